@@ -1,0 +1,35 @@
+# How every target of the project is made.
+
+# The warnings and the language level of hand-written code.
+function(qel_set_options target)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion
+                         -Wno-missing-field-initializers $<$<BOOL:${QEL_WERROR}>:-Werror>)
+endfunction()
+
+# qel_glob(<variable> [<folder>...]): the sources in and below the folders (default: the current one).
+function(qel_glob variable)
+  set(patterns ${ARGN})
+  if(NOT patterns)
+    set(patterns ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  list(TRANSFORM patterns APPEND /*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# qel_add_library(<name> [FOLDERS <folder>...] [USES <library>...]): the library qel::<name>.
+function(qel_add_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
+  qel_glob(sources ${arg_FOLDERS})
+  add_library(qel_${name} STATIC ${sources})
+  add_library(qel::${name} ALIAS qel_${name})
+  qel_set_options(qel_${name})
+  target_link_libraries(qel_${name} PUBLIC ${arg_USES})
+  if(name STREQUAL framework)
+    target_precompile_headers(qel_framework PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+  else()
+    target_precompile_headers(qel_${name} REUSE_FROM qel_framework)
+  endif()
+endfunction()

@@ -1,0 +1,7 @@
+#include "dragonsoul/install.h"
+
+namespace qel::dragonsoul {
+
+void install(FeatureLayer&) {}
+
+}  // namespace qel::dragonsoul

@@ -1,0 +1,1 @@
+#include "framework/feature_layer.h"

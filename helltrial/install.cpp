@@ -1,0 +1,7 @@
+#include "helltrial/install.h"
+
+namespace qel::helltrial {
+
+void install(FeatureLayer&) {}
+
+}  // namespace qel::helltrial

@@ -1,0 +1,7 @@
+#include "league/install.h"
+
+namespace qel::league {
+
+void install(FeatureLayer&) {}
+
+}  // namespace qel::league

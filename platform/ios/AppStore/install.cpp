@@ -1,0 +1,7 @@
+#include "platform/ios/AppStore/install.h"
+
+namespace qel::appstore {
+
+void install(FeatureLayer&) {}
+
+}  // namespace qel::appstore

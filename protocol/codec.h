@@ -1,0 +1,40 @@
+// The one way from a message to bytes and back, and the opcodes that know their message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <google/protobuf/message.h>
+
+namespace qel::protocol {
+
+/// The opcode of a request whose body is an `M`.
+template <class M>
+struct Request {
+  int opcode;
+};
+
+/// The opcode of a reply or push whose body is an `M`.
+template <class M>
+struct Reply {
+  int opcode;
+};
+
+/// The body of a reply that nobody reads.
+struct Unread {};
+
+/// The message's bytes. A required field left unset goes out with its declared default.
+std::string serialize(const google::protobuf::Message& message);
+
+/// False when the bytes do not decode. Absent fields are accepted, required ones too.
+[[nodiscard]] bool parse(std::string_view bytes, google::protobuf::Message& message);
+
+/// A request with only its `version` set.
+template <class M>
+M versioned(int version) {
+  M message;
+  message.set_version(version);
+  return message;
+}
+
+}  // namespace qel::protocol

@@ -1,0 +1,7 @@
+#include "shops/install.h"
+
+namespace qel::shops {
+
+void install(FeatureLayer&) {}
+
+}  // namespace qel::shops
