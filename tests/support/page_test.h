@@ -1,0 +1,26 @@
+// The fixture of every test that plays pages; see docs/testing.md.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "standin/driver/driver.h"
+#include "tests/support/allocations.h"
+
+namespace qel {
+
+using standin::DriverError;
+using standin::Failure;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A fresh stand-in and layer on the project's sample. A complaint that the test has not taken fails it.
+class PageTest : public testing::Test, public standin::Driver {
+ protected:
+  explicit PageTest(standin::Install install = {});
+  ~PageTest() override;
+};
+
+}  // namespace qel
