@@ -1,0 +1,57 @@
+// The recycling list: a fixed number of row views that follow the rows in sight.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "host/list_facade.h"
+#include "standin/scene/containers.h"
+#include "standin/scene/scroll_view.h"
+
+namespace qel::standin {
+
+/// Draws nothing between `addItem` and `setDynamicItemsStartPosition`, so a build draws each view once.
+class RecyclingList final : public UixReViScrollViewFacade {
+ public:
+  explicit RecyclingList(SceneScroll& scroll);
+  ~RecyclingList() override;
+
+  /// Once it has started: from the top down, then from the left.
+  const std::vector<UixReViSvItemData>& rows() const { return rows_; }
+  std::size_t viewCount() const { return views_.size(); }
+  /// Scrolls the first row of that key into sight and gives its view; null when there is none.
+  std::shared_ptr<SceneRow> reveal(int key);
+
+  void init(int shown, int spare) override;
+  int getMaxDynamicControledItemViewsNum() const override { return maxViews_; }
+  void addItem(const UixReViSvItemData& row, std::shared_ptr<ScriptContentBase> view = nullptr) override;
+  void setDynamicItemsStartPosition(int index) override;
+  void clearAllItems() override;
+
+ private:
+  friend class SceneScroll;
+
+  struct View {
+    std::shared_ptr<SceneRow> node;
+    std::size_t row = 0;
+  };
+
+  void start();
+  void follow();
+  std::size_t windowStart(const SceneScroll& scroll) const;
+  void bind(const View& view);
+  void drawBound();
+
+  Scene& scene_;
+  std::weak_ptr<SceneScroll> scroll_;
+  std::vector<UixReViSvItemData> rows_;
+  std::vector<View> views_;
+  Size cell_;
+  std::size_t first_ = 0;  ///< The views show the rows from this one on.
+  int maxViews_ = 12;
+  bool started_ = false;
+  bool horizontal_ = false;
+};
+
+}  // namespace qel::standin
