@@ -62,7 +62,8 @@ class SceneButton final : public SceneNode, public MenuItemImage, public MenuIte
   std::weak_ptr<Node> face_;
 };
 
-/// An estimate that needs no font: an ASCII character is 0.6 font sizes wide and any other 1. Wraps at a `width` above 0.
+/// An estimate that needs no font: an ASCII character is 0.6 font sizes wide and any other 1. Wraps at a `width` above
+/// 0.
 Size measureText(std::string_view text, float fontSize, float width = 0);
 
 }  // namespace qel::standin
