@@ -1,0 +1,75 @@
+// The blackboard and the host's helper functions.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "host/black_board.h"
+#include "host/clock.h"
+#include "host/game_maths.h"
+#include "host/server_date_manager.h"
+#include "standin/services/journal.h"
+
+namespace qel::standin {
+
+/// As strict as the contract allows: adding keeps a variable that exists, and setting makes none.
+class Board final : public BlackBoard {
+ public:
+  bool hasVarible(std::string_view key) const override { return values_.contains(key); }
+  void addVarible(std::string_view key, std::string_view value) override { values_.emplace(key, value); }
+  void setVarible(std::string_view key, std::string_view value) override;
+  void delVarible(std::string_view key) override;
+  std::string getVarible(std::string_view key) const override { return std::string(valueOf(key)); }
+  unsigned getVaribleAsUint(std::string_view key) const override;
+  bool getVaribleAsBool(std::string_view key) const override { return getVaribleAsUint(key) != 0; }
+
+  /// Adds or sets.
+  void put(std::string_view key, std::string_view value) { values_[std::string(key)] = value; }
+
+ private:
+  std::string_view valueOf(std::string_view key) const;
+
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+class Maths final : public GameMaths {
+ public:
+  explicit Maths(const Clock& clock) : clock_(clock) {}
+
+  std::string formatSecondsToTime(std::int64_t seconds) const override;
+  /// "2024-06-15 10:20:00", from seconds since the epoch.
+  std::string formatTimeToDate(std::int64_t time) const override;
+  std::string stringAutoReturnForQel(std::string_view text, int width, int offset = 0) const override;
+  bool isStringHasUTF8mb4(std::string_view text) const override;
+  int calculateStringCharacters(std::string_view text) const override;
+
+ private:
+  const Clock& clock_;
+};
+
+class Converter final : public StringConverter {
+ public:
+  std::string toString(std::int64_t silver) const override { return std::to_string(silver); }
+  /// "red green blue", parted by blanks or commas.
+  Color3B parseColor3B(std::string_view text) const override;
+};
+
+class ScriptMath final : public ScriptMathToQel {
+ public:
+  ScriptMath(ServerDateManager& store, Journal& calls) : store_(store), calls_(calls) {}
+
+  void modifySilverCoins(std::int64_t total) override { store_.getUserBasicInfo().silvercoins = total; }
+  void setSwallowsTouches(ScrollView& view) override;
+  void showTeamBattleView(int playerId, int battleType, bool isNpc) override;
+
+  // What the stage does for them.
+  std::function<void(ScrollView&)> onSwallowTouches;
+  std::function<void(int playerId, int battleType, bool isNpc)> onTeamBattleView;
+
+ private:
+  ServerDateManager& store_;
+  Journal& calls_;
+};
+
+}  // namespace qel::standin

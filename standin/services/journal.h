@@ -1,0 +1,27 @@
+// Lines recorded for tests to read.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qel::standin {
+
+class Journal {
+ public:
+  /// When nobody takes them, the oldest lines make room.
+  void add(std::string line) {
+    if (lines_.size() == kLimit) lines_.erase(lines_.begin(), lines_.begin() + kLimit / 2);
+    lines_.push_back(std::move(line));
+  }
+  /// Hands over the lines added since the last call, oldest first.
+  std::vector<std::string> take() { return std::exchange(lines_, {}); }
+
+ private:
+  static constexpr std::size_t kLimit = 100'000;
+
+  std::vector<std::string> lines_;
+};
+
+}  // namespace qel::standin
