@@ -9,7 +9,7 @@
 #include "host/host.h"
 #include "standin/driver/stand_in.h"
 #include "standin/driver/target.h"
-#include "standin/server/failure.h"
+#include "standin/server/answer.h"
 
 namespace qel::standin {
 
