@@ -64,10 +64,11 @@ class SceneContainer : public SceneNode, public virtual PtxContainer {
   };
 
   std::shared_ptr<SceneNode> build(const Blueprint& blueprint);
-  void restoreText(SceneNode& node, const Blueprint& blueprint);
   SceneNode* require(std::string_view name);
   template <class T>
-  T* require(std::string_view name, std::string_view what, Kind kind, Kind alike);
+  T* require(std::string_view name, std::string_view what, std::optional<Kind> kind = std::nullopt);
+  Label* requireLabel(std::string_view name, Kind kind);
+  void complainUnlessAbsent(std::string_view what, std::string_view name) const;
   void colorByQuality(std::string_view name, int quality);
   void showTimeline(const Timeline& timeline, float progress);
 

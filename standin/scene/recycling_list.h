@@ -40,8 +40,11 @@ class RecyclingList final : public UixReViScrollViewFacade {
   void start();
   void follow();
   std::size_t windowStart(const SceneScroll& scroll) const;
+  void moveWindow(std::size_t first);
   void bind(const View& view);
-  void drawBound();
+  std::vector<std::shared_ptr<SceneRow>> viewNodes() const;
+  /// A row's handler may rebuild or destroy the list, so nothing may follow this call.
+  void drawBound() const;
 
   Scene& scene_;
   std::weak_ptr<SceneScroll> scroll_;

@@ -13,7 +13,7 @@ namespace qel::standin {
 class ActionRun;
 class Scene;
 
-/// Made by `Scene::make`. Numbers that are not finite are refused with a complaint.
+/// Made by `Scene::make`. Positions, sizes and scales that are not finite, or absurd, are refused with a complaint.
 class SceneNode : public virtual Node {
  public:
   explicit SceneNode(Scene& scene, Kind kind = Kind::Group);
@@ -43,7 +43,7 @@ class SceneNode : public virtual Node {
   /// Whether it is `ancestor` or lies below it.
   bool isWithin(const SceneNode& ancestor) const;
 
-  /// The topmost button, spine or blocking node at a point of the screen, from this node down; null when none.
+  /// The topmost button, spine, scroll view or blocking node at a point of the screen, from here down; null when none.
   SceneNode* hit(Point world);
   /// Does what a finger on this very node does.
   virtual void tap() {}
@@ -80,6 +80,7 @@ class SceneNode : public virtual Node {
   /// Lets time pass; true while there is more to do.
   virtual bool advance(float seconds);
   virtual void childMoved() {}
+  virtual bool takesTouches() const { return look_.blocks; }
 
  private:
   friend class Scene;

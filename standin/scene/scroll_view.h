@@ -20,7 +20,12 @@ class SceneScroll final : public SceneNode, public ScrollView {
   void dragBy(Point distance);
   /// Drags as little as brings a rectangle of the content into sight, even with touches off.
   void reveal(Rect area);
+  /// Comes in from a little to the right.
+  void slideIn();
 
+  /// Its children are those of its content.
+  void addChild(std::shared_ptr<Node> child, int z = 0) override { content_->addChild(std::move(child), z); }
+  void removeAllChildren() override { content_->removeAllChildren(); }
   Node& getContainer() override { return *content_; }
   Size getViewSize() const override { return look().size; }
   Size getContentSize() const override { return content_->getContentSize(); }
@@ -35,10 +40,12 @@ class SceneScroll final : public SceneNode, public ScrollView {
   friend class RecyclingList;
 
   void childMoved() override;
+  bool takesTouches() const override { return touchEnabled_; }
 
   std::shared_ptr<SceneNode> content_;
   RecyclingList* list_ = nullptr;
   bool touchEnabled_ = true;
+  bool sliding_ = false;
 };
 
 }  // namespace qel::standin

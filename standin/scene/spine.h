@@ -30,6 +30,7 @@ class SceneSpine final : public SceneNode, public ScriptSpineContainer {
   };
 
   bool advance(float seconds) override;
+  bool takesTouches() const override { return true; }
   void send(std::string_view event);
 
   EventHandler handler_;

@@ -57,6 +57,8 @@ class SceneButton final : public SceneNode, public MenuItemImage, public MenuIte
   void setPtxFile(std::shared_ptr<Node> face) override;
 
  private:
+  bool takesTouches() const override { return !selector_.empty(); }
+
   std::weak_ptr<SceneContainer> owner_;
   std::string selector_;
   std::weak_ptr<Node> face_;
