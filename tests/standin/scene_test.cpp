@@ -1,0 +1,152 @@
+// Lifetimes, actions, timelines and touches.
+#include <limits>
+
+#include "standin/scene/pointer.h"
+#include "standin/scene/scroll_view.h"
+#include "tests/standin/scene_fixture.h"
+
+namespace qel::standin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Scenes : SceneFixture {
+  CallFunc note(std::string event) {
+    return {[this, event] { events.push_back(event); }};
+  }
+};
+
+TEST_F(Scenes, APageThatRemovesItselfLivesUntilTheSweep) {
+  const std::weak_ptr<ScenePage> weak = show(R"(<row><button var="b" on="onClose"/></row>)");
+  ScenePage& page = *weak.lock();
+  page.registerFunctionHandler([&](std::string_view event) {
+    Node* button = page.getVarNode("b");
+    page.removeFromParent();
+    page.registerFunctionHandler(nullptr);
+    page.unload();
+    button->setVisible(false);
+    events.emplace_back(event);
+  });
+  page.find("b")->tap();
+  EXPECT_THAT(events, ElementsAre("onClose"));
+  EXPECT_THAT(scene.pages(), IsEmpty());
+  EXPECT_FALSE(weak.expired());
+  scene.sweep();
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(Scenes, ASequenceCarriesTimeOverAndEndsWithItsNode) {
+  const auto page = show("<node/>");
+  page->runAction(Sequence{{note("start"), DelayTime{1}, MoveTo{2, {100, 0}}, note("there"),
+                            CallFunc{[&] { page->removeFromParent(); }}, note("never")}});
+  EXPECT_THAT(events, IsEmpty());
+  scene.advance(2);
+  EXPECT_EQ(page->getPosition(), (Point{50, 0}));
+  scene.advance(5);
+  EXPECT_THAT(events, ElementsAre("start", "there"));
+}
+
+TEST_F(Scenes, ACallMayStopAndStartActions) {
+  const auto page = show("<node/>");
+  const CallFunc restart{[&] {
+    page->stopAllActions();
+    page->runAction(note("next frame"));
+  }};
+  page->runAction(Sequence{{restart, note("never")}});
+  page->runAction(note("never"));
+  scene.advance(1);
+  EXPECT_THAT(events, IsEmpty());
+  scene.advance(1);
+  scene.advance(1);
+  EXPECT_THAT(events, ElementsAre("next frame"));
+}
+
+TEST_F(Scenes, HostileNumbersAndCyclesChangeNothing) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const auto page = show(R"(<node var="n"/>)");
+  page->runAction(RepeatForever{});
+  page->runAction(RepeatForever{{DelayTime{1e-3F}, FadeOut{kNaN}, RotateBy{-1, kNaN}}});
+  page->runAction(MoveTo{1, {kNaN, 0}});
+  page->getVarNode("n")->addChild(page);
+  scene.advance(1e30F);
+  scene.advance(kNaN);
+  EXPECT_EQ(page->getPosition(), Point{});
+  EXPECT_EQ(page->look().rotation, 0);
+  EXPECT_TRUE(page->isAttached());
+  EXPECT_THAT(complaints.take(), SizeIs(2));
+}
+
+TEST_F(Scenes, OnlyTheLatestTimelineReportsItsEnd) {
+  const auto page = show(R"(<stack><node var="n" hidden="1"/><timeline name="A" seconds="1"/>
+    <timeline name="B" seconds="2"><show var="n"/><hide var="n"/><move var="n" y="10"/></timeline></stack>)");
+  page->runAnimation("A");
+  page->runAnimation("B");
+  scene.advance(1);
+  EXPECT_THAT(events, IsEmpty());
+  EXPECT_TRUE(page->find("n")->isVisible());
+  EXPECT_EQ(page->find("n")->getPosition().y, 5);
+
+  page->registerFunctionHandler([&](std::string_view) {
+    events.emplace_back(page->getCurAnimationDoneName());
+    if (events.size() == 1) page->runAnimation("A");
+  });
+  for (int second = 0; second < 4; ++second) scene.advance(1);
+  EXPECT_THAT(events, ElementsAre("B", "A"));
+  EXPECT_FALSE(page->find("n")->isVisible());
+}
+
+TEST_F(Scenes, ASpineReportsEachRunThatFinishes) {
+  const auto spine = scene.createSpine("folder", "name");
+  scene.root().addChild(spine);
+  spine->registerFunctionHandler([&](std::string_view) { events.emplace_back(spine->getCurAnimationDoneName()); });
+  spine->runAnimation(0, "stopped", 1, 0);
+  spine->runAnimation(1, "played", 1, 0);
+  spine->stopAnimationByIndex(0);
+  scene.advance(5);
+  scene.advance(5);
+  EXPECT_THAT(events, ElementsAre("played"));
+}
+
+TEST_F(Scenes, TypedTextGoesToTheLatestPageStillRegistered) {
+  const auto first = show("<node/>");
+  const auto second = show("<node/>");
+  first->registerLibOS();
+  second->registerLibOS();
+  scene.deliverText("a");
+  second->removeLibOS();
+  scene.deliverText("b");
+  first->removeFromParent();
+  EXPECT_FALSE(scene.deliverText("c"));
+  EXPECT_EQ(second->getInputboxContent(), "a");
+  EXPECT_EQ(first->getInputboxContent(), "b");
+}
+
+TEST_F(Scenes, AFingerTapsDragsAndIsStoppedByAVeil) {
+  const auto page = show(R"(<stack w="200" h="100"><scroll var="s"/></stack>)");
+  ScrollView& scroll = *page->getVarScrollView("s");
+  scroll.getContainer().addChild(show(R"(<button on="onRow" w="200" h="300"/>)"));
+  scroll.setContentSize({200, 300});
+  Pointer finger(scene.root());
+  const auto stroke = [&](Point from, Point to) {
+    finger.down(from);
+    finger.move(to);
+    finger.up(to);
+  };
+
+  stroke({50, 150}, {50, 150});  // Clipped.
+  stroke({50, 90}, {70, 10});
+  EXPECT_EQ(scroll.getContentOffset(), (Point{0, -80}));
+  finger.wheel({50, 50}, -1000);
+  EXPECT_EQ(scroll.getContentOffset(), (Point{0, -200}));
+  EXPECT_THAT(events, IsEmpty());
+
+  stroke({50, 50}, {52, 52});
+  show(R"(<stack style="veil" w="640" h="960"/>)");
+  stroke({50, 50}, {50, 50});
+  EXPECT_THAT(events, ElementsAre("onRow"));
+}
+
+}  // namespace
+}  // namespace qel::standin
