@@ -48,7 +48,8 @@ std::optional<Point> takePlace(Element& element, std::string_view attribute) {
   std::optional<Point> place;
   for (const std::string& word : splitWords(element.take(attribute))) {
     const auto step = choose<Point>(
-        element, word, {{"left", {-.5F, 0}}, {"right", {.5F, 0}}, {"top", {0, .5F}}, {"bottom", {0, -.5F}}, {"center", {}}});
+        element, word,
+        {{"left", {-.5F, 0}}, {"right", {.5F, 0}}, {"top", {0, .5F}}, {"bottom", {0, -.5F}}, {"center", {}}});
     place = place.value_or(Point{.5F, .5F}) + step;
   }
   return place;
@@ -153,8 +154,15 @@ class Reader {
     const bool panel = element.tag == "panel";
     Look& look = box.blueprint.look;
     look.style = takeChoice(element, "style", panel ? Card : None,
-                            {{"card", Card}, {"inset", Inset}, {"highlight", Highlight}, {"title", Title},
-                             {"frame", Frame}, {"page", Page}, {"popup", Popup}, {"veil", Veil}, {"none", None}});
+                            {{"card", Card},
+                             {"inset", Inset},
+                             {"highlight", Highlight},
+                             {"title", Title},
+                             {"frame", Frame},
+                             {"page", Page},
+                             {"popup", Popup},
+                             {"veil", Veil},
+                             {"none", None}});
     look.kind = look.style == None ? Kind::Group : Kind::Panel;
     look.blocks = look.style == Page || look.style == Popup || look.style == Veil;
     takePadding(element, box, panel ? 12 : 0);
@@ -213,7 +221,8 @@ class Reader {
     takePadding(element, box, look.style == None ? 0 : 8);
 
     Element caption{.tag = "label", .place = element.place, .includer = element.includer};
-    caption.attributes = {{"text", element.take("text")}, {"var", element.take("label")}, {"size", element.take("size")}};
+    caption.attributes = {
+        {"text", element.take("text")}, {"var", element.take("label")}, {"size", element.take("size")}};
     if (!caption.attributes["text"].empty() || !caption.attributes["var"].empty()) {
       element.children.insert(element.children.begin(), std::move(caption));
     }
@@ -247,14 +256,14 @@ class Reader {
     }
     for (Element& child : element.children) {
       using enum Track::Effect;
-      const Track& track = timeline.tracks.emplace_back(Track{
-          .effect = choose<Track::Effect>(
-              child, child.tag, {{"show", Show}, {"hide", Hide}, {"move", Move}, {"spin", Spin}, {"fade", Fade}}),
-          .variable = child.take("var"),
-          .by = {child.takeNumber("x").value_or(0), child.takeNumber("y").value_or(0)},
-          .degrees = child.takeNumber("degrees").value_or(360),
-          .from = child.takeNumber("from").value_or(1),
-          .to = child.takeNumber("to").value_or(0)});
+      const Track& track = timeline.tracks.emplace_back(
+          Track{.effect = choose<Track::Effect>(
+                    child, child.tag, {{"show", Show}, {"hide", Hide}, {"move", Move}, {"spin", Spin}, {"fade", Fade}}),
+                .variable = child.take("var"),
+                .by = {child.takeNumber("x").value_or(0), child.takeNumber("y").value_or(0)},
+                .degrees = child.takeNumber("degrees").value_or(360),
+                .from = child.takeNumber("from").value_or(1),
+                .to = child.takeNumber("to").value_or(0)});
       child.finish();
       if (!variables_.contains(track.variable)) child.fail(fmt::format("there is no variable '{}'", track.variable));
     }

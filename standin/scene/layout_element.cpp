@@ -23,7 +23,8 @@ bool isSet(std::string_view value) { return !value.empty() && value != "0"; }
 
 struct Document {
   explicit Document(LayoutSource file) : source(std::move(file)) {
-    const auto result = xml.load_buffer(source.text.data(), source.text.size(), pugi::parse_default, pugi::encoding_utf8);
+    const auto result =
+        xml.load_buffer(source.text.data(), source.text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) throw LayoutError(fmt::format("{}: {}", place(result.offset), result.description()));
   }
 
@@ -130,7 +131,8 @@ class Expander {
   void include(Element& use, int depth, std::vector<Element>& out) {
     const Document& document = fragment(use);
     const pugi::xml_node root = document.xml.document_element();
-    if (std::string_view(root.name()) != "fragment") use.fail(fmt::format("the root of '{}' is no <fragment>", use.tag));
+    if (std::string_view(root.name()) != "fragment")
+      use.fail(fmt::format("the root of '{}' is no <fragment>", use.tag));
     if (!use.children.empty() && !root.find_node([](auto node) { return std::string_view(node.name()) == "slot"; })) {
       use.fail(fmt::format("'{}' has no slot for children", use.tag));
     }

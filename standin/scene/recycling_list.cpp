@@ -116,7 +116,8 @@ std::size_t RecyclingList::windowStart(const SceneScroll& scroll) const {
     const auto end = std::ranges::partition_point(rows_, holds, [&](auto& row) { return row.m_ptPosition + offset; });
     return static_cast<std::size_t>(end - rows_.begin());
   };
-  const std::size_t begin = countWhile([&](Point p) { return horizontal_ ? p.x + cell_.width <= 0 : p.y >= view.height; });
+  const std::size_t begin =
+      countWhile([&](Point p) { return horizontal_ ? p.x + cell_.width <= 0 : p.y >= view.height; });
   const std::size_t end = countWhile([&](Point p) { return horizontal_ ? p.x < view.width : p.y + cell_.height > 0; });
 
   const std::size_t count = views_.size();

@@ -27,7 +27,8 @@ bool SceneSpine::advance(float seconds) {
   for (auto& [track, run] : tracks_) run.secondsLeft -= seconds;
   // Searched anew each time, as the handler may start and stop tracks.
   while (isAttached()) {
-    const auto ended = std::ranges::find_if(tracks_, [](auto& track) { return track.second.secondsLeft <= kTimeSlack; });
+    const auto ended =
+        std::ranges::find_if(tracks_, [](auto& track) { return track.second.secondsLeft <= kTimeSlack; });
     if (ended == tracks_.end()) break;
     done_ = std::move(ended->second.name);
     tracks_.erase(ended);

@@ -30,7 +30,8 @@ TEST_F(Layouts, FragmentsTakeParametersChildrenAndCounters) {
   layouts["Box"] = R"(<fragment n="2" title="">
     <row absent="m{n+1}"><label if="{title}" var="mTitle" text="{title}"/><sprite repeat="{n}" var="m{i}"/><slot/></row>
   </fragment>)";
-  const auto page = show(R"(<Box n="3" title="@T" var="mBox" absent="mStar*"><button repeat="9..10" as="k" on="on{k:02}"/></Box>)");
+  const auto page =
+      show(R"(<Box n="3" title="@T" var="mBox" absent="mStar*"><button repeat="9..10" as="k" on="on{k:02}"/></Box>)");
   EXPECT_TRUE(page->getVarNode("mBox") && page->getVarSprite("m3"));
   EXPECT_FALSE(page->getVarNode("m4") || page->getVarNode("mStar7"));
   EXPECT_EQ(page->getVarLabelBMFont("mTitle")->getString(), "text of @T");
@@ -71,7 +72,8 @@ TEST_F(Layouts, AVariableAnswersOnlyAsItsKind) {
   EXPECT_TRUE(complaints.empty());
 
   EXPECT_FALSE(page->getVarMenuItemImage("p") || page->getVarSprite("b") || page->getVarNode("x"));
-  EXPECT_THAT(complaints.take(), ElementsAre(HasSubstr("'p' is not"), HasSubstr("'b' is not"), HasSubstr("'x' is neither")));
+  EXPECT_THAT(complaints.take(),
+              ElementsAre(HasSubstr("'p' is not"), HasSubstr("'b' is not"), HasSubstr("'x' is neither")));
 }
 
 TEST_F(Layouts, ABarShrinksToItsLeftAndIsReset) {

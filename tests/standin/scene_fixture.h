@@ -38,7 +38,10 @@ struct SceneFixture : testing::Test {
                  return LayoutSource{found->first + ".xml", found->second};
                },
                .text = [](std::string_view key) { return "text of " + std::string(key); },
-               .qualityColor = [](int) { return Color3B{1, 2, 3}; }}};
+               .qualityColor =
+                   [](int) {
+                     return Color3B{1, 2, 3};
+                   }}};
 };
 
 }  // namespace qel::standin
