@@ -65,8 +65,8 @@ class Driver : public Target {
   void reply(int opcode, std::string_view fields = {});
   void replyBytes(int opcode, std::string_view bytes);
   void fail(Failure failure);
-  /// The battle scene opens, as after a fight's reply. `back` ends it, and rebuilds the pages named to `SceneMgr`.
-  void startFight();
+  /// Plays a fight from its start, which follows its reply, to the rebuilding of the pages named to `SceneMgr`.
+  void fight(Fight result = {});
 
   // What can be seen.
 

@@ -18,11 +18,11 @@ struct DriverError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Names are looked for in the target's own layout, then in the pages embedded in it, the shown ones first. What is
+/// Names are looked for in the target's own layout, then in the pages and rows inside it, the shown ones first. What is
 /// not there throws `DriverError`. Every step that acts then carries out what the handlers queued.
 class Target {
  public:
-  /// Presses the button of that selector or variable. It must be visible, enabled and not covered.
+  /// Presses the button of that selector, variable or caption. It must be visible, enabled and not covered.
   void tap(std::string_view button);
   bool canTap(std::string_view button);
   /// Sends the event whether or not a player could.

@@ -1,0 +1,162 @@
+#include "standin/driver/driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "standin/pages/stage.h"
+
+namespace qel::standin {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+/// A wait takes at most this many frames.
+constexpr double kMaxFrames = 600;
+
+}  // namespace
+
+Driver::Driver(const Sample& sample, Install install)
+    : Target(*this), sample_(std::make_unique<Sample>(sample)), install_(std::move(install)) {}
+
+Driver::~Driver() = default;
+
+Sample& Driver::sample() { return *sample_; }
+void Driver::setTable(std::string_view file, std::string_view rows) { sample_->setTable(file, rows); }
+void Driver::setText(std::string_view key, std::string_view text) { sample_->setText(key, text); }
+void Driver::setSetting(std::string_view key, std::string_view value) { sample_->setSetting(key, value); }
+void Driver::setLayout(std::string_view name, std::string_view xml) { sample_->setLayout(name, xml); }
+
+void Driver::set(std::string_view name, std::string_view value) {
+  if (!standIn().services().set(name, value)) throw DriverError(fmt::format("cannot set {} to '{}'", name, value));
+}
+
+void Driver::set(std::string_view name, std::int64_t value) { set(name, std::to_string(value)); }
+
+void Driver::setBlackBoard(std::string_view key, std::string_view value) {
+  standIn().services().blackBoard.put(key, value);
+}
+
+void Driver::open(std::string_view name) { post(MsgMainFramePushPage{std::string(name)}); }
+void Driver::show(std::string_view name) { post(MsgMainFrameChangePage{std::string(name)}); }
+void Driver::close(std::string_view name) { post(MsgMainFramePopPage{std::string(name)}); }
+
+void Driver::openActivity(int type) {
+  standIn().stage().hub.open(type);
+  standIn().settle();
+}
+
+void Driver::back() {
+  standIn().stage().back();
+  standIn().settle();
+}
+
+void Driver::type(std::string_view text) {
+  if (!typing()) throw DriverError("the text input is not open");
+  TextInput& input = standIn().stage().input;
+  input.setDraft(std::string(text));
+  input.confirm();
+  standIn().settle();
+}
+
+void Driver::post(GameMessage message) {
+  standIn().stage().bus.post(std::move(message));
+  standIn().settle();
+}
+
+void Driver::frames(int count) {
+  for (; count > 0; --count) standIn().frame(static_cast<float>(kFrame));
+}
+
+void Driver::wait(double seconds) {
+  if (!(seconds >= 0 && seconds < 1e9)) throw DriverError(fmt::format("cannot wait {} seconds", seconds));
+  // A power of two adds up without error, so whole seconds pass exactly.
+  const double step = std::exp2(std::ceil(std::log2(std::max(seconds / kMaxFrames, 1.0 / 64))));
+  for (; seconds > 0; seconds -= step) standIn().frame(static_cast<float>(std::min(step, seconds)));
+}
+
+void Driver::serve(bool on) { standIn().server().on = on; }
+void Driver::setServerState(std::string_view name, std::string_view value) { standIn().server().setState(name, value); }
+
+void Driver::reply(int opcode, std::string_view fields) {
+  if (fields.empty()) return replyBytes(opcode, {});
+  const auto bytes = standIn().server().encode(opcode, fields);
+  if (!bytes) throw DriverError(fmt::format("cannot reply {}: {}", opcode, fmt::join(complaints(), "; ")));
+  replyBytes(opcode, *bytes);
+}
+
+void Driver::replyBytes(int opcode, std::string_view bytes) {
+  standIn().settle();
+  standIn().stage().connection.deliver(opcode, bytes);
+}
+
+void Driver::fail(Failure failure) {
+  standIn().settle();
+  standIn().stage().connection.fail(failure);
+}
+
+void Driver::fight(Fight result) {
+  Fights& fights = standIn().stage().fights;
+  fights.start(std::move(result));
+  fights.end();
+  standIn().settle();
+}
+
+Driver::Lines Driver::pages() {
+  standIn().settle();
+  Lines names;
+  for (const auto& each : standIn().stage().stack.pages()) names.push_back(each->name());
+  return names;
+}
+
+Target Driver::page(std::string_view name, int nth) {
+  standIn().settle();
+  for (const auto& each : standIn().scene().pages()) {
+    if (each->name() == name && nth-- == 0) return Target(*this, *each);
+  }
+  throw DriverError(fmt::format("the page {} is not open; open are {}", name, fmt::join(pages(), ", ")));
+}
+
+bool Driver::isOpen(std::string_view name) {
+  standIn().settle();
+  return std::ranges::count(standIn().scene().pages(), name, &ScenePage::name) > 0;
+}
+
+bool Driver::blocked() { return standIn().stage().stack.isBlocked(); }
+bool Driver::typing() { return standIn().stage().input.isOpen(); }
+
+std::string Driver::tr(std::string_view key, const Lines& values) {
+  const std::string* found = sample_->text(key);
+  if (!found) throw DriverError(fmt::format("there is no text {}", key));
+  std::string result = *found;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::string mark = fmt::format("#v{}#", i + 1);
+    for (auto at = result.find(mark); at != std::string::npos; at = result.find(mark, at + values[i].size())) {
+      result.replace(at, mark.size(), values[i]);
+    }
+  }
+  return result;
+}
+
+Driver::Lines Driver::sent() { return standIn().stage().connection.sent.take(); }
+Driver::Lines Driver::notices() { return standIn().stage().notices.shown.take(); }
+Driver::Lines Driver::messages() { return standIn().stage().bus.posted.take(); }
+Driver::Lines Driver::calls() { return standIn().services().calls.take(); }
+Driver::Lines Driver::log() { return standIn().services().log.lines.take(); }
+Driver::Lines Driver::complaints() { return standIn_ ? standIn_->complaints().take() : Lines{}; }
+
+UserBasicInfo& Driver::player() { return standIn().services().serverData.player; }
+const Host& Driver::host() { return standIn().host(); }
+FeatureLayer& Driver::layer() { return standIn().layer(); }
+
+StandIn& Driver::standIn() {
+  if (!standIn_) {
+    standIn_ = std::make_unique<StandIn>(*sample_, install_);
+    serve(false);
+    // The story begins after the start-up.
+    for (const auto take : {&Driver::sent, &Driver::messages, &Driver::calls, &Driver::log}) (this->*take)();
+  }
+  return *standIn_;
+}
+
+}  // namespace qel::standin

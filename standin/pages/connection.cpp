@@ -1,0 +1,73 @@
+#include "standin/pages/connection.h"
+
+#include "standin/pages/host_replies.h"
+#include "standin/pages/stage.h"
+
+namespace qel::standin {
+namespace {
+
+std::string_view eventOf(Failure failure) {
+  switch (failure) {
+    case Failure::SendFailed:
+      return "qelSendPacketFailed";
+    case Failure::ConnectFailed:
+      return "qelConnectFailed";
+    case Failure::Timeout:
+      return "qelTimeout";
+    case Failure::PacketError:
+      break;
+  }
+  return "qelPacketError";
+}
+
+}  // namespace
+
+void Connection::sendPakcet(int opcode, std::string_view bytes, bool expectReply) {
+  sent.add(stage_.server.describe(opcode, bytes));
+  if (onRequest) onRequest(opcode);
+  if (stage_.server.on) waiting_.push_back({{opcode, std::string(bytes)}, expectReply});
+}
+
+void Connection::registerPacketHandler(int opcode, PacketScriptHandler handler) {
+  if (handler) handlers_.emplace_back(opcode, std::move(handler));
+}
+
+void Connection::tick() {
+  if (std::exchange(hurried_, false)) answerWaiting();
+  answerWaiting();
+}
+
+void Connection::deliver(int opcode, std::string_view bytes) {
+  if (onReply) onReply(opcode);
+  applyHostReply(stage_, opcode, bytes);
+  for (std::size_t i = 0, count = handlers_.size(); i < count; ++i) {
+    if (handlers_[i].first == opcode) handlers_[i].second(bytes);
+  }
+  for (const auto& page : stage_.scene.pages()) {
+    if (page->isAttached()) page->deliverPacket(opcode, bytes);
+  }
+  stage_.bus.settle();
+}
+
+void Connection::fail(Failure failure) {
+  for (const auto& page : stage_.stack.pages()) page->send(eventOf(failure));
+  stage_.bus.settle();
+}
+
+void Connection::answerWaiting() {
+  for (const auto& [request, expectReply] : std::exchange(waiting_, {})) {
+    const auto answer = stage_.server.answer(request.opcode, request.bytes);
+    if (!answer) {
+      if (expectReply && stage_.server.on) {
+        stage_.scene.complain("no rule answers the request " + std::to_string(request.opcode));
+      }
+      continue;
+    }
+    for (const Packet& packet : answer->packets) deliver(packet.opcode, packet.bytes);
+    if (answer->failure) fail(*answer->failure);
+    if (answer->fight) stage_.fights.start(*answer->fight);
+    stage_.bus.settle();
+  }
+}
+
+}  // namespace qel::standin

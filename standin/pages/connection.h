@@ -1,0 +1,54 @@
+// The line between the pages and the scripted server.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/packet_manager.h"
+#include "standin/server/answer.h"
+#include "standin/services/journal.h"
+
+namespace qel::standin {
+
+class Stage;
+
+class Connection final : public PacketManager {
+ public:
+  explicit Connection(Stage& stage) : stage_(stage) {}
+
+  void sendPakcet(int opcode, std::string_view bytes, bool expectReply) override;
+  void registerPacketHandler(int opcode, PacketScriptHandler handler) override;
+
+  // These run handlers and then settle the bus, so no handler may call them.
+
+  /// Has the server answer the requests of earlier frames.
+  void tick();
+  /// To the host, then to the lasting handlers, then to the subscribed pages.
+  void deliver(int opcode, std::string_view bytes);
+  /// To every open page.
+  void fail(Failure failure);
+
+  /// The next tick also answers the requests that its own replies cause.
+  void hurry() { hurried_ = true; }
+
+  Journal sent;                              ///< As "249 version: 1 id: 2".
+  std::function<void(int opcode)> onRequest;  ///< For whoever watches the traffic.
+  std::function<void(int opcode)> onReply;
+
+ private:
+  struct Request {
+    Packet packet;
+    bool expectReply = false;
+  };
+
+  void answerWaiting();
+
+  Stage& stage_;
+  std::vector<Request> waiting_;
+  std::deque<std::pair<int, PacketScriptHandler>> handlers_;  ///< A running one stays in place when more are added.
+  bool hurried_ = false;
+};
+
+}  // namespace qel::standin

@@ -1,0 +1,73 @@
+#include "standin/pages/helpers.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace qel::standin {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+}  // namespace
+
+std::pair<std::string_view, std::string_view> splitAt(std::string_view text, char separator) {
+  const std::size_t at = text.find(separator);
+  if (at == std::string_view::npos) return {trimmed(text), {}};
+  return {trimmed(text.substr(0, at)), trimmed(text.substr(at + 1))};
+}
+
+int numberIn(std::string_view text) {
+  int number = 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  return number;
+}
+
+void setText(SceneContainer& container, std::string_view label, std::string_view text) {
+  if (auto* found = dynamic_cast<Label*>(container.find(label))) found->setString(text);
+}
+
+void setVisible(SceneContainer& container, std::string_view variable, bool visible) {
+  if (Node* found = container.find(variable)) found->setVisible(visible);
+}
+
+std::shared_ptr<SceneContainer> loadLayout(Scene& scene, std::string_view layout) {
+  auto container = scene.make<SceneContainer>();
+  container->loadPtxiFile(layout);
+  return container;
+}
+
+std::shared_ptr<SceneContainer> makeButton(Scene& scene, std::string_view layout, std::string_view caption,
+                                           std::function<void()> pressed) {
+  auto button = loadLayout(scene, layout);
+  setText(*button, "hostCaption", caption);
+  button->registerFunctionHandler([run = std::move(pressed)](std::string_view event) {
+    if (event == "hostPress") run();
+  });
+  return button;
+}
+
+void fillGrid(SceneContainer& owner, std::string_view scrollView,
+              const std::vector<std::shared_ptr<SceneContainer>>& cells, std::size_t columns) {
+  ScrollView* scroll = owner.getVarScrollView(scrollView);
+  if (!scroll) return;
+  scroll->getContainer().removeAllChildren();
+  if (cells.empty()) return;
+
+  const Size cell = cells.front()->getContentSize();
+  const auto width = cell.width * static_cast<float>(columns);
+  const auto height = cell.height * static_cast<float>((cells.size() + columns - 1) / columns);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    cells[i]->setPosition(
+        {cell.width * static_cast<float>(i % columns), height - cell.height * static_cast<float>(i / columns + 1)});
+    scroll->getContainer().addChild(cells[i]);
+  }
+  const Size view = scroll->getViewSize();
+  scroll->setContentSize({width, height});
+  scroll->setContentOffset(
+      {std::clamp(scroll->getContentOffset().x, std::min(view.width - width, 0.F), 0.F), view.height - height});
+}
+
+}  // namespace qel::standin

@@ -1,0 +1,50 @@
+#include "standin/pages/host_replies.h"
+
+#include <fmt/core.h>
+
+#include "protocol/DisposeSysMsgInfo_pb.pb.h"
+#include "protocol/ShowUserBattle_pb.pb.h"
+#include "protocol/UserFragmentInfo_pb.pb.h"
+#include "protocol/codec.h"
+#include "standin/pages/stage.h"
+
+namespace qel::standin {
+namespace {
+
+void grantMail(Stage& stage, const OPDisposeSysMsgRet& reply) {
+  // REWARD
+}
+
+void showLineUp(Stage& stage, const OPShowUserBattleArrayRet& reply) {
+  stage.hostPages.open("TeamBattleView", fmt::format("{} Lv{}", reply.playername(), reply.playerlevel()));
+}
+
+void replayFight(Stage& stage, const OPShowBattleRecordRet&) { stage.fights.replay(); }
+
+void storeFragments(Stage& stage, const OPGetUserFragmentInfoRet& reply) {
+  stage.services.serverData.fragmentBooks = reply.fragmentitem_size();
+}
+
+template <class M>
+void take(Stage& stage, std::string_view bytes, void (*apply)(Stage&, const M&)) {
+  if (M reply; protocol::parse(bytes, reply)) apply(stage, reply);
+}
+
+}  // namespace
+
+void applyHostReply(Stage& stage, int opcode, std::string_view bytes) {
+  switch (opcode) {
+    case 92:
+      return take(stage, bytes, grantMail);
+    case 218:
+      return take(stage, bytes, showLineUp);
+    case 10024:
+      return take(stage, bytes, replayFight);
+    case 30102:
+      return take(stage, bytes, storeFragments);
+    default:
+      stage.services.serverData.apply(opcode, bytes);
+  }
+}
+
+}  // namespace qel::standin

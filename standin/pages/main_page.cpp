@@ -1,0 +1,42 @@
+#include "standin/pages/main_page.h"
+
+#include <fmt/core.h>
+
+#include "standin/pages/helpers.h"
+#include "standin/pages/stage.h"
+
+namespace qel::standin {
+namespace {
+
+constexpr std::size_t kColumns = 3;
+
+std::string actionOf(const MenuEntry& entry) {
+  constexpr const char* kVerbs[] = {"push ", "change ", "activity ", "call "};
+  return kVerbs[static_cast<int>(entry.action)] + entry.target;
+}
+
+}  // namespace
+
+void StatusBar::update(SceneContainer& page, const UserBasicInfo& player) {
+  if (drawn_ == player) return;
+  drawn_ = player;
+  setText(page, "hostPlayer", fmt::format("{}  Lv{}  VIP{}", player.name, player.level, player.viplevel));
+  setText(page, "hostPower", fmt::format("{}/{}", player.power, player.maxpower));
+  setText(page, "hostSilver", std::to_string(player.silvercoins));
+  setText(page, "hostGold", std::to_string(player.goldcoins));
+}
+
+void MainPage::construct(ScenePage& page) {
+  page.loadPtxiFile("HostMainPage");
+  std::vector<std::shared_ptr<SceneContainer>> cells;
+  for (const MenuEntry& entry : stage_.sample.menu()) {
+    cells.push_back(makeButton(stage_.scene, "HostButton", entry.caption,
+                               [this, action = actionOf(entry)] { stage_.perform(action); }));
+  }
+  fillGrid(page, "hostMenu", cells, kColumns);
+  page.registerFunctionHandler([this, &page, status = StatusBar{}](std::string_view event) mutable {
+    if (event == "qelEnter" || event == "qelExecute") status.update(page, stage_.services.serverData.player);
+  });
+}
+
+}  // namespace qel::standin
