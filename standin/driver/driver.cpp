@@ -154,6 +154,7 @@ StandIn& Driver::standIn() {
     standIn_ = std::make_unique<StandIn>(*sample_, install_);
     serve(false);
     // The story begins after the start-up.
+    standIn_->stage().connection.tick();
     for (const auto take : {&Driver::sent, &Driver::messages, &Driver::calls, &Driver::log}) (this->*take)();
   }
   return *standIn_;

@@ -12,7 +12,8 @@ namespace qel::standin {
 namespace {
 
 void grantMail(Stage& stage, const OPDisposeSysMsgRet& reply) {
-  // REWARD
+  const OPUserRewardRet& reward = reply.rewardinfo();
+  if (reward.has_goldcoins()) stage.services.serverData.player.goldcoins = reward.goldcoins();
 }
 
 void showLineUp(Stage& stage, const OPShowUserBattleArrayRet& reply) {
