@@ -30,8 +30,9 @@ struct StandIn::Parts {
               const std::string* color = sample.setting(fmt::format("FrameColor_Quality{}", quality));
               return color ? services.converter.parseColor3B(*color) : Color3B{};
             },
-        .construct = [this](std::string_view name,
-                            PtxScriptContainer& page) { return layer.construct(fmt::format("qelCreat_{}", name), page); },
+        .construct = [this](
+                         std::string_view name,
+                         PtxScriptContainer& page) { return layer.construct(fmt::format("qelCreat_{}", name), page); },
         .buttonPressed = [this](const MsgButtonPressed& message) { stage.bus.post(message); },
     };
   }

@@ -209,8 +209,8 @@ Target Target::rowAt(int place, std::string_view scrollView) {
     index = 0;
   } else if (!list || list->rows().empty()) {
     gather();
-    std::ranges::stable_sort(
-        rows, {}, [](const auto* each) { return std::pair(-each->getPosition().y, each->getPosition().x); });
+    std::ranges::stable_sort(rows, {},
+                             [](const auto* each) { return std::pair(-each->getPosition().y, each->getPosition().x); });
   }
   if (index >= rows.size()) here.refuse(fmt::format("the row at {}", place), "not in the list");
   scrollIntoSight(*rows[index]);

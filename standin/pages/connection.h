@@ -33,7 +33,7 @@ class Connection final : public PacketManager {
   /// The next tick also answers the requests that its own replies cause.
   void hurry() { hurried_ = true; }
 
-  Journal sent;                              ///< As "249 version: 1 id: 2".
+  Journal sent;                               ///< As "249 version: 1 id: 2".
   std::function<void(int opcode)> onRequest;  ///< For whoever watches the traffic.
   std::function<void(int opcode)> onReply;
 

@@ -21,7 +21,9 @@ std::string describe(const GameMessage& message) {
   using fmt::format;
   return std::visit<std::string>(
       Overloaded{
-          [](const MsgMainFrameChangePage& m) { return "ChangePage " + m.pageName + (m.needPopAllPage ? "" : " keep"); },
+          [](const MsgMainFrameChangePage& m) {
+            return "ChangePage " + m.pageName + (m.needPopAllPage ? "" : " keep");
+          },
           [](const MsgMainFramePushPage& m) { return "PushPage " + m.pageName; },
           [](const MsgMainFramePopPage& m) { return "PopPage " + m.pageName; },
           [](const MsgMainFrameRefreshPage& m) { return "RefreshPage " + m.pageName; },

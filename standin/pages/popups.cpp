@@ -49,7 +49,8 @@ void Popups::addContent(std::string_view name, std::string_view icon, std::int64
 
 void Popups::showPage(std::string_view titleKey) {
   stage_.services.calls.add(format("showPage {}", titleKey));
-  stage_.hostPages.open("GiftPreviewPage", stage_.services.language.getString(titleKey) + std::exchange(giftLines_, {}));
+  stage_.hostPages.open("GiftPreviewPage",
+                        stage_.services.language.getString(titleKey) + std::exchange(giftLines_, {}));
 }
 
 void Popups::showPackPreview() {
