@@ -8,6 +8,13 @@ function(qel_set_options target)
                          -Wno-missing-field-initializers $<$<BOOL:${QEL_WERROR}>:-Werror>)
 endfunction()
 
+# qel_precompile(<target> [<header>...]). A precompiled header holds its checkout's path, which would keep checkouts
+# from sharing ccache's results. ccache hashes the .sum file in its place, and still checks every header inside it.
+function(qel_precompile target)
+  target_precompile_headers(${target} PRIVATE <cmake/precompiled.h> ${ARGN})
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT ${target})
+endfunction()
+
 # qel_glob(<variable> [<folder>...]): the sources in and below the folders (default: the current one).
 function(qel_glob variable)
   set(patterns ${ARGN})
@@ -28,7 +35,7 @@ function(qel_add_library name)
   qel_set_options(qel_${name})
   target_link_libraries(qel_${name} PUBLIC ${arg_USES})
   if(name STREQUAL framework)
-    target_precompile_headers(qel_framework PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+    qel_precompile(qel_framework)
   else()
     target_precompile_headers(qel_${name} REUSE_FROM qel_framework)
   endif()
