@@ -1,7 +1,9 @@
 #include "activities/install.h"
 
+#include "activities/login/install.h"
+
 namespace qel::activities {
 
-void install(FeatureLayer&) {}
+void install(FeatureLayer& layer) { installLogin(layer); }
 
 }  // namespace qel::activities

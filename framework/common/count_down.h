@@ -1,0 +1,62 @@
+// Count-downs as a page shows them: looked at every frame, drawn only when their second changes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "framework/page/view.h"
+#include "host/host.h"
+
+namespace qel {
+
+/// A page's watch on one of the host's named count-downs. The count-down itself outlives the watch.
+class CountDown {
+ public:
+  CountDown(const Host& host, std::string key) : timers_(host.timers), key_(std::move(key)) {}
+
+  /// Starts it, or starts it anew.
+  void start(std::int64_t seconds);
+  void remove();
+  bool exists() const { return timers_.hasKey(key_); }
+  std::int64_t secondsLeft() const { return timers_.getTimeLeft(key_); }
+
+  /// The seconds left when they are not those of the last answer, so 0 comes once. Nothing without a count-down.
+  std::optional<std::int64_t> poll();
+  /// The next `poll` answers even if no second has passed: for a label that something else has overwritten.
+  void invalidate() { seen_.reset(); }
+  /// Watches another count-down; the one watched so far runs on.
+  void watch(std::string key);
+
+ private:
+  TimeCalculator& timers_;
+  std::string key_;
+  std::optional<std::int64_t> seen_;
+};
+
+/// The label that tells how long an activity still runs: hidden, then the time left, then "@TimeOutGetAward".
+class ActivityCountDown {
+ public:
+  ActivityCountDown(const Host& host, View view, std::string_view label, std::string key)
+      : host_(host), view_(view), label_(label), countDown_(host, std::move(key)) {}
+
+  /// With a reply's seconds left; 0 ends it at once.
+  void start(std::int64_t seconds);
+  /// Every frame.
+  void step();
+  /// On leaving the page.
+  void remove();
+
+ private:
+  void end();
+
+  const Host& host_;
+  View view_;
+  std::string label_;
+  CountDown countDown_;
+  bool over_ = false;
+};
+
+}  // namespace qel

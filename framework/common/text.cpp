@@ -1,0 +1,78 @@
+#include "framework/common/text.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <fmt/core.h>
+
+namespace qel {
+namespace {
+
+template <class Number>
+std::optional<Number> toNumber(std::string_view text) {
+  text = trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc{} || stop != end) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator, int limit) {
+  std::vector<std::string_view> fields;
+  while (limit < 1 || std::ssize(fields) < limit) {
+    const auto end = separator.empty() ? text.npos : text.find(separator);
+    fields.push_back(text.substr(0, end));
+    if (end == text.npos) break;
+    text.remove_prefix(end + separator.size());
+  }
+  return fields;
+}
+
+std::string_view trim(std::string_view text) {
+  constexpr std::string_view kWhiteSpace = " \t\n\r\v\f";
+  const auto first = text.find_first_not_of(kWhiteSpace);
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
+std::string fill(std::string text, std::initializer_list<TextArg> values) {
+  int place = 0;
+  for (const TextArg& value : values) {
+    const auto placeholder = fmt::format("#v{}#", ++place);
+    for (auto at = text.find(placeholder); at != text.npos; at = text.find(placeholder, at + value.view().size())) {
+      text.replace(at, placeholder.size(), value.view());
+    }
+  }
+  return text;
+}
+
+std::string numbered(std::string_view name, std::int64_t number) {
+  return std::string(name).append(std::to_string(number));
+}
+
+std::optional<int> numberAfter(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  name.remove_prefix(prefix.size());
+  return name.find_first_not_of("0123456789") == name.npos ? toInt(name) : std::nullopt;
+}
+
+std::optional<int> toInt(std::string_view text) { return toNumber<int>(text); }
+
+std::optional<std::int64_t> toInt64(std::string_view text) { return toNumber<std::int64_t>(text); }
+
+std::optional<double> toReal(std::string_view text) {
+  const auto number = toNumber<double>(text);
+  return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+std::int64_t stringToInt(std::string_view digits) {
+  std::uint64_t value = 0;
+  for (const unsigned char digit : digits) value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+  return static_cast<std::int64_t>(value);
+}
+
+}  // namespace qel

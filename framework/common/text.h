@@ -1,0 +1,60 @@
+// Splitting, filling and reading texts. Nothing here needs the host.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qel {
+
+/// A text, a whole number or a truth value, as the text that a label or a placeholder shows. For arguments only: it
+/// does not own a text that it is given.
+class TextArg {
+ public:
+  template <std::convertible_to<std::string_view> T>
+  TextArg(const T& text) : text_(text) {}
+  template <std::integral T>
+  TextArg(T number) : digits_(std::to_string(number)) {}
+  template <std::same_as<bool> T>
+    requires std::integral<T>
+  TextArg(T truth) : text_(truth ? "true" : "false") {}
+
+  std::string_view view() const { return digits_.empty() ? text_ : digits_; }
+
+ private:
+  std::string_view text_;
+  std::string digits_;
+};
+
+/// The fields between the separators, empty ones too; a `limit` above 0 drops the fields beyond it. The fields point
+/// into `text`.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator, int limit = 0);
+inline std::vector<std::string_view> SplitEx(std::string_view text, std::string_view separator) {
+  return Split(text, separator);
+}
+
+/// Without the white space at both ends.
+std::string_view trim(std::string_view text);
+
+/// Replaces every "#v1#" by the first value, then every "#v2#" by the second, and so on.
+std::string fill(std::string text, std::initializer_list<TextArg> values);
+
+/// "mRewardNode" and 2 give "mRewardNode2".
+std::string numbered(std::string_view name, std::int64_t number);
+/// The reverse of `numbered`; nothing unless `name` is the prefix and then only digits.
+std::optional<int> numberAfter(std::string_view name, std::string_view prefix);
+
+/// A decimal number with an optional sign and white space around it. Nothing for any other text, or one out of range.
+std::optional<int> toInt(std::string_view text);
+std::optional<std::int64_t> toInt64(std::string_view text);
+/// The same with a fraction or an exponent; always finite.
+std::optional<double> toReal(std::string_view text);
+
+/// Reads the text digit by digit, without a sign or any check. A number too long wraps around.
+std::int64_t stringToInt(std::string_view digits);
+
+}  // namespace qel

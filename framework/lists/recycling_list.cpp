@@ -1,0 +1,200 @@
+#include "framework/lists/recycling_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qel {
+namespace {
+
+constexpr std::string_view kRefreshEvent = "qelRefreshItemView";
+
+Point positionAt(int place, const ListOptions& options, const ListMetrics& list) {
+  const auto times = [](int count, float length) { return static_cast<float>(count) * length; };
+  switch (options.shape) {
+    case ListShape::Strip:
+      return {times(place, list.row.width), 0};
+    case ListShape::Grid:
+      return {times(place % options.columns, list.row.width),
+              times(list.count / options.columns - place / options.columns, list.row.height)};
+    case ListShape::Column:
+      break;
+  }
+  return {options.centred ? (list.view.width - list.row.width) / 2 : 0, times(place, list.row.height)};
+}
+
+Size contentSize(const ListOptions& options, const ListMetrics& list) {
+  if (options.shape == ListShape::Strip) return {list.row.width * static_cast<float>(list.count), list.row.height};
+  const int lines = options.shape == ListShape::Grid ? list.count / options.columns + 1 : list.count;
+  return {list.row.width, list.row.height * static_cast<float>(lines)};
+}
+
+}  // namespace
+
+void RecyclingList::rebuildAllItem(const std::function<Point(const ListMetrics&)>& opening) {
+  ScrollView* view = beginBuild();
+  if (!view) return;
+  addRows(*view, 0, facade_->getMaxDynamicControledItemViewsNum() - 1);
+  view->setContentOffset(opening ? opening(metrics_) : metrics_.top());
+  endBuild(*view, metrics_.count - 1);
+}
+
+void RecyclingList::rebuildAt(std::optional<Point> offset) {
+  rebuildAllItem([offset](const ListMetrics& list) { return offset.value_or(list.top()); });
+}
+
+void RecyclingList::rebuildAround(int startRow) {
+  ScrollView* view = beginBuild();
+  if (!view) return;
+  const int views = facade_->getMaxDynamicControledItemViewsNum();
+  const double first = std::min(std::max(startRow - views / 3.0, 0.0), static_cast<double>(metrics_.count - views));
+  addRows(*view, static_cast<int>(std::ceil(first)), static_cast<int>(std::floor(first)) + views - 1);
+  // Not through the content offset: the facade's scroll handling could move the list again.
+  view->getContainer().setPosition(metrics_.topOfRow(static_cast<float>(startRow)));
+  endBuild(*view, startRow - 1);
+}
+
+ScrollView* RecyclingList::beginBuild() {
+  clearAllItem();
+  ScrollView* view = scrollView();
+  if (!view) return nullptr;
+  if (!facade_ || facadeView_.lock().get() != view) {
+    view->getContainer().removeAllChildren();
+    facade_ = page_.host().engine.createListFacade(*view);
+    facade_->init(options_.shown, options_.spare);
+    facadeView_ = view->weak_from_this();
+  }
+  const int size = size_();
+  placed_.reserve(size);
+  for (int step = 0; step < size; ++step) {
+    const int index = options_.order == ListOrder::FirstToLast ? step : size - 1 - step;
+    if (!isShown_ || isShown_(index)) placed_.push_back(index);
+  }
+  metrics_ = {.count = static_cast<int>(placed_.size()), .view = view->getViewSize(), .scaleY = view->getScaleY()};
+  return view;
+}
+
+void RecyclingList::addRows(ScrollView& view, int firstWithView, int lastWithView) {
+  firstWithView = std::max(firstWithView, 0);
+  std::vector<std::shared_ptr<ScriptContentBase>> made;
+  for (int place = firstWithView; place <= lastWithView && place < metrics_.count; ++place) {
+    const Size size = made.emplace_back(makeView(place))->getContentSize();
+    metrics_.row = {std::max(metrics_.row.width, size.width * options_.widthFactor),
+                    std::max(metrics_.row.height, size.height)};
+  }
+  for (int place = 0; place < metrics_.count; ++place) {
+    const auto* rowView = elementAt(made, place - firstWithView);
+    facade_->addItem(recordAt(place), rowView ? *rowView : nullptr);
+  }
+  metrics_.content = contentSize(options_, metrics_);
+  view.setContentSize(metrics_.content);
+}
+
+std::shared_ptr<ScriptContentBase> RecyclingList::makeView(int place) {
+  std::string layout = layoutOf_ ? layoutOf_(placed_[place]) : options_.rowLayout;
+  auto view = page_.host().engine.createRow(layout);
+  view->id = place;
+  view->registerFunctionHandler(
+      page_.guarded([this, viewIndex = views_.size(), self = view.get()](std::string_view event) {
+        // A view of an earlier build may still be in the host's hands.
+        const LiveView* live = elementAt(views_, static_cast<std::int64_t>(viewIndex));
+        if (live && live->container.lock().get() == self) onRowEvent(viewIndex, event);
+      }));
+  views_.push_back({view, std::move(layout)});
+  return view;
+}
+
+UixReViSvItemData RecyclingList::recordAt(int place) const {
+  const int index = placed_[place];
+  const int position = options_.index == RowIndex::Position ? index + 1 : index;
+  return {.mID = keyOf_ ? keyOf_(index) : index + 1,
+          .m_iIdx = options_.index == RowIndex::Placement ? place : position,
+          .m_ptPosition = positionAt(place, options_, metrics_)};
+}
+
+void RecyclingList::endBuild(ScrollView& view, int startPlace) {
+  facade_->setDynamicItemsStartPosition(startPlace);
+  if (options_.recalculate) view.forceRecaculateChildren();
+  if (options_.swallow) page_.host().scriptMath.setSwallowsTouches(view);
+}
+
+void RecyclingList::clearAllItem() {
+  placed_.clear();
+  views_.clear();
+  metrics_.count = 0;
+  if (!facade_) return;
+  facade_->clearAllItems();
+  if (ScrollView* view = scrollView()) view->getContainer().removeAllChildren();
+}
+
+void RecyclingList::release() {
+  clearAllItem();
+  facade_.reset();
+}
+
+std::optional<Row> RecyclingList::rowOf(const LiveView& view) const {
+  const auto container = view.container.lock();
+  const UixReViSvItemData* record = container ? container->getItemDate() : nullptr;
+  if (!record) return std::nullopt;
+  int index = options_.index == RowIndex::Position ? record->m_iIdx - 1 : record->m_iIdx;
+  if (options_.index == RowIndex::Placement) {
+    const int* placed = elementAt(placed_, index);
+    index = placed ? *placed : -1;
+  }
+  // The elements may have been replaced since the build.
+  if (index < 0 || index >= size_()) return std::nullopt;
+  return Row({page_.host(), *container}, index, *record);
+}
+
+void RecyclingList::onRowEvent(std::size_t viewIndex, std::string_view event) {
+  LiveView& view = views_[viewIndex];
+  const auto row = rowOf(view);
+  if (!row) return;
+  if (event == kRefreshEvent && layoutOf_) {
+    if (auto layout = layoutOf_(row->index()); layout != view.layout) {
+      row->container().loadPtxiFile(view.layout = std::move(layout));
+    }
+  }
+  for (const RowEvent& wired : events_) {
+    if (!wired.numbered) {
+      if (event == wired.name) return wired.run(*row, 0);
+    } else if (const auto number = numberAfter(event, wired.name)) {
+      return wired.run(*row, *number);
+    }
+  }
+}
+
+void RecyclingList::redraw() {
+  for (std::size_t i = 0; i < views_.size(); ++i) onRowEvent(i, kRefreshEvent);
+}
+
+void RecyclingList::redraw(int index) {
+  for (std::size_t i = 0; i < views_.size(); ++i) {
+    if (const auto row = rowOf(views_[i]); row && row->index() == index) onRowEvent(i, kRefreshEvent);
+  }
+}
+
+std::optional<Row> RecyclingList::findRow(int index) const {
+  for (const LiveView& view : views_) {
+    if (auto row = rowOf(view); row && row->index() == index) return row;
+  }
+  return std::nullopt;
+}
+
+std::vector<Row> RecyclingList::liveRows() const {
+  std::vector<Row> rows;
+  for (const LiveView& view : views_) {
+    if (const auto row = rowOf(view)) rows.push_back(*row);
+  }
+  return rows;
+}
+
+std::optional<Point> RecyclingList::offset() const {
+  const ScrollView* view = scrollView();
+  return view ? std::optional(view->getContentOffset()) : std::nullopt;
+}
+
+void RecyclingList::moveIn() const {
+  if (ScrollView* view = scrollView()) page_.host().animations.scrollViewMoveIn(*view);
+}
+
+}  // namespace qel

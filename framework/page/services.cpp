@@ -1,0 +1,20 @@
+#include "framework/page/services.h"
+
+namespace qel {
+
+void Services::promptNotEnoughGold(GoldPrompt form) const {
+  using enum GoldPrompt;
+  if (form == Popup) host().popups.Pop_Box(PopupKind::NotEnoughGold);
+  if (form == Notice || form == NoticeAndRecharge) notice("@BUYNotEnoughRMB");
+  if (form == Recharge || form == NoticeAndRecharge) pages().pushPage("RechargePage");
+}
+
+void Services::listenToBytes(int opcode, BytesHandler handler) const {
+  host().packets.registerPacketHandler(opcode, [self = *this, opcode, run = std::move(handler)](auto bytes) {
+    self.layer().contain("a reply listener", [&] {
+      if (!run(bytes)) self.logUndecodable(opcode);
+    });
+  });
+}
+
+}  // namespace qel

@@ -1,0 +1,36 @@
+// Lists of rewards, as tables and messages give them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace qel {
+
+struct RewardRecord {
+  int type = 0;
+  int itemId = 0;
+  std::int64_t count = 0;
+
+  bool operator==(const RewardRecord&) const = default;
+};
+
+/// A malformed entry leaves its place empty, so that later entries keep their numbers.
+using RewardRecords = std::vector<std::optional<RewardRecord>>;
+
+/// Reads a reward string, "11001_1002_50,61001_5_1", up to its last good entry.
+RewardRecords getResTable(std::string_view rewardText);
+
+/// Reads the content of a gift pack, "11001:1001:20,61001:5:1". Nothing for "none" or a blank: no gift pack.
+std::optional<RewardRecords> getGiftContent(std::string_view includeStr);
+
+/// From the entries of a message, which have an `itemType`, an `itemId` and a `count`.
+template <class Entries>
+RewardRecords toRewardRecords(const Entries& entries) {
+  RewardRecords records;
+  for (const auto& entry : entries) records.push_back(RewardRecord{entry.itemtype(), entry.itemid(), entry.count()});
+  return records;
+}
+
+}  // namespace qel
