@@ -18,6 +18,8 @@ struct Script;
 /// "file:line: why".
 struct SampleError : std::runtime_error {
   using std::runtime_error::runtime_error;
+  SampleError(const std::string& path, int line, const std::string& why)
+      : runtime_error(path + ":" + std::to_string(line) + ": " + why) {}
 };
 
 struct SampleFile {
@@ -50,6 +52,12 @@ class Sample {
   const std::string* setting(std::string_view key) const;
   /// By file name, such as "Tools.txt".
   std::shared_ptr<const Table> table(std::string_view file) const;
+  /// Calls `visit(table, row)` for each data row, if there is such a table.
+  template <class Visit>
+  void forEachRow(std::string_view file, Visit visit) const {
+    const auto found = table(file);
+    for (int row = 1; found && row < found->getLineCount(); ++row) visit(*found, row);
+  }
   /// With or without ".ptxi".
   const SampleFile* layout(std::string_view name) const;
 

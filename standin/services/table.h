@@ -11,7 +11,8 @@ namespace qel::standin {
 
 class Table final : public TableReader {
  public:
-  /// Adds the rows of one more file, whose columns are matched to the table's by their names.
+  /// Adds the rows of one more file, which may leave columns out or reorder them. Throws `std::invalid_argument` for
+  /// a column that the first file lacks.
   void append(std::string_view text);
 
   int getLineCount() const override { return static_cast<int>(rows_.size()); }

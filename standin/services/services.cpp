@@ -1,0 +1,27 @@
+// Puts the services together and logs the sample's player in.
+#include "standin/services/services.h"
+
+#include "standin/server/server.h"
+
+namespace qel::standin {
+
+Services::Services(const Sample& sample, Complaints& complaints)
+    : resources(sample),
+      tables(sample),
+      tableReaders(sample, complaints),
+      language(sample, complaints),
+      settings(sample, complaints),
+      wordFilter(sample),
+      log(complaints) {
+  Server server(sample, complaints);
+  for (const int request : {3, 5, 105}) {  // The player, the disciples, the activities.
+    const auto answer = server.answer(request, {}).value_or(Answer{});
+    for (const auto& packet : answer.packets) serverData.apply(packet.opcode, packet.bytes);
+  }
+  sample.forEachRow("StartValues.txt", [&](const Table& table, int row) {
+    const auto name = table.cell(row, "name");
+    if (!set(name, table.cell(row, "value"))) complaints.add("StartValues.txt cannot set " + std::string(name));
+  });
+}
+
+}  // namespace qel::standin
