@@ -12,16 +12,26 @@ using enum ResMainType;
 
 std::string typeName(ResMainType kind) {
   switch (kind) {
-    case USER_PROPERTY_TYPE: return "资源";
-    case DISCIPLE_TYPE: return "弟子";
-    case SOUL_TYPE: return "魂魄";
-    case DISCIPLE_BOOK: return "弟子残卷";
-    case SKILL_TYPE: return "武功";
-    case SKILL_BOOK: return "武功残卷";
-    case EQUIP_TYPE: return "装备";
-    case TOOLS_TYPE: return "道具";
-    case DRAGON_SOUL_TYPE: return "龙魂";
-    case TREASURE_TYPE: return "宝物";
+    case USER_PROPERTY_TYPE:
+      return "资源";
+    case DISCIPLE_TYPE:
+      return "弟子";
+    case SOUL_TYPE:
+      return "魂魄";
+    case DISCIPLE_BOOK:
+      return "弟子残卷";
+    case SKILL_TYPE:
+      return "武功";
+    case SKILL_BOOK:
+      return "武功残卷";
+    case EQUIP_TYPE:
+      return "装备";
+    case TOOLS_TYPE:
+      return "道具";
+    case DRAGON_SOUL_TYPE:
+      return "龙魂";
+    case TREASURE_TYPE:
+      return "宝物";
   }
   return {};
 }

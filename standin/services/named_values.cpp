@@ -76,7 +76,8 @@ std::optional<Value> playerValue(UserBasicInfo& player, std::string_view name) {
   if (name == "name") return field(player.name);
   if (name == "silvercoins") return field(player.silvercoins);
   if (name == "servertime") return field(player.servertime);
-  if (name == "sex") return numeric([&player] { return player.sex.value_or(0); }, [&player](int sex) { player.sex = sex; });
+  if (name == "sex")
+    return numeric([&player] { return player.sex.value_or(0); }, [&player](int sex) { player.sex = sex; });
   return std::nullopt;
 }
 

@@ -72,12 +72,18 @@ const Record* at(const std::map<int, Record>& records, int index) {
 /// 0 for goods that take no room.
 int bagFor(ResMainType kind) {
   switch (kind) {
-    case ResMainType::EQUIP_TYPE: return 1;
-    case ResMainType::SKILL_TYPE: return 2;
-    case ResMainType::TREASURE_TYPE: return 3;
-    case ResMainType::DISCIPLE_TYPE: return 4;
-    case ResMainType::DRAGON_SOUL_TYPE: return 5;
-    default: return 0;
+    case ResMainType::EQUIP_TYPE:
+      return 1;
+    case ResMainType::SKILL_TYPE:
+      return 2;
+    case ResMainType::TREASURE_TYPE:
+      return 3;
+    case ResMainType::DISCIPLE_TYPE:
+      return 4;
+    case ResMainType::DRAGON_SOUL_TYPE:
+      return 5;
+    default:
+      return 0;
   }
 }
 
@@ -85,10 +91,14 @@ int bagFor(ResMainType kind) {
 
 bool PlayerStore::apply(int opcode, std::string_view bytes) {
   switch (opcode) {
-    case 4: return parseAndTake<OPUserBasicInfoRet>(bytes, *this);
-    case 6: return parseAndTake<OPUserDiscipleInfoRet>(bytes, *this);
-    case 106: return parseAndTake<OPAdventureInfoRet>(bytes, *this);
-    default: return true;
+    case 4:
+      return parseAndTake<OPUserBasicInfoRet>(bytes, *this);
+    case 6:
+      return parseAndTake<OPUserDiscipleInfoRet>(bytes, *this);
+    case 106:
+      return parseAndTake<OPAdventureInfoRet>(bytes, *this);
+    default:
+      return true;
   }
 }
 

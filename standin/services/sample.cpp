@@ -23,9 +23,8 @@ std::vector<fs::path> filesIn(const fs::path& root) {
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(root));
   }
-  std::ranges::sort(paths, {}, [](const fs::path& path) {
-    return std::tuple(*path.begin() != "common", path.generic_string());
-  });
+  std::ranges::sort(paths, {},
+                    [](const fs::path& path) { return std::tuple(*path.begin() != "common", path.generic_string()); });
   return paths;
 }
 

@@ -22,7 +22,8 @@ std::int64_t TestClock::now() const { return start_ + wholeSeconds(elapsed_); }
 
 LocalTime TestClock::localTime(std::int64_t seconds) const {
   namespace chrono = std::chrono;
-  const auto time = chrono::sys_seconds(chrono::seconds(std::clamp(seconds, -kLastSecond, kLastSecond))) + chrono::hours(8);
+  const auto time =
+      chrono::sys_seconds(chrono::seconds(std::clamp(seconds, -kLastSecond, kLastSecond))) + chrono::hours(8);
   const auto midnight = chrono::floor<chrono::days>(time);
   const chrono::year_month_day date(midnight);
   const chrono::hh_mm_ss ofDay(time - midnight);

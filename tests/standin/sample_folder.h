@@ -1,12 +1,12 @@
 // A sample written to a temporary folder.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+
+#include <unistd.h>
 
 #include "standin/services/sample.h"
 

@@ -41,7 +41,8 @@ TEST_F(SampleServices, TheCatalogueKnowsWhatItsGiftPacksHold) {
     const auto& content = services.tables.all().tools.getToolItemByID(pack)->includeStr;
     const int count = services.resources.getResInfoListByResBagStrCount(content);
     EXPECT_GT(count, 0);
-    for (int i = 0; i < count; ++i) EXPECT_TRUE(services.resources.getResInfoListByResBagStrByIndex(content, i)) << pack;
+    for (int i = 0; i < count; ++i)
+      EXPECT_TRUE(services.resources.getResInfoListByResBagStrByIndex(content, i)) << pack;
   }
   EXPECT_EQ(services.resources.getResInfoByTypeAndId(32001, 101, 1).value().name, "凌云霄魂魄");
   EXPECT_EQ(services.resources.getResMainType(32), ResMainType::SOUL_TYPE);
@@ -50,12 +51,12 @@ TEST_F(SampleServices, TheCatalogueKnowsWhatItsGiftPacksHold) {
 
 TEST_F(SampleServices, NamedValuesReachTheServices) {
   for (const auto& [name, value] : std::map<std::string, std::string>{{"silvercoins", "9007199254740993"},
-                                                {"tool.10046", "2"},
-                                                {"bag.4.size", "100"},
-                                                {"activity.27", "0"},
-                                                {"activity.8.tips", "3"},
-                                                {"minute", "5"},
-                                                {"board.a.b", "true"}}) {
+                                                                      {"tool.10046", "2"},
+                                                                      {"bag.4.size", "100"},
+                                                                      {"activity.27", "0"},
+                                                                      {"activity.8.tips", "3"},
+                                                                      {"minute", "5"},
+                                                                      {"board.a.b", "true"}}) {
     EXPECT_TRUE(services.set(name, value)) << name;
     EXPECT_EQ(services.get(name), value);
   }
