@@ -4,6 +4,7 @@
 #include "standin/scene/pointer.h"
 #include "standin/scene/scroll_view.h"
 #include "tests/standin/scene_fixture.h"
+#include "tests/support/allocations.h"
 
 namespace qel::standin {
 namespace {
@@ -95,6 +96,18 @@ TEST_F(Scenes, OnlyTheLatestTimelineReportsItsEnd) {
   for (int second = 0; second < 4; ++second) scene.advance(1);
   EXPECT_THAT(events, ElementsAre("B", "A"));
   EXPECT_FALSE(page->find("n")->isVisible());
+}
+
+TEST_F(Scenes, EndlessAnimationsAllocateNothing) {
+  const auto page = show(R"(<stack><node var="n"/><timeline name="T" seconds="1" loop="1"><spin var="n"/></timeline></stack>)");
+  page->runAnimation("T");
+  scene.fadeInAndOut(*page, 1);
+  const auto play = [&] {
+    for (int frame = 0; frame < 10; ++frame) scene.advance(0.25F);
+  };
+  EXPECT_EQ(allocationsDuring(play), 0U);
+  EXPECT_EQ(page->look().opacity, 127);
+  EXPECT_EQ(page->find("n")->look().rotation, 180);
 }
 
 TEST_F(Scenes, ASpineReportsEachRunThatFinishes) {
