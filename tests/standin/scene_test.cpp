@@ -99,7 +99,8 @@ TEST_F(Scenes, OnlyTheLatestTimelineReportsItsEnd) {
 }
 
 TEST_F(Scenes, EndlessAnimationsAllocateNothing) {
-  const auto page = show(R"(<stack><node var="n"/><timeline name="T" seconds="1" loop="1"><spin var="n"/></timeline></stack>)");
+  const auto page =
+      show(R"(<stack><node var="n"/><timeline name="T" seconds="1" loop="1"><spin var="n"/></timeline></stack>)");
   page->runAnimation("T");
   scene.fadeInAndOut(*page, 1);
   const auto play = [&] {
