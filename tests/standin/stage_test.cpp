@@ -1,0 +1,156 @@
+// The page stack, the connection, the hub and fights.
+#include "protocol/DisposeSysMsgInfo_pb.pb.h"
+#include "tests/standin/probe.h"
+
+namespace qel {
+namespace {
+
+using Stage = ProbeTest;
+
+TEST_F(Stage, NavigationWaitsForTheHandlerAndKeepsItsOrder) {
+  open("A");
+  react = [&](const std::string& event) {
+    if (event != "A press") return;
+    host().mainFrame.pushPage("B");
+    host().mainFrame.popPage("A");
+    host().mainFrame.popPage("C");
+    EXPECT_THAT(events(), ElementsAre("A enter", "A press"));
+  };
+  tap("onPress");
+  EXPECT_THAT(events(), ElementsAre("B enter", "A exit", "A unload", "B closed A", "B closed C"));
+  EXPECT_THAT(messages(), ElementsAre("PushPage B", "PopPage A", "PopPage C"));
+
+  open("B");
+  EXPECT_THAT(events(), ElementsAre("B exit", "B unload", "B enter"));
+}
+
+TEST_F(Stage, ChangingAndPoppingAllSpareWhatTheyShould) {
+  open("A");
+  post(MsgMainFrameCoverShow{"C"});
+  post(MsgMainFrameChangePage{"B", false});
+  EXPECT_THAT(pages(), ElementsAre("B", "A", "C"));
+  frames();
+  EXPECT_EQ(ticks, 3);
+  close("popAllPage");
+  EXPECT_THAT(pages(), ElementsAre("B", "C"));
+  back();
+  back();
+  back();
+  EXPECT_THAT(pages(), ElementsAre("MainPage"));
+}
+
+TEST_F(Stage, PagesThatPostForEverAreStopped) {
+  react = [&](const std::string& event) {
+    if (event == "A closed B") host().mainFrame.popPage("B");
+  };
+  open("A");
+  close("B");
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("without end")));
+}
+
+TEST_F(Stage, AReplyComesOnALaterFrameToHandlersAndThenToEveryPage) {
+  open("A");
+  open("B");
+  host().packets.registerPacketHandler(106, [&](std::string_view) {
+    EXPECT_THAT(events(), ElementsAre("A enter", "B enter"));
+    host().mainFrame.popPage("B");
+  });
+  serve();
+  host().packets.sendPakcet(105, "\x08\x01", true);
+  EXPECT_THAT(sent(), ElementsAre("105 version: 1"));
+  EXPECT_TRUE(isOpen("B"));
+  frames();
+  EXPECT_THAT(events(), ElementsAre("A 106", "B 106", "B exit", "B unload", "A closed B"));
+  fail(Failure::Timeout);
+  EXPECT_THAT(events(), ElementsAre("A error"));
+}
+
+TEST_F(Stage, OnlyAnAwaitedReplyThatARunningServerLacksIsAComplaint) {
+  host().packets.sendPakcet(1'000'001, "", true);
+  serve();
+  host().packets.sendPakcet(1'000'002, "", false);
+  host().packets.sendPakcet(1'000'003, "", true);
+  frames();
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("1000003")));
+}
+
+TEST_F(Stage, TheHostGrantsAMailsRewardWithoutAPopup) {
+  OPDisposeSysMsgRet mail;
+  mail.mutable_rewardinfo()->set_goldcoins(77);
+  mail.mutable_rewardinfo()->set_silvercoins("88");
+  replyBytes(92, protocol::serialize(mail));
+  replyBytes(92, "\xff");
+  EXPECT_EQ(player().goldcoins, 77);
+  EXPECT_EQ(player().silvercoins, 88);
+  EXPECT_THAT(pages(), ElementsAre("MainPage"));
+}
+
+TEST_F(Stage, TheHubSwitchesPushesAndRemovesActivities) {
+  openActivity(12);
+  EXPECT_EQ(container().getTag(), 2);
+  tap("First");
+  EXPECT_THAT(events(), ElementsAre("B enter", "B hub change", "B exit", "B unload", "A enter"));
+  frames();
+  EXPECT_EQ(ticks, 1);
+  tap("Third");
+  EXPECT_THAT(pages(), ElementsAre("AdventurePage", "A", "C"));
+  EXPECT_EQ(container().getTag(), 3);
+  back();
+  post(MsgAdventureRemoveItem{1});
+  EXPECT_THAT(pages(), ElementsAre("AdventurePage"));
+  EXPECT_FALSE(host().serverData.hasAdventureId(1));
+  EXPECT_THROW(tap("First"), DriverError);
+}
+
+TEST_F(Stage, AFightEndsOnTheOpenPagesAndRebuildsTheNamedOnes) {
+  openActivity(12);
+  host().scenes.addRebuildPages("C", RebuildMode::Pushed);  // Left by a fight that was refused.
+  host().scenes.addRebuildPages("AdventurePage", RebuildMode::Base);
+  events();
+  react = [&](const std::string& event) {
+    EXPECT_EQ(host().blackBoard.hasVarible("Won"), event == "B enter") << event;
+    if (event == "B enter") react = nullptr;
+  };
+  fight({.board = {{"Won", "true"}}, .endPage = "A", .enterTwice = true});
+  EXPECT_THAT(events(), ElementsAre("B fight end", "B exit", "B unload", "B enter", "B exit", "B enter", "A enter"));
+  EXPECT_THAT(pages(), ElementsAre("AdventurePage", "B", "A"));
+}
+
+TEST_F(Stage, AReplayCoversThePagesAndLeavesThemOpen) {
+  open("A");
+  replyBytes(10024, "");
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "A", "FightPage"));
+  tap("onClose");
+  EXPECT_THAT(events(), ElementsAre("A enter", "A fight end"));
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "A"));
+}
+
+TEST_F(Stage, AHostPageShowsWhatItWasGivenAndRunsItsButtons) {
+  setTable("HostPages.txt",
+           "page\ttitle\tshows\tbutton\tactions\n"
+           "BuyPropsCountPage\tBuy\tPrice\tPay\tset Bought $1; value level 9; pop BuyPropsCountPage; push A\n");
+  setBlackBoard("Price", "5");
+  host().ptx.getBuyPropsCountPage()->setProductID(42);
+  open("BuyPropsCountPage");
+  EXPECT_EQ(text("hostArguments"), "42\nPrice = 5");
+  tap("Pay");
+  EXPECT_EQ(host().blackBoard.getVarible("Bought"), "42");
+  EXPECT_EQ(player().level, 9);
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "A"));
+
+  open("Nowhere");
+  EXPECT_THAT(complaints(), ElementsAre("unknown page Nowhere"));
+}
+
+TEST_F(Stage, AFrameInWhichNothingChangesAllocatesNothing) {
+  EXPECT_GT(allocationsDuring([&] { host().notices.Msg_Box("Hello"); }), 0);
+  wait(3);
+  EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
+  openActivity(11);
+  open("RechargePage");
+  frames();
+  EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
+}
+
+}  // namespace
+}  // namespace qel
