@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/rewards/reward_manager_logic.h"
 #include "protocol/DisposeSysMsgInfo_pb.pb.h"
 #include "protocol/ShowUserBattle_pb.pb.h"
 #include "protocol/UserFragmentInfo_pb.pb.h"
@@ -12,8 +13,7 @@ namespace qel::standin {
 namespace {
 
 void grantMail(Stage& stage, const OPDisposeSysMsgRet& reply) {
-  const OPUserRewardRet& reward = reply.rewardinfo();
-  if (reward.has_goldcoins()) stage.services.serverData.player.goldcoins = reward.goldcoins();
+  if (reply.has_rewardinfo()) RewardManagerLogic(*stage.layer).setRewardLogic(reply.rewardinfo());
 }
 
 void showLineUp(Stage& stage, const OPShowUserBattleArrayRet& reply) {

@@ -4,9 +4,9 @@
 namespace qel {
 namespace {
 
-using Driver = ProbeTest;
+using Driving = ProbeTest;
 
-TEST_F(Driver, RefusesWhatAPlayerCouldNotTap) {
+TEST_F(Driving, RefusesWhatAPlayerCouldNotTap) {
   open("A");
   Target a = page("A");
   EXPECT_THROW(a.tap("onMissing"), DriverError);
@@ -28,7 +28,7 @@ TEST_F(Driver, RefusesWhatAPlayerCouldNotTap) {
   EXPECT_THROW(a.press("onPress"), DriverError);
 }
 
-TEST_F(Driver, TypesOnlyIntoAnOpenInput) {
+TEST_F(Driving, TypesOnlyIntoAnOpenInput) {
   open("A");
   EXPECT_THROW(type("early"), DriverError);
   tap("Type");
@@ -38,7 +38,7 @@ TEST_F(Driver, TypesOnlyIntoAnOpenInput) {
   EXPECT_THAT(events(), ElementsAre("A enter", "A typed 名字"));
 }
 
-TEST_F(Driver, ScrollsAFarRowIntoSight) {
+TEST_F(Driving, ScrollsAFarRowIntoSight) {
   setLayout("ProbeRow", R"(<ListRow h="100"><button on="onRow"/></ListRow>)");
   open("A");
   ScrollView& view = *container().getVarScrollView("mContent");
@@ -70,7 +70,7 @@ TEST_F(Driver, ScrollsAFarRowIntoSight) {
   EXPECT_THROW(rowAt(100), DriverError);
 }
 
-TEST_F(Driver, WaitsExactly) {
+TEST_F(Driving, WaitsExactly) {
   host().timers.createTimeCalcultor("t", 100'000);
   wait(1);
   EXPECT_EQ(host().timers.getTimeLeft("t"), 99'999);
