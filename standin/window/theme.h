@@ -1,0 +1,17 @@
+// How each kind of node looks, there being no art.
+#pragma once
+
+#include "standin/scene/look.h"
+#include "standin/window/canvas.h"
+
+namespace qel::standin {
+
+inline constexpr SDL_Color kBackdrop{10, 11, 26, 255};
+inline constexpr SDL_Color kVeil{3, 3, 12, 175};
+
+/// Paints a panel, bar, button or sprite over the whole canvas. Only a `Frame` takes its tint here.
+void paintFace(Canvas& canvas, const Look& look);
+/// The colour of a label, light enough to be read on the theme's dark grounds.
+Color3B textColor(const Look& look);
+
+}  // namespace qel::standin
