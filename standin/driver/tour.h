@@ -1,0 +1,27 @@
+// Plays a tour, whose language docs/tours.md describes.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "standin/driver/driver.h"
+#include "standin/services/sample.h"
+
+namespace qel::standin {
+
+/// By name: code that fills the parameters of a page, which a text file cannot.
+using Setups = std::map<std::string, std::function<void(Driver&)>, std::less<>>;
+using TakePicture = std::function<void(std::string_view caption)>;
+
+/// "file:line: why".
+struct TourError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Turns the driver's server on. Throws `TourError` at the first step that fails or draws a complaint.
+void playTour(const SampleFile& tour, Driver& driver, const Setups& setups, const TakePicture& takePicture);
+
+}  // namespace qel::standin

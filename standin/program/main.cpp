@@ -1,0 +1,143 @@
+// The stand-in's command line.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "game/game.h"
+#include "standin/program/gallery.h"
+#include "standin/program/setups.h"
+#include "standin/scene/scene.h"
+#include "standin/window/window.h"
+
+namespace qel::standin {
+namespace {
+
+using Tours = std::vector<const SampleFile*>;
+
+bool answersTo(const SampleFile& tour, const std::string& name) {
+  return name == tour.name || (nameOf(tour) + '/').starts_with(name.ends_with('/') ? name : name + '/');
+}
+
+/// All of them when there are no names.
+Tours findTours(const Sample& sample, const std::vector<std::string>& names) {
+  for (const auto& name : names) {
+    if (std::ranges::none_of(sample.tours(), [&](const auto& tour) { return answersTo(tour, name); })) {
+      throw std::runtime_error(fmt::format("There is no tour '{}'; --list shows them all.", name));
+    }
+  }
+  Tours tours;
+  for (const auto& tour : sample.tours()) {
+    if (names.empty() || std::ranges::any_of(names, [&](const auto& name) { return answersTo(tour, name); })) {
+      tours.push_back(&tour);
+    }
+  }
+  std::ranges::sort(tours, {}, [](const auto* tour) { return nameOf(*tour); });
+  return tours;
+}
+
+/// False when the tour fails.
+bool play(const Sample& sample, const SampleFile& tour, Gallery& gallery) {
+  Driver driver(sample, game::install);
+  const auto takePicture = [&](std::string_view caption) {
+    const auto pages = driver.pages();
+    gallery.add(driver.standIn().scene().root(), pages.empty() ? "Nothing" : pages.back(), caption);
+  };
+  std::string error;
+  gallery.begin(tour);
+  try {
+    playTour(tour, driver, allSetups(), takePicture);
+  } catch (const TourError& failure) {
+    error = failure.what();
+    fmt::print(stderr, "{}\n", error);
+    takePicture("failed");
+  }
+  gallery.end(error);
+  return error.empty();
+}
+
+int playTours(const Sample& sample, const Tours& tours, const std::filesystem::path& out) {
+  Gallery gallery(out);
+  int played = 0;
+  int failed = 0;
+  for (const auto* tour : tours) {
+    fmt::print("[{}/{}] {}\n", ++played, tours.size(), nameOf(*tour));
+    failed += !play(sample, *tour, gallery);
+  }
+  fmt::print("{} played, {} failed. The pictures: {}\n", played, failed, gallery.writeIndex().string());
+  return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int list(const Sample& sample) {
+  fmt::print("Pages:\n  {}\nTours:\n", fmt::join(Driver(sample, game::install).layer().pageNames(), "\n  "));
+  for (const auto* tour : findTours(sample, {})) fmt::print("  {}\n", nameOf(*tour));
+  return EXIT_SUCCESS;
+}
+
+/// Runs the page's set-up, and opens it where it belongs: an activity in the hub, any other page on the stack.
+void startOn(Driver& driver, const std::string& page) {
+  if (!std::ranges::binary_search(driver.layer().pageNames(), page)) {
+    throw std::runtime_error(fmt::format("There is no page '{}'; --list shows them all.", page));
+  }
+  if (const auto setups = allSetups(); setups.contains(page)) setups.at(page)(driver);
+  driver.standIn().settle();
+  if (driver.isOpen(page)) return;
+  const auto activities = driver.sample().table("AdventureConfig.txt");
+  for (int row = 1; activities && row < activities->getLineCount(); ++row) {
+    if (activities->cell(row, "ptxi") == page) return driver.openActivity(activities->number(row, "adventureType"));
+  }
+  driver.open(page);
+}
+
+int run(int argc, char** argv) {
+  std::string page;
+  std::vector<std::string> tourNames;
+  std::filesystem::path out = QEL_SOURCE_DIR "/build/tours";
+  std::filesystem::path sampleFolder = QEL_SOURCE_DIR "/sample";
+
+  CLI::App app("Plays the game's pages on a stand-in host.", "scripts/run");
+  app.footer("In the window: click to tap, drag or wheel to scroll, Esc to go back. More in docs/tours.md.");
+  auto* listing = app.add_flag("--list", "Print every page and tour");
+  auto* starting = app.add_option("--page", page, "Start on this page")->type_name("NAME")->excludes(listing);
+  auto* touring = app.add_option("--tour", tourNames, "Play these tours or folders of tours, or all, without a display");
+  touring->type_name("[NAME...]")->expected(0, -1)->excludes(listing, starting);
+  app.add_option("--out", out, "Where the tours' pictures go (build/tours)")->type_name("DIR");
+  app.add_option("--sample", sampleFolder, "The sample data (sample)")->type_name("DIR");
+  CLI11_PARSE(app, argc, argv);
+  std::erase(tourNames, "");
+
+  const Sample sample(sampleFolder);
+  if (*listing) return list(sample);
+  if (*touring) return playTours(sample, findTours(sample, tourNames), out);
+
+  Driver driver(sample, game::install);
+  driver.serve();
+  printTraffic(driver);
+  if (*starting) startOn(driver, page);
+  if (const auto window = Window::open(driver)) {
+    while (window->frame()) {
+      for (const auto& complaint : driver.complaints()) fmt::print(stderr, "complaint: {}\n", complaint);
+    }
+    return EXIT_SUCCESS;
+  }
+  fmt::print("There is no display, so the tours are played instead.\n");
+  return playTours(sample, findTours(sample, {}), out);
+}
+
+}  // namespace
+}  // namespace qel::standin
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  try {
+    return qel::standin::run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
