@@ -1,4 +1,4 @@
-// The stand-in's command line.
+// The stand-in as a program: its window, its tours and the list of both.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "game/game.h"
+#include "standin/program/command_line.h"
 #include "standin/program/gallery.h"
 #include "standin/program/setups.h"
 #include "standin/scene/scene.h"
@@ -94,31 +94,15 @@ void startOn(Driver& driver, const std::string& page) {
   driver.open(page);
 }
 
-int run(int argc, char** argv) {
-  std::string page;
-  std::vector<std::string> tourNames;
-  std::filesystem::path out = QEL_SOURCE_DIR "/build/tours";
-  std::filesystem::path sampleFolder = QEL_SOURCE_DIR "/sample";
-
-  CLI::App app("Plays the game's pages on a stand-in host.", "scripts/run");
-  app.footer("In the window: click to tap, drag or wheel to scroll, Esc to go back. More in docs/tours.md.");
-  auto* listing = app.add_flag("--list", "Print every page and tour");
-  auto* starting = app.add_option("--page", page, "Start on this page")->type_name("NAME")->excludes(listing);
-  auto* touring = app.add_option("--tour", tourNames, "Play these tours or folders of tours, or all, without a display");
-  touring->type_name("[NAME...]")->expected(0, -1)->excludes(listing, starting);
-  app.add_option("--out", out, "Where the tours' pictures go (build/tours)")->type_name("DIR");
-  app.add_option("--sample", sampleFolder, "The sample data (sample)")->type_name("DIR");
-  CLI11_PARSE(app, argc, argv);
-  std::erase(tourNames, "");
-
-  const Sample sample(sampleFolder);
-  if (*listing) return list(sample);
-  if (*touring) return playTours(sample, findTours(sample, tourNames), out);
+int run(const CommandLine& command) {
+  const Sample sample(command.sample);
+  if (command.list) return list(sample);
+  if (command.tours) return playTours(sample, findTours(sample, *command.tours), command.out);
 
   Driver driver(sample, game::install);
   driver.serve();
   printTraffic(driver);
-  if (*starting) startOn(driver, page);
+  if (command.page) startOn(driver, *command.page);
   if (const auto window = Window::open(driver)) {
     while (window->frame()) {
       for (const auto& complaint : driver.complaints()) fmt::print(stderr, "complaint: {}\n", complaint);
@@ -126,7 +110,7 @@ int run(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
   fmt::print("There is no display, so the tours are played instead.\n");
-  return playTours(sample, findTours(sample, {}), out);
+  return playTours(sample, findTours(sample, {}), command.out);
 }
 
 }  // namespace
@@ -135,7 +119,8 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {
-    return qel::standin::run(argc, argv);
+    const auto command = qel::standin::parseCommandLine(argc, argv);
+    return command.exitCode ? *command.exitCode : qel::standin::run(command);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

@@ -1,0 +1,123 @@
+// SDL's events as a player's touches and typing.
+#include "standin/window/window.h"
+
+#include <algorithm>
+#include <string_view>
+#include <thread>
+
+#include "standin/pages/stage.h"
+#include "standin/scene/scene.h"
+
+namespace qel::standin {
+namespace {
+
+constexpr std::chrono::microseconds kFrame{1'000'000 / 60};
+constexpr float kWheelStep = 60;
+
+Point inScene(int x, int y) { return {static_cast<float>(x), kScreen.height - static_cast<float>(y)}; }
+
+/// As large as the screen, or as the desktop has room for.
+SDL_Window* makeWindow() {
+  SDL_Rect desktop{};
+  const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+  const float scale = known ? std::clamp(static_cast<float>(desktop.h - 60) / kScreen.height, 0.25F, 1.F) : 1;
+  return made(SDL_CreateWindow("qel stand-in", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(kScreen.width * scale), static_cast<int>(kScreen.height * scale),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+void eraseLastCharacter(std::string& text) {
+  while (!text.empty() && (text.back() & 0xC0) == 0x80) text.pop_back();
+  if (!text.empty()) text.pop_back();
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(Driver& driver) {
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // With no display SDL falls back on drivers that show nothing.
+  const std::string_view video = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "dummy";
+  if (video != "dummy" && video != "offscreen") return std::unique_ptr<Window>(new Window(driver));
+  SDL_Quit();
+  return nullptr;
+}
+
+Window::Window(Driver& driver)
+    : driver_(driver),
+      window_(makeWindow()),
+      target_(made(SDL_CreateRenderer(window_.get(), -1, 0))),
+      renderer_(*target_),
+      pointer_(driver.standIn().scene().root()) {
+  SDL_RenderSetLogicalSize(target_.get(), static_cast<int>(kScreen.width), static_cast<int>(kScreen.height));
+}
+
+bool Window::frame() {
+  auto& standIn = driver_.standIn();
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) return false;
+    handle(event);
+    standIn.settle();
+  }
+  std::this_thread::sleep_until(lastFrame_ + kFrame);
+  const auto now = std::chrono::steady_clock::now();
+  standIn.frame(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
+  followTextInput();
+  renderer_.draw(standIn.scene().root());
+  SDL_RenderPresent(target_.get());
+  return true;
+}
+
+SDL_Point Window::onDesktop(Point point) const {
+  SDL_Point corner{};
+  SDL_Point inside{};
+  SDL_GetWindowPosition(window_.get(), &corner.x, &corner.y);
+  SDL_RenderLogicalToWindow(target_.get(), point.x, kScreen.height - point.y, &inside.x, &inside.y);
+  return {corner.x + inside.x, corner.y + inside.y};
+}
+
+void Window::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      mouse_ = inScene(event.motion.x, event.motion.y);
+      return pointer_.move(mouse_);
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) pointer_.down(inScene(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) pointer_.up(inScene(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEWHEEL: return pointer_.wheel(mouse_, (event.wheel.preciseX - event.wheel.preciseY) * kWheelStep);
+    case SDL_KEYDOWN:
+      if (composing_.empty()) press(event.key.keysym.sym);
+      return;
+    case SDL_TEXTEDITING: composing_ = event.edit.text; return;
+    case SDL_TEXTINPUT:
+      composing_.clear();
+      if (driver_.typing()) typed_ += event.text.text;
+      return;
+    default: return;
+  }
+}
+
+void Window::press(SDL_Keycode key) {
+  if (key == SDLK_ESCAPE) {
+    driver_.back();
+  } else if (key == SDLK_BACKSPACE) {
+    eraseLastCharacter(typed_);
+  } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && driver_.typing()) {
+    driver_.type(std::exchange(typed_, {}));
+  }
+}
+
+void Window::followTextInput() {
+  const bool typing = driver_.typing();
+  if (typing) driver_.standIn().stage().showDraft(typed_ + composing_);
+  if (typing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  // An input method is called up only while there is something to type into.
+  typing ? SDL_StartTextInput() : SDL_StopTextInput();
+  typed_.clear();
+  composing_.clear();
+}
+
+}  // namespace qel::standin

@@ -1,0 +1,75 @@
+// The tour language: steps reach the page, and a tour that goes wrong says where and why.
+#include "standin/driver/tour.h"
+
+#include "tests/support/page_test.h"
+
+namespace qel::standin {
+namespace {
+
+struct TourLanguage : PageTest {
+  /// The error, or "" when the tour passes.
+  std::string play(std::string steps) {
+    try {
+      playTour({.path = "a.tour", .text = std::move(steps)}, *this, setups,
+               [this](std::string_view caption) { pictures.push_back(pages().back() + ':' + std::string(caption)); });
+      return "";
+    } catch (const TourError& error) {
+      return error.what();
+    }
+  }
+
+  Setups setups{
+      {"greet", [](Driver& driver) { driver.host().notices.Msg_Box("hello 7 times"); }},
+      {"raw", [](Driver& driver) { driver.host().notices.Msg_Box("3@Day"); }},
+      {"misuse", [](Driver& driver) { driver.host().language.getString("@NoSuchKey"); }},
+      {"ask", [](Driver& driver) { driver.host().packets.sendPakcet(9999, "", true); }},
+  };
+  Lines pictures;
+};
+
+TEST_F(TourLanguage, StepsSetTheStageActAndCheck) {
+  setText("@Greeting", "hello #v1# times");
+  EXPECT_EQ(play("# A comment.\r\n\n"
+                 "set level 42\r\n"
+                 "board Who two words\n"
+                 "  open RechargePage\n"
+                 "picture at the till\n"
+                 "back\n"
+                 "expect closed RechargePage\n"
+                 "setup greet\n"
+                 "expect notice @Greeting\n"
+                 "setup misuse\n"
+                 "expect complaint @NoSuchKey\n"
+                 "fail timeout\n"
+                 "setup ask\n"
+                 "picture"),
+            "");
+  EXPECT_EQ(player().level, 42);
+  EXPECT_EQ(host().blackBoard.getVarible("Who"), "two words");
+  EXPECT_THAT(pictures, ElementsAre("RechargePage:at the till", "MainPage:"));
+}
+
+TEST_F(TourLanguage, AFaultNamesItsLineAndItsReason) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"dance", "there is no step 'dance'"},
+      {"open", "incomplete"},
+      {"back now", "'now' is left over"},
+      {"wait nan", "not a number"},
+      {"tap onNothing", "onNothing"},
+      {"click nothing", "no button 'nothing'"},
+      {"setup nothing", "no set-up 'nothing'"},
+      {"expect page RechargePage", "the open pages are MainPage"},
+      {"expect notice hello", "the notices were []"},
+      {"expect complaint any", "no such complaint"},
+      {"setup misuse\nwait 1", "@NoSuchKey"},
+      {"setup ask", "9999"},
+      {"fail timeout", "no request followed"},
+  };
+  for (const auto& [step, reason] : cases) {
+    EXPECT_THAT(play(std::string("# Line 1.\n") + step), AllOf(testing::StartsWith("a.tour:2: "), HasSubstr(reason)));
+  }
+  EXPECT_EQ(play("setup raw\npicture\nback"), "a.tour:2: a raw key is on the screen: 3@Day");
+}
+
+}  // namespace
+}  // namespace qel::standin
