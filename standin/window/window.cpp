@@ -112,7 +112,8 @@ void Window::press(SDL_Keycode key) {
 
 void Window::followTextInput() {
   const bool typing = driver_.typing();
-  if (typing) driver_.standIn().stage().showDraft(typed_ + composing_);
+  auto& input = driver_.standIn().stage().input;
+  if (typing && input.draft() != typed_ + composing_) input.setDraft(typed_ + composing_);
   if (typing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
   // An input method is called up only while there is something to type into.
   typing ? SDL_StartTextInput() : SDL_StopTextInput();
