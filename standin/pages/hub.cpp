@@ -58,6 +58,12 @@ int Hub::tagOf(std::string_view pageName) const {
   return found == all.end() ? -1 : found->tag;
 }
 
+std::optional<int> Hub::typeOf(std::string_view pageName) const {
+  const auto all = activities();
+  const auto found = std::ranges::find(all, pageName, &Activity::page);
+  return found == all.end() ? std::nullopt : std::optional(found->type);
+}
+
 std::vector<Hub::Activity> Hub::activities() const {
   std::vector<Activity> all;
   const auto table = stage_.sample.table("AdventureConfig.txt");

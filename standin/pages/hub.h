@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class Hub {
   void clear() { subPage_.reset(); }
   /// The tag of the activity whose page it is; -1 for any other page.
   int tagOf(std::string_view pageName) const;
+  /// The type of the activity whose page it is.
+  std::optional<int> typeOf(std::string_view pageName) const;
 
  private:
   /// A row of AdventureConfig.txt.

@@ -8,7 +8,7 @@
 namespace qel::standin {
 namespace {
 
-constexpr std::size_t kColumns = 3;
+constexpr std::size_t kColumns = 4;
 
 std::string actionOf(const MenuEntry& entry) {
   constexpr const char* kVerbs[] = {"push ", "change ", "activity ", "call "};
@@ -30,8 +30,9 @@ void MainPage::construct(ScenePage& page) {
   page.loadPtxiFile("HostMainPage");
   std::vector<std::shared_ptr<SceneContainer>> cells;
   for (const MenuEntry& entry : stage_.sample.menu()) {
-    cells.push_back(makeButton(stage_.scene, "HostButton", entry.caption,
+    cells.push_back(makeButton(stage_.scene, "HostMenuEntry", entry.caption,
                                [this, action = actionOf(entry)] { stage_.perform(action); }));
+    if (Sprite* icon = cells.back()->getVarSprite("hostIcon")) icon->setTexture(entry.caption);
   }
   fillGrid(page, "hostMenu", cells, kColumns);
   page.registerFunctionHandler([this, &page, status = StatusBar{}](std::string_view event) mutable {

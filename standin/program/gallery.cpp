@@ -51,9 +51,9 @@ void Gallery::begin(const SampleFile& tour) {
   }
 }
 
-void Gallery::add(const SceneNode& root, std::string_view page, std::string_view caption) {
+void Gallery::add(const Scene& scene, std::string_view page, std::string_view caption) {
   const auto file = fmt::format("{}.{:02}.{}.png", tour_, thumbnails_.size() + 1, page);
-  auto& picture = camera_.shoot(root);
+  auto& picture = camera_.shoot(scene);
   savePng(picture, folder_ / file);
   thumbnails_.push_back(halved(picture));
   body_ += fmt::format(

@@ -20,7 +20,7 @@ class Gallery {
 
   /// Removes the pictures that the tour left on an earlier run.
   void begin(const SampleFile& tour);
-  void add(const SceneNode& root, std::string_view page, std::string_view caption);
+  void add(const Scene& scene, std::string_view page, std::string_view caption);
   /// Writes the tour's contact sheet. `error` is empty unless the tour failed.
   void end(std::string_view error);
   /// Gives the path of index.html.

@@ -9,10 +9,10 @@
 #include <fmt/format.h>
 
 #include "game/game.h"
+#include "standin/pages/stage.h"
 #include "standin/program/command_line.h"
 #include "standin/program/gallery.h"
 #include "standin/program/setups.h"
-#include "standin/scene/scene.h"
 #include "standin/window/window.h"
 
 namespace qel::standin {
@@ -46,7 +46,7 @@ bool play(const Sample& sample, const SampleFile& tour, Gallery& gallery) {
   Driver driver(sample, game::install);
   const auto takePicture = [&](std::string_view caption) {
     const auto pages = driver.pages();
-    gallery.add(driver.standIn().scene().root(), pages.empty() ? "Nothing" : pages.back(), caption);
+    gallery.add(driver.standIn().scene(), pages.empty() ? "Nothing" : pages.back(), caption);
   };
   std::string error;
   gallery.begin(tour);
@@ -87,11 +87,17 @@ void startOn(Driver& driver, const std::string& page) {
   if (const auto setups = allSetups(); setups.contains(page)) setups.at(page)(driver);
   driver.standIn().settle();
   if (driver.isOpen(page)) return;
-  const auto activities = driver.sample().table("AdventureConfig.txt");
-  for (int row = 1; activities && row < activities->getLineCount(); ++row) {
-    if (activities->cell(row, "ptxi") == page) return driver.openActivity(activities->number(row, "adventureType"));
-  }
-  driver.open(page);
+  const auto type = driver.standIn().stage().hub.typeOf(page);
+  type ? driver.openActivity(*type) : driver.open(page);
+}
+
+/// Names only: a body may hold a password.
+void printTraffic(StandIn& standIn) {
+  const auto printer = [&standIn](std::string_view arrow) {
+    return [&standIn, arrow](int opcode) { fmt::print("{} {} {}\n", arrow, opcode, standIn.server().nameOf(opcode)); };
+  };
+  standIn.stage().connection.onRequest = printer("->");
+  standIn.stage().connection.onReply = printer("<-");
 }
 
 int run(const CommandLine& command) {
@@ -101,7 +107,7 @@ int run(const CommandLine& command) {
 
   Driver driver(sample, game::install);
   driver.serve();
-  printTraffic(driver);
+  printTraffic(driver.standIn());
   if (command.page) startOn(driver, *command.page);
   if (const auto window = Window::open(driver)) {
     while (window->frame()) {

@@ -19,8 +19,8 @@ Camera::Camera()
       target_(made(SDL_CreateSoftwareRenderer(film_.get()))),
       renderer_(*target_) {}
 
-SDL_Surface& Camera::shoot(const SceneNode& root) {
-  renderer_.draw(root);
+SDL_Surface& Camera::shoot(const Scene& scene) {
+  renderer_.draw(scene);
   SDL_RenderFlush(target_.get());
   return *film_;
 }

@@ -13,7 +13,7 @@ class Camera {
   Camera();
 
   /// The screen's pixels, good until the next picture.
-  SDL_Surface& shoot(const SceneNode& root);
+  SDL_Surface& shoot(const Scene& scene);
   const Renderer& renderer() const { return renderer_; }
 
  private:

@@ -2,6 +2,7 @@
 #include "standin/window/renderer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "standin/window/theme.h"
@@ -23,6 +24,15 @@ void makeKey(std::string& key, std::string_view name, auto... values) {
   (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
 }
 
+/// The 3 of "frame/quality3.png"; 0 for an image that stands for no quality.
+int qualityOf(std::string_view image) {
+  constexpr std::string_view kMark = "quality";
+  const auto at = image.rfind(kMark);
+  int quality = 0;
+  if (at != std::string_view::npos) std::from_chars(image.begin() + at + kMark.size(), image.end(), quality);
+  return quality;
+}
+
 bool hasFace(const Look& look) {
   return look.kind == Kind::Bar || look.style != Style::None || !look.image.empty();
 }
@@ -37,12 +47,12 @@ SDL_Rect Renderer::Pen::place(Rect local) const {
   return {std::min(x, x + width), std::min(y, y - height), std::abs(width), std::abs(height)};
 }
 
-void Renderer::draw(const SceneNode& root) {
+void Renderer::draw(const Scene& scene) {
   visited_ = 0;
   SDL_SetRenderDrawColor(&target_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
   SDL_RenderClear(&target_);
   SDL_RenderSetClipRect(&target_, &kWholeScreen);
-  draw(root, {.clip = kWholeScreen});
+  draw(scene.root(), {.scene = scene, .clip = kWholeScreen});
 }
 
 void Renderer::draw(const SceneNode& node, Pen pen) {
@@ -93,13 +103,16 @@ void Renderer::drawText(const Look& look, const Pen& pen) {
 void Renderer::drawFace(const Look& look, const Pen& pen) {
   const int width = std::max(1, pixel(std::fmin(look.size.width, kLargestFace)));
   const int height = std::max(1, pixel(std::fmin(look.size.height, kLargestFace)));
-  const bool framed = look.style == Style::Frame;
+  // A frame is painted in its tint; any other face is shaded by it as it is copied.
+  const int quality = qualityOf(look.image);
+  const bool paintedIn = look.style == Style::Frame && look.tint && quality == 0;
   const Color3B tint = look.tint.value_or(Color3B{});
   makeKey(key_, look.image, width, height, look.kind, look.style, look.role, look.round, look.enabled, look.selected,
-          look.pressed, framed && look.tint, framed ? tint : Color3B{});
+          look.pressed, paintedIn, paintedIn ? tint : Color3B{});
   const auto& face = faces_.get(key_, [&] {
     Canvas canvas(width, height);
-    paintFace(canvas, look);
+    const auto accent = paintedIn ? look.tint : std::nullopt;
+    paintFace(canvas, look, quality > 0 ? pen.scene.links().qualityColor(quality) : accent);
     return canvas.take();
   });
 
@@ -107,7 +120,7 @@ void Renderer::drawFace(const Look& look, const Pen& pen) {
   const int rows = pixel(static_cast<float>(height) * shown.height);
   const SDL_Rect part{0, height - rows, pixel(static_cast<float>(width) * shown.width), rows};
   copy(*face.texture, &part, {{}, {look.size.width * shown.width, look.size.height * shown.height}},
-       framed ? Color3B{} : tint, look, pen);
+       paintedIn ? Color3B{} : tint, look, pen);
 }
 
 void Renderer::copy(SDL_Texture& texture, const SDL_Rect* part, Rect local, Color3B color, const Look& look,

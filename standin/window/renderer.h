@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "standin/scene/scene_node.h"
+#include "standin/scene/scene.h"
 #include "standin/window/texture_cache.h"
 #include "standin/window/typesetter.h"
 
@@ -19,7 +19,7 @@ class Renderer {
   /// The target is as large as the screen, and must outlive the renderer.
   explicit Renderer(SDL_Renderer& target) : target_(target), texts_(target, kBudget), faces_(target, kBudget) {}
 
-  void draw(const SceneNode& root);
+  void draw(const Scene& scene);
 
   const TextureCache& texts() const { return texts_; }
   /// How many nodes the last `draw` looked at.
@@ -28,6 +28,7 @@ class Renderer {
  private:
   /// What a node hands down to its children.
   struct Pen {
+    const Scene& scene;
     Point origin;
     float scaleX = 1;
     float scaleY = 1;

@@ -83,12 +83,15 @@ void paintPopup(Canvas& canvas) {
 void paintTitle(Canvas& canvas) {
   const float width = canvas.width();
   const float height = canvas.height();
+  if (width <= 48) return canvas.box(kClose);  // Too small for a title: a badge.
+  const float radius = width < kScreen.width ? 12 : 0;
   canvas.box(kTitle);
   for (float x = std::fmod(width / 2, 24.F) - 24 * std::ceil(height / 24); x < width; x += 24) {
     canvas.line({x, 0}, {x + height, height}, 1, rgb(0xFFD890, 0.06F));
     canvas.line({x + height, 0}, {x, height}, 1, rgb(0xFFD890, 0.06F));
   }
-  canvas.box({{}, {}, 0, kGold, 2});
+  canvas.box({{}, {}, radius, kGold, 2});
+  canvas.roundOff(radius);
   canvas.jewel({width / 2, height - 6}, 6, 4, 0.6F, kGold);
 }
 
@@ -96,8 +99,8 @@ void paintBar(Canvas& canvas, Rgba color) {
   canvas.box({color, mix(color, kNight, 0.45F), 7, mix(color, kWhite, 0.3F), 1, 0.25F});
 }
 
-void paintFrame(Canvas& canvas, const Look& look) {
-  const Rgba color = look.tint ? colorOf(*look.tint) : rgb(0x8F98C8);
+void paintFrame(Canvas& canvas, const Look& look, std::optional<Color3B> accent) {
+  const Rgba color = accent ? colorOf(*accent) : rgb(0x8F98C8);
   const bool lit = look.selected || look.pressed;
   canvas.box({mix(color, kWhite, lit ? 0.8F : 0.25F), lit ? kGold : mix(color, kNight, 0.3F), 12, kNight, 1});
   canvas.box({mix(color, kNight, 0.88F), mix(color, kNight, 0.65F), 8, kNight, 1}, 4);
@@ -153,7 +156,7 @@ void paintCoin(Canvas& canvas, SDL_FPoint centre, float radius, Rgba metal) {
   canvas.jewel(centre, radius * 0.45F, 4, 0.6F, mix(metal, kNight, 0.4F));
 }
 
-void paintImage(Canvas& canvas, const Look& look) {
+void paintImage(Canvas& canvas, const Look& look, std::optional<Color3B> accent) {
   struct Cut {
     int corners;
     float waist;
@@ -186,17 +189,17 @@ void paintImage(Canvas& canvas, const Look& look) {
     paintCoin(canvas, centre, radius, rgb(0xC9D3E4));
   } else {
     const Cut cut = kCuts[static_cast<std::size_t>(dice() * kCuts.size())];
-    canvas.jewel(centre, radius, cut.corners, cut.waist, hue(turn));
+    canvas.jewel(centre, radius, cut.corners, cut.waist, accent ? colorOf(*accent) : hue(turn));
   }
   if (!bare) canvas.roundOff(look.round ? side : 6);
 }
 
 }  // namespace
 
-void paintFace(Canvas& canvas, const Look& look) {
+void paintFace(Canvas& canvas, const Look& look, std::optional<Color3B> accent) {
   if (look.kind == Kind::Bar) return paintBar(canvas, colorOf(look.role));
   switch (look.style) {
-    case Style::None: return paintImage(canvas, look);
+    case Style::None: return paintImage(canvas, look, accent);
     case Style::Page: return paintPage(canvas);
     case Style::Popup: return paintPopup(canvas);
     case Style::Title: return paintTitle(canvas);
@@ -208,7 +211,7 @@ void paintFace(Canvas& canvas, const Look& look) {
     case Style::Plain: return paintButton(canvas, look, kPlain);
     case Style::Tab: return paintButton(canvas, look, kTab);
     case Style::Close: return paintClose(canvas, look);
-    case Style::Frame: return paintFrame(canvas, look);
+    case Style::Frame: return paintFrame(canvas, look, accent);
   }
 }
 

@@ -9,8 +9,8 @@ namespace qel::standin {
 inline constexpr SDL_Color kBackdrop{10, 11, 26, 255};
 inline constexpr SDL_Color kVeil{3, 3, 12, 175};
 
-/// Paints a panel, bar, button or sprite over the whole canvas. Only a `Frame` takes its tint here.
-void paintFace(Canvas& canvas, const Look& look);
+/// Paints a panel, bar, button or sprite over the whole canvas. A frame or a jewel takes the accent colour.
+void paintFace(Canvas& canvas, const Look& look, std::optional<Color3B> accent);
 /// The colour of a label, light enough to be read on the theme's dark grounds.
 Color3B textColor(const Look& look);
 

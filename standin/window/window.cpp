@@ -63,7 +63,7 @@ bool Window::frame() {
   const auto now = std::chrono::steady_clock::now();
   standIn.frame(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
   followTextInput();
-  renderer_.draw(standIn.scene().root());
+  renderer_.draw(standIn.scene());
   SDL_RenderPresent(target_.get());
   return true;
 }

@@ -8,7 +8,7 @@ namespace qel::standin {
 namespace {
 
 struct Drawing : PageTest {
-  SDL_Surface& shoot() { return camera.shoot(standIn().scene().root()); }
+  SDL_Surface& shoot() { return camera.shoot(standIn().scene()); }
   std::vector<Uint32> pixels() {
     const auto* first = static_cast<const Uint32*>(shoot().pixels);
     return {first, first + 640 * 960};
@@ -111,7 +111,7 @@ TEST_F(Drawing, ScrollingTenThousandRowsCostsWhatAHundredDo) {
     for (float offset = 0; offset < 3000; offset += 100) {
       view.setContentOffset({0, -offset});
       frames();
-      own.shoot(standIn().scene().root());
+      own.shoot(standIn().scene());
       visited += own.renderer().visited();
     }
     board->removeFromParent();
