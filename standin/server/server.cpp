@@ -83,15 +83,20 @@ struct Situation {
     });
   }
 
-  /// Null for an undeclared opcode.
-  Message newMessage(int opcode) const {
+  /// Both give null for an undeclared opcode.
+  const Declaration* declarationOf(int opcode) const {
     const auto found = sample.script().opcodes.find(opcode);
     if (found == sample.script().opcodes.end()) return nullptr;
     for (const auto& declaration : found->second) {
-      if (!holds(declaration.when)) continue;
-      return Message(declaration.prototype ? declaration.prototype->New() : new pb::Empty);
+      if (holds(declaration.when)) return &declaration;
     }
     return nullptr;
+  }
+
+  Message newMessage(int opcode) const {
+    const auto* declaration = declarationOf(opcode);
+    if (!declaration) return nullptr;
+    return Message(declaration->prototype ? declaration->prototype->New() : new pb::Empty);
   }
 
   Message newMessage(int opcode, const Field& place) const {
@@ -209,6 +214,11 @@ std::optional<std::string> Server::encode(int opcode, std::string_view text) con
     complaints_.add(error.what());
     return std::nullopt;
   }
+}
+
+std::string_view Server::nameOf(int opcode) const {
+  const auto* declaration = Situation{sample_, state_}.declarationOf(opcode);
+  return declaration ? declaration->name : std::string_view{};
 }
 
 std::optional<int> Server::opcodeNamed(std::string_view name) const {

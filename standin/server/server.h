@@ -23,6 +23,8 @@ class Server {
   std::string describe(int opcode, std::string_view bytes) const;
   /// The bytes of a body in text format. Nothing, with a complaint, for a bad text or an undeclared opcode.
   std::optional<std::string> encode(int opcode, std::string_view text) const;
+  /// Empty for an opcode that is not declared.
+  std::string_view nameOf(int opcode) const;
   /// The number of a declared opcode's name.
   std::optional<int> opcodeNamed(std::string_view name) const;
 
