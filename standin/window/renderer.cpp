@@ -2,7 +2,6 @@
 #include "standin/window/renderer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "standin/window/theme.h"
@@ -24,13 +23,10 @@ void makeKey(std::string& key, std::string_view name, auto... values) {
   (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
 }
 
-/// The 3 of "frame/quality3.png"; 0 for an image that stands for no quality.
+/// The 3 of "frame/quality3.png" or "quality/large3.png"; 0 for an image that stands for no quality.
 int qualityOf(std::string_view image) {
-  constexpr std::string_view kMark = "quality";
-  const auto at = image.rfind(kMark);
-  int quality = 0;
-  if (at != std::string_view::npos) std::from_chars(image.begin() + at + kMark.size(), image.end(), quality);
-  return quality;
+  const auto digit = image.find_first_of("12345", image.find("quality"));
+  return digit == std::string_view::npos ? 0 : image[digit] - '0';
 }
 
 bool hasFace(const Look& look) {
