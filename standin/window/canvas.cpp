@@ -132,9 +132,9 @@ void Canvas::glyphs(const SDL_Surface& glyphs, int left, int top, bool bold) {
   paint({float(area.x), float(area.y), float(area.w), float(area.h)}, [&](float across, float down) {
     const int x = static_cast<int>(across) - left;
     const int y = static_cast<int>(down) - top;
-    const float outline = std::max({ink(x - 1, y), ink(x + 1, y), ink(x, y + 1), ink(x, y - 1), ink(x - 1, y - 2)});
+    const float outline = unit(ink(x - 1, y) + ink(x + 1, y) + ink(x, y + 1) + ink(x, y - 1) + ink(x - 1, y - 2));
     const float fill = unit(ink(x, y) * 1.15F + (bold ? 0.7F * ink(x - 1, y) : 0));
-    return over(rgb(0xFFFFFF, fill), rgb(0x000000, 0.55F * outline));
+    return over(rgb(0xFFFFFF, fill), rgb(0x000000, 0.7F * outline));
   });
 }
 

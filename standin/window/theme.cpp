@@ -92,7 +92,6 @@ void paintTitle(Canvas& canvas) {
   }
   canvas.box({{}, {}, radius, kGold, 2});
   canvas.roundOff(radius);
-  canvas.jewel({width / 2, height - 6}, 6, 4, 0.6F, kGold);
 }
 
 void paintBar(Canvas& canvas, Rgba color) {
@@ -103,7 +102,7 @@ void paintFrame(Canvas& canvas, const Look& look, std::optional<Color3B> accent)
   const Rgba color = accent ? colorOf(*accent) : rgb(0x8F98C8);
   const bool lit = look.selected || look.pressed;
   canvas.box({mix(color, kWhite, lit ? 0.8F : 0.25F), lit ? kGold : mix(color, kNight, 0.3F), 12, kNight, 1});
-  canvas.box({mix(color, kNight, 0.88F), mix(color, kNight, 0.65F), 8, kNight, 1}, 4);
+  canvas.box({mix(color, kNight, 0.88F), mix(color, kNight, 0.65F), 7, kNight, 1}, 5);
 }
 
 void paintButton(Canvas& canvas, const Look& look, Box box) {
@@ -180,7 +179,7 @@ void paintImage(Canvas& canvas, const Look& look, std::optional<Color3B> accent)
   const float turn = dice();
   if (!bare) {
     const Rgba ground = hue(turn + 0.1F + 0.3F * dice());
-    canvas.box({mix(ground, kNight, 0.45F), mix(ground, kNight, 0.8F)});
+    canvas.box({mix(ground, kNight, 0.62F), mix(ground, kNight, 0.85F), look.round ? side : 6, rgb(0xFFFFFF, 0.2F), 1});
     canvas.disc(centre, 0, mix(hue(turn), kWhite, 0.5F), side * 0.7F);
   }
   if (mentions(look.image, "gold")) {

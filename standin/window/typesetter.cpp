@@ -106,7 +106,7 @@ Surface Typesetter::set(const Look& label) {
     lines = breakLines(font(size), letters, label.wraps ? roomAcross : kWidest);
     width = lines.empty() ? 0 : std::ranges::max(lines, {}, &Line::width).width;
     height = static_cast<int>(lines.size()) * pitchOf(size);
-    const int leading = pitchOf(size) - size;
+    const int leading = label.wraps ? 0 : pitchOf(size) - size;  // That of a centred text may stick out.
     if (size == kSmallest || (width <= roomAcross && height - leading <= roomDown)) break;
   }
 
