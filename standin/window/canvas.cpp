@@ -117,9 +117,8 @@ void Canvas::ridge(float level, float amplitude, float phase, Rgba color) {
   for (int column = 0; column < surface_->w; ++column) {
     const auto x = static_cast<float>(column);
     const float along = x / (amplitude * 2.6F + 1) + phase;
-    const float crest =
-        level + amplitude * (std::abs(std::sin(along)) + 0.5F * std::abs(std::sin(along * 2.3F + 1)) - 1 +
-                             0.06F * std::sin(along * 11));
+    const float crest = level + amplitude * (std::abs(std::sin(along)) + 0.5F * std::abs(std::sin(along * 2.3F + 1)) -
+                                             1 + 0.06F * std::sin(along * 11));
     paint({x, crest - 1, 0, height()}, [&](float, float y) { return faded(color, coverage(y - crest)); });
   }
 }

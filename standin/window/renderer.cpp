@@ -29,9 +29,7 @@ int qualityOf(std::string_view image) {
   return digit == std::string_view::npos ? 0 : image[digit] - '0';
 }
 
-bool hasFace(const Look& look) {
-  return look.kind == Kind::Bar || look.style != Style::None || !look.image.empty();
-}
+bool hasFace(const Look& look) { return look.kind == Kind::Bar || look.style != Style::None || !look.image.empty(); }
 
 }  // namespace
 

@@ -29,12 +29,18 @@ constexpr Box kClose{rgb(0xE0564A), rgb(0x8A1A20), 999, kGold, 2.5F, 0.18F};
 
 Rgba colorOf(Role role) {
   switch (role) {
-    case Role::Text: return rgb(0xF6F3EA);
-    case Role::Title: return rgb(0xFFE7A8);
-    case Role::Dim: return rgb(0xB0B8DE);
-    case Role::Gold: return rgb(0xFFCF48);
-    case Role::Good: return rgb(0x74E07C);
-    case Role::Bad: return rgb(0xFF7466);
+    case Role::Text:
+      return rgb(0xF6F3EA);
+    case Role::Title:
+      return rgb(0xFFE7A8);
+    case Role::Dim:
+      return rgb(0xB0B8DE);
+    case Role::Gold:
+      return rgb(0xFFCF48);
+    case Role::Good:
+      return rgb(0x74E07C);
+    case Role::Bad:
+      return rgb(0xFF7466);
   }
   return kWhite;
 }
@@ -198,19 +204,32 @@ void paintImage(Canvas& canvas, const Look& look, std::optional<Color3B> accent)
 void paintFace(Canvas& canvas, const Look& look, std::optional<Color3B> accent) {
   if (look.kind == Kind::Bar) return paintBar(canvas, colorOf(look.role));
   switch (look.style) {
-    case Style::None: return paintImage(canvas, look, accent);
-    case Style::Page: return paintPage(canvas);
-    case Style::Popup: return paintPopup(canvas);
-    case Style::Title: return paintTitle(canvas);
-    case Style::Card: return canvas.box(kCard);
-    case Style::Inset: return canvas.box(kInset);
-    case Style::Highlight: return canvas.box(kHighlight);
-    case Style::Veil: return;
-    case Style::Primary: return paintButton(canvas, look, kPrimary);
-    case Style::Plain: return paintButton(canvas, look, kPlain);
-    case Style::Tab: return paintButton(canvas, look, kTab);
-    case Style::Close: return paintClose(canvas, look);
-    case Style::Frame: return paintFrame(canvas, look, accent);
+    case Style::None:
+      return paintImage(canvas, look, accent);
+    case Style::Page:
+      return paintPage(canvas);
+    case Style::Popup:
+      return paintPopup(canvas);
+    case Style::Title:
+      return paintTitle(canvas);
+    case Style::Card:
+      return canvas.box(kCard);
+    case Style::Inset:
+      return canvas.box(kInset);
+    case Style::Highlight:
+      return canvas.box(kHighlight);
+    case Style::Veil:
+      return;
+    case Style::Primary:
+      return paintButton(canvas, look, kPrimary);
+    case Style::Plain:
+      return paintButton(canvas, look, kPlain);
+    case Style::Tab:
+      return paintButton(canvas, look, kTab);
+    case Style::Close:
+      return paintClose(canvas, look);
+    case Style::Frame:
+      return paintFrame(canvas, look, accent);
   }
 }
 

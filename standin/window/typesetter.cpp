@@ -40,7 +40,8 @@ int widthOf(TTF_Font& font, std::u32string_view text) {
 /// Not inside a Latin word or a number, and not before a closing mark.
 bool canBreakBetween(char32_t before, char32_t after) {
   const auto latin = [](char32_t letter) { return letter > ' ' && letter < 0x7F; };
-  return !(latin(before) && latin(after)) && std::u32string_view(U"，。、；：！？）》】”…").find(after) == std::u32string_view::npos;
+  return !(latin(before) && latin(after)) &&
+         std::u32string_view(U"，。、；：！？）》】”…").find(after) == std::u32string_view::npos;
 }
 
 std::vector<Line> breakLines(TTF_Font& font, std::u32string_view text, int width) {
@@ -64,7 +65,8 @@ std::vector<Line> breakLines(TTF_Font& font, std::u32string_view text, int width
 
 std::u32string lettersOf(std::string_view text) {
   auto letters = utf8::utf8to32(utf8::replace_invalid(std::string(text.substr(0, kMostBytes))));
-  std::ranges::replace_if(letters, [](char32_t letter) { return letter < ' ' && letter != '\n'; }, U' ');
+  std::ranges::replace_if(
+      letters, [](char32_t letter) { return letter < ' ' && letter != '\n'; }, U' ');
   return letters;
 }
 
@@ -115,7 +117,8 @@ Surface Typesetter::set(const Look& label) {
   for (const Line& line : lines) {
     const auto text = utf8::utf32to8(std::u32string(line.text));
     if (const Surface glyphs{TTF_RenderUTF8_Blended(&font(size), text.c_str(), {255, 255, 255, 255})}) {
-      canvas.glyphs(*glyphs, kMargin + (width - line.width) * static_cast<int>(label.align) / 2, top, size >= kBoldFrom);
+      canvas.glyphs(*glyphs, kMargin + (width - line.width) * static_cast<int>(label.align) / 2, top,
+                    size >= kBoldFrom);
     }
     top += pitchOf(size);
   }

@@ -87,16 +87,20 @@ void Window::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) pointer_.up(inScene(event.button.x, event.button.y));
       return;
-    case SDL_MOUSEWHEEL: return pointer_.wheel(mouse_, (event.wheel.preciseX - event.wheel.preciseY) * kWheelStep);
+    case SDL_MOUSEWHEEL:
+      return pointer_.wheel(mouse_, (event.wheel.preciseX - event.wheel.preciseY) * kWheelStep);
     case SDL_KEYDOWN:
       if (composing_.empty()) press(event.key.keysym.sym);
       return;
-    case SDL_TEXTEDITING: composing_ = event.edit.text; return;
+    case SDL_TEXTEDITING:
+      composing_ = event.edit.text;
+      return;
     case SDL_TEXTINPUT:
       composing_.clear();
       if (driver_.typing()) typed_ += event.text.text;
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
