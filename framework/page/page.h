@@ -14,6 +14,7 @@
 #include "framework/feature_layer.h"
 #include "framework/page/services.h"
 #include "framework/page/view.h"
+#include "framework/popups/confirm.h"
 
 namespace qel {
 
@@ -124,6 +125,13 @@ class Page : public Services {
         [awaited = std::string(pageName), run = bound(std::move(handler))](const MsgMainFramePopPage& closed) {
           if (closed.pageName == awaited) run();
         });
+  }
+  /// The same for the confirm popup: the handler runs once when the player has agreed.
+  template <class Handler>
+  void onConfirmed(Handler handler) {
+    onPageClosed(CommonPopupPageConfirmAndClose::kPageName, [this, run = bound(std::move(handler))] {
+      if (std::exchange(layer().template state<CommonPopupPageConfirmAndClose>().agree, false)) run();
+    });
   }
   /// For an activity sub page: once the hub shows another entry, the page hears no more game messages.
   void dropMessagesWhenHubMovesOn();

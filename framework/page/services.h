@@ -12,6 +12,7 @@
 #include "framework/common/common.h"
 #include "framework/common/page_manager.h"
 #include "framework/feature_layer.h"
+#include "framework/popups/common_popups.h"
 #include "framework/rewards/reward_manager_logic.h"
 #include "protocol/codec.h"
 
@@ -38,6 +39,7 @@ class Services {
   MainFrame& mainFrame() const { return host().mainFrame; }
   Common common() const { return Common(host()); }
   PageManager pages() const { return PageManager(host()); }
+  CommonPopups popups() const { return CommonPopups(layer()); }
   RewardManagerLogic rewards() const { return RewardManagerLogic(layer()); }
 
   /// The text of a key, with its placeholders filled.
