@@ -116,6 +116,20 @@ TEST_F(Stage, AFightEndsOnTheOpenPagesAndRebuildsTheNamedOnes) {
   EXPECT_THAT(pages(), ElementsAre("AdventurePage", "B", "A"));
 }
 
+TEST_F(Stage, ADoubleEntryGetsTwoRoundsOfRepliesInOneFrame) {
+  serve();
+  react = [&](const std::string& event) {
+    if (event == "B enter" || event == "B 106") host().packets.sendPakcet(105, "\x08\x01", true);
+  };
+  host().scenes.addRebuildPages("B", RebuildMode::Base);
+  fight({.enterTwice = true});
+  events();
+  frames();
+  EXPECT_EQ(events(), Lines(4, "B 106"));
+  frames();
+  EXPECT_EQ(events(), Lines(2, "B 106"));
+}
+
 TEST_F(Stage, AReplayCoversThePagesAndLeavesThemOpen) {
   open("A");
   replyBytes(10024, "");
