@@ -4,6 +4,7 @@
 #include "host/anim_mgr.h"
 #include "host/black_board.h"
 #include "host/clock.h"
+#include "host/dragon_souls.h"
 #include "host/engine.h"
 #include "host/fight_page.h"
 #include "host/game_maths.h"
@@ -50,6 +51,7 @@ struct Host {
   // The server and the player.
   PacketManager& packets;
   ServerDateManager& serverData;
+  DragonSouls dragonSouls;
   GamePrecedure& procedure;
   // The game's data.
   ResManager& resources;

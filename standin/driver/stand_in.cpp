@@ -58,6 +58,7 @@ struct StandIn::Parts {
       .blackBoard = services.blackBoard,
       .packets = stage.connection,
       .serverData = services.serverData,
+      .dragonSouls = services.dragonSouls.all(),
       .procedure = services.procedure,
       .resources = services.resources,
       .tables = services.tables.all(),

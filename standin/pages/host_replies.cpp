@@ -26,6 +26,10 @@ void storeFragments(Stage& stage, const OPGetUserFragmentInfoRet& reply) {
   stage.services.serverData.fragmentBooks = reply.fragmentitem_size();
 }
 
+void changeSouls(Stage& stage, int opcode, std::string_view bytes, const char* pageToRefresh) {
+  if (stage.services.dragonSouls.apply(opcode, bytes)) stage.bus.post(MsgMainFrameRefreshPage{pageToRefresh});
+}
+
 template <class M>
 void take(Stage& stage, std::string_view bytes, void (*apply)(Stage&, const M&)) {
   if (M reply; protocol::parse(bytes, reply)) apply(stage, reply);
@@ -43,6 +47,10 @@ void applyHostReply(Stage& stage, int opcode, std::string_view bytes) {
       return take(stage, bytes, replayFight);
     case 30102:
       return take(stage, bytes, storeFragments);
+    case 50106:
+      return changeSouls(stage, opcode, bytes, "DragonSoulUpgrade");
+    case 50110:
+      return changeSouls(stage, opcode, bytes, "DragonSoulEquip");
     default:
       stage.services.serverData.apply(opcode, bytes);
   }

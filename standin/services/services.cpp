@@ -7,6 +7,7 @@ namespace qel::standin {
 
 Services::Services(const Sample& sample, Complaints& complaints)
     : resources(sample),
+      dragonSouls(sample, serverData, resources),
       tables(sample),
       tableReaders(sample, complaints),
       language(sample, complaints),
@@ -14,9 +15,11 @@ Services::Services(const Sample& sample, Complaints& complaints)
       wordFilter(sample),
       log(complaints) {
   Server server(sample, complaints);
-  for (const int request : {3, 5, 105}) {  // The player, the disciples, the activities.
+  for (const int request : {3, 5, 105, 50101}) {  // The player, the disciples, the activities, the dragon souls.
     const auto answer = server.answer(request, {}).value_or(Answer{});
-    for (const auto& packet : answer.packets) serverData.apply(packet.opcode, packet.bytes);
+    for (const auto& packet : answer.packets) {
+      if (!dragonSouls.apply(packet.opcode, packet.bytes)) serverData.apply(packet.opcode, packet.bytes);
+    }
   }
   sample.forEachRow("StartValues.txt", [&](const Table& table, int row) {
     const auto name = table.cell(row, "name");

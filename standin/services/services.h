@@ -14,6 +14,7 @@
 #include "standin/services/journal.h"
 #include "standin/services/player_store.h"
 #include "standin/services/sample.h"
+#include "standin/services/soul_model.h"
 #include "standin/services/time.h"
 
 namespace qel::standin {
@@ -35,6 +36,7 @@ struct Services {
   Board blackBoard;
   PlayerStore serverData{calls};
   Catalogue resources;
+  SoulModel dragonSouls;
   HostTables tables;  ///< `tables.all()` is what `Host` takes.
   TableReaders tableReaders;
   Texts language;
