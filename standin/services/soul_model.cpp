@@ -161,7 +161,8 @@ std::unique_ptr<const DragonSoulData> SoulModel::createDragonSoulData(int id, bo
   if (const UserBattleInfo* slot = battleIndex ? store_.getUserBattleInfo(*battleIndex) : nullptr) {
     view->discipleId = slot->discipleId;
     if (const auto* disciple = find(store_.disciples, slot->discipleId)) {
-      view->discipleName = resources_.getResInfoByTypeAndId(kDiscipleType, disciple->itemid, 1).value_or(ResInfo{}).name;
+      view->discipleName =
+          resources_.getResInfoByTypeAndId(kDiscipleType, disciple->itemid, 1).value_or(ResInfo{}).name;
     }
   }
   return view;
