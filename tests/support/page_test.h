@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/feature_layer.h"
 #include "standin/driver/driver.h"
 #include "tests/support/allocations.h"
 

@@ -1,0 +1,121 @@
+#include <fmt/core.h>
+
+#include "activities/install.h"
+#include "tests/support/page_test.h"
+
+namespace qel {
+namespace {
+
+constexpr auto kInfoRequest = "247 version: 1";
+
+/// Steps 1, 2 and 3 open on days 1, 3 and 7. Sorted, they are the rows 3, 2 and 1.
+struct AccumulationLoginTest : PageTest {
+  AccumulationLoginTest() : PageTest(activities::install) {
+    setTable("AccumulationLoginConfig.txt",
+             "index\tdays\trewardContent\n"
+             "1\t1\t11001_1001_50\n"
+             "2\t03\t61000_9999_1,broken,61000_10001_2\n"
+             "3\t7\t11001_1002_900\n"
+             "3\t9\t11001_1002_1\n"
+             "4\tsoon\t11001_1002_1\n");
+  }
+
+  void status(std::string_view json) { reply(248, "loginStatus: '" + std::string(json) + "'"); }
+
+  void openWith(std::string_view json) {
+    open("AccumulationLogin");
+    EXPECT_THAT(sent(), ElementsAre(kInfoRequest));
+    status(json);
+  }
+
+  void reopen() {
+    tap("onClose");
+    open("AccumulationLogin");
+  }
+};
+
+TEST_F(AccumulationLoginTest, FromTheActivityListToTheLastClaim) {
+  layer().GamePrecedure_preEnterMainMenu();
+  EXPECT_THAT(sent(), ElementsAre("3011 status: -1"));
+  open("AccumulationLogin");
+  EXPECT_THAT(sent(), ElementsAre(kInfoRequest));
+  status(R"({"c":7, "1":1, "2":1})");
+
+  row(1).tap("onRewardBtn");
+  EXPECT_THAT(sent(), ElementsAre("249 version: 1 id: 3"));
+  reply(250, R"(userReward { silverCoins: "1000900" reward { itemType: 11001 itemId: 1002 count: 900 } })");
+  EXPECT_EQ(player().silvercoins, 1000900);
+  EXPECT_THAT(calls(), Contains("deductTipCountByAdventureID 4"));
+  EXPECT_EQ(text("mTitle"), tr("@AccumulationLoginRewardTitle"));
+  EXPECT_EQ(row(1).text("mNumber"), "900");
+  EXPECT_THAT(sent(), ElementsAre(kInfoRequest));
+
+  status(R"({"c":7, "1":1, "2":1, "3":1})");
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "GoodsShowListPage"));
+  EXPECT_FALSE(host().serverData.hasAdventureId(4));
+}
+
+TEST_F(AccumulationLoginTest, RowsShowTheirStatus) {
+  openWith(R"({"c":3, "1":1, "2":"1", "3":1})");
+  EXPECT_THAT(rowKeys(), ElementsAre(3, 2, 1));
+  const struct {
+    int row;
+    const char* days;
+    const char* caption;
+    bool claimable;
+  } rows[] = {{3, "1", "@AlreadyGetReward", false}, {2, "03", "@GetReward", true}, {1, "7", "@GetReward", false}};
+  for (const auto& expected : rows) {
+    SCOPED_TRACE(expected.row);
+    auto step = row(expected.row);
+    EXPECT_EQ(step.text("mDaysNum"), tr("@AccumulateLoginDayItem", {expected.days}));
+    EXPECT_EQ(step.text("mRewardBtnName"), tr(expected.caption));
+    EXPECT_EQ(step.enabled("mRewardBtn"), expected.claimable);
+  }
+}
+
+TEST_F(AccumulationLoginTest, ATapOpensTheItemDrawnInTheSlot) {
+  openWith(R"({"c":3})");
+  EXPECT_FALSE(row(2).visible("mRewardNode2"));
+  row(2).tap("onRewardQuality1");
+  EXPECT_THAT(calls(), ElementsAre("showResInfo 61000 10001"));
+}
+
+TEST_F(AccumulationLoginTest, AsksAgainOnlyPastBothTheTenMinutesAndTheThrottle) {
+  openWith(R"({"c":3})");
+  set("timer.AccumulationLoginTimer", 0);
+  reopen();
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_TRUE(row(2).enabled("mRewardBtn"));
+
+  set("minute", 30);
+  reopen();
+  EXPECT_THAT(sent(), ElementsAre(kInfoRequest));
+  set("minute", 40);
+  reopen();
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(AccumulationLoginTest, ABadReplyChangesNothing) {
+  openWith(R"({"c":3, "1":1})");
+  for (const auto* json : {"", "[1]", R"({"c":"7"})", R"({"c":7)"}) status(json);
+  replyBytes(248, "\xff");
+  replyBytes(250, "\x12\x05");
+  EXPECT_THAT(log(), Contains("The reply 250 does not decode"));
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_EQ(row(3).text("mRewardBtnName"), tr("@AlreadyGetReward"));
+  EXPECT_TRUE(row(2).enabled("mRewardBtn"));
+}
+
+TEST_F(AccumulationLoginTest, ALongLadderOpensAtItsNextStepAndIdlesForFree) {
+  std::string table = "index\tdays\trewardContent\n";
+  for (int step = 1; step <= 10000; ++step) table += fmt::format("{0}\t{0}\t11001_1001_5\n", step);
+  setTable("AccumulationLoginConfig.txt", table);
+  openWith(R"({"c":9, "1":1, "2":1, "3":1, "4":1, "5":1, "6":1, "7":1, "8":1})");
+  EXPECT_LE(rowViews(), 12);
+  EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
+  tap("onRewardBtn");
+  EXPECT_THAT(sent(), ElementsAre("249 version: 1 id: 9"));
+}
+
+}  // namespace
+}  // namespace qel
