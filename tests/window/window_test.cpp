@@ -1,0 +1,96 @@
+// The real window under real clicks and keys. ctest gives it an X server of its own.
+#include "standin/window/window.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "game/game.h"
+#include "standin/driver/captions.h"
+#include "tests/window/board.h"
+
+namespace qel::standin {
+namespace {
+
+struct RealWindow : PageTest {
+  RealWindow() : PageTest(game::install) {}
+
+  void SetUp() override {
+    serve();
+    window = Window::open(*this);
+    ASSERT_TRUE(window) << "There is no display: run this through scripts/test.";
+    window->frame();
+  }
+
+  /// Runs the window until the condition holds; false when it never does.
+  bool soon(auto condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (window->frame() && std::chrono::steady_clock::now() < deadline) {
+      if (condition()) return true;
+    }
+    return false;
+  }
+  bool soonInFront(std::string_view name) {
+    return soon([&] { return pages().back() == name; });
+  }
+
+  static void xdotool(const std::string& commands) { EXPECT_EQ(std::system(("xdotool " + commands).c_str()), 0); }
+  std::string moveTo(Point point) const {
+    const auto [x, y] = window->onDesktop(point);
+    return fmt::format("mousemove {} {} ", x, y);
+  }
+  void click(const std::string& caption) {
+    wait(1);  // Lists have moved in.
+    const auto* button = revealButton(standIn().scene().root(), caption);
+    ASSERT_TRUE(button) << caption;
+    xdotool(moveTo(centreOf(*button)) + "click 1");
+  }
+
+  std::unique_ptr<Window> window;
+};
+
+TEST_F(RealWindow, TheCumulativeLoginRoadIsPlayedWithTheMouse) {
+  click("活动中心");
+  ASSERT_TRUE(soon([&] { return isOpen("AdventurePage"); }));
+  click("累计登录");
+  ASSERT_TRUE(soon([&] { return pages().back() == "AccumulationLogin" && !rowKeys().empty(); }));
+  wait(1);
+
+  auto& list = dynamic_cast<ScrollView&>(node("mMemberContent"));
+  const Point middle = centreOf(SceneNode::of(list));
+  const float start = list.getContentOffset().y;
+  xdotool(moveTo(middle) + "click 5");
+  ASSERT_TRUE(soon([&] { return list.getContentOffset().y == start + 60; }));
+  xdotool(moveTo(middle) + "mousedown 1 " + moveTo(middle - Point{0, 50}) + "mouseup 1");
+  ASSERT_TRUE(soon([&] { return list.getContentOffset().y == start + 10; }));
+
+  const auto wealth = [&] { return player().silvercoins + player().goldcoins; };
+  const auto before = wealth();
+  click(tr("@GetReward"));
+  ASSERT_TRUE(soonInFront("GoodsShowListPage"));
+  EXPECT_GT(wealth(), before);
+  xdotool("key Escape");
+  EXPECT_TRUE(soonInFront("AccumulationLogin"));
+}
+
+TEST_F(RealWindow, TypedTextReachesThePage) {
+  const auto board = showBoard(*this, "<node/>");
+  std::string received;
+  board->registerFunctionHandler([&, page = board.get()](std::string_view) { received = page->getInputboxContent(); });
+  board->registerLibOS();
+  host().libOS.showInputbox(false);
+  window->frame();
+
+  xdotool(moveTo({320, 480}) + "type ab");
+  ASSERT_TRUE(soon([&] { return standIn().stage().input.draft() == "ab"; }));
+  SDL_Event committed{.text = {.type = SDL_TEXTINPUT, .text = "龙魂"}};  // As an input method sends it.
+  SDL_PushEvent(&committed);
+  window->frame();
+  xdotool("key BackSpace Return");
+  ASSERT_TRUE(soon([&] { return !typing(); }));
+  EXPECT_EQ(received, "ab龙");
+}
+
+}  // namespace
+}  // namespace qel::standin
