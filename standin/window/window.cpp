@@ -126,3 +126,6 @@ void Window::followTextInput() {
 }
 
 }  // namespace qel::standin
+
+/// SDL never shuts D-Bus down, which is no leak of ours for the sanitizer to report.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
