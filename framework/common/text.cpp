@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "framework/common/bit.h"
+
 namespace qel {
 namespace {
 
@@ -48,6 +50,21 @@ std::string fill(std::string text, std::initializer_list<TextArg> values) {
     }
   }
   return text;
+}
+
+std::string autoReturn(std::string_view text, int width) {
+  std::string wrapped;
+  std::int64_t halves = 0;
+  for (const char byte : text) {
+    const auto highBits = bit::band(static_cast<unsigned char>(byte), 0xC0);
+    if (highBits != 0x80) halves += highBits == 0xC0 ? 2 : 1;
+    if (halves > std::int64_t{width} * 2) {
+      wrapped += '\n';
+      halves = 0;
+    }
+    wrapped += byte;
+  }
+  return wrapped;
 }
 
 std::string numbered(std::string_view name, std::int64_t number) {

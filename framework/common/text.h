@@ -43,6 +43,9 @@ std::string_view trim(std::string_view text);
 /// Replaces every "#v1#" by the first value, then every "#v2#" by the second, and so on.
 std::string fill(std::string text, std::initializer_list<TextArg> values);
 
+/// Breaks lines wider than `width`, a character of one byte counting half. The one after a break does not count.
+std::string autoReturn(std::string_view text, int width);
+
 /// "mRewardNode" and 2 give "mRewardNode2".
 std::string numbered(std::string_view name, std::int64_t number);
 /// The reverse of `numbered`; nothing unless `name` is the prefix and then only digits.

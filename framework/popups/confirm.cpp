@@ -35,6 +35,8 @@ class ConfirmPopup final : public Page {
 }  // namespace
 
 void installConfirmPopup(FeatureLayer& layer) {
+  layer.state<CommonPopupPageConfirmAndClose>();  // Takes its texts.
+
   layer.definePage<ConfirmPopup>(CommonPopupPageConfirmAndClose::kPageName);
 }
 

@@ -44,6 +44,14 @@ std::vector<ResInfo> RewardManagerLogic::knownItems(const RewardRecords& records
   return items;
 }
 
+std::string RewardManagerLogic::getRewardInfo(std::string_view rewardText) const {
+  std::string text;
+  for (const ResInfo& item : knownItems(getResTable(rewardText))) {
+    text += fmt::format("{}{}x{}", text.empty() ? "" : ",", item.name, item.count);
+  }
+  return text;
+}
+
 void RewardManagerLogic::setRewardContainerRender(const RewardRecords& records, const View& view, int slots) const {
   drawSlots(records, view, slots, true);
 }

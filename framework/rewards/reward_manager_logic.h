@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,9 @@ class RewardManagerLogic {
   /// Lists a gift pack's content in the goods popup; any other tool opens nothing.
   void showGiftPackage(int toolId) const { showGiftPackageWithTitle(toolId, {}); }
   void showGiftPackageWithTitle(int toolId, const GoodsPopup& popup) const;
+
+  /// A reward string for reading: "银两x50,小还丹x1".
+  std::string getRewardInfo(std::string_view rewardText) const;
 
   /// The display records of the first `limit` rewards that can be shown.
   std::vector<ResInfo> knownItems(const RewardRecords& records,

@@ -1,0 +1,30 @@
+#include "framework/listeners/listen_message.h"
+
+#include "framework/page/services.h"
+
+namespace qel {
+namespace {
+
+struct Redirect {
+  std::string_view pageName;
+  int adventureType;
+};
+
+constexpr Redirect kRedirects[] = {{"WishingTree", 106}, {"TurnTable", 117}};
+
+}  // namespace
+
+void installListenMessage(FeatureLayer& layer) {
+  const Services game(layer);
+  game.listen<MsgMainFrameChangePage>([game](const MsgMainFrameChangePage& change) {
+    for (const Redirect& redirect : kRedirects) {
+      if (change.pageName == redirect.pageName) game.pages().showAdventure(redirect.adventureType);
+    }
+  });
+  game.listen<MsgUpdateLeaguaContribution>([game](const MsgUpdateLeaguaContribution& update) {
+    const auto& hook = game.layer().hooks().UpdateLeaguaContribution;
+    if (hook) hook(update.leftContribution, update.totalContribution);
+  });
+}
+
+}  // namespace qel
