@@ -39,7 +39,7 @@ std::vector<ConfigItem> readItems(std::string_view text) {
 
 WishEntry readWish(const TableRow& row) {
   WishEntry wish{.from = row.number(0).value_or(0), .isOpen = row.number(5)};
-  for (int column = 0; ConfigItem& option : wish.options) option = readItem(row.text(++column));
+  for (int column = 0; ConfigItem & option : wish.options) option = readItem(row.text(++column));
   wish.to = wish.options.front().id;
   return wish;
 }
@@ -104,8 +104,9 @@ const std::map<int, Exchange>& ConfigManager::getExchanges() {
 }
 
 const ConfigManager::Records& ConfigManager::getCallOfTavorHelpInfo() {
-  return cached(configs_.callOfTavorHelp,
-                [this] { return loadCfg("CallOfTavorHelp.txt", {{"title", 0}, {"content", 1}}); });
+  return cached(configs_.callOfTavorHelp, [this] {
+    return loadCfg("CallOfTavorHelp.txt", {{"title", 0}, {"content", 1}});
+  });
 }
 
 }  // namespace qel

@@ -24,7 +24,8 @@ class GoodsShowSinglePage final : public Page {
 
  private:
   void onEnter() override {
-    const auto item = host().resources.getResInfoByTypeAndId(goods_.mType, goods_.mItemId, goods_.mCount, goods_.mPartId);
+    const auto item =
+        host().resources.getResInfoByTypeAndId(goods_.mType, goods_.mItemId, goods_.mCount, goods_.mPartId);
     if (!item) return view().setVisible({"mDeepSeaNum", "mDeepSeaLV"}, false);
     const ResMainType kind = host().resources.getResMainType(item->type);
     const bool stacks = kind == ResMainType::USER_PROPERTY_TYPE || kind == ResMainType::TOOLS_TYPE;
