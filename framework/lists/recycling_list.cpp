@@ -13,9 +13,11 @@ Point positionAt(int place, const ListOptions& options, const ListMetrics& list)
   switch (options.shape) {
     case ListShape::Strip:
       return {times(place, list.row.width), 0};
-    case ListShape::Grid:
+    case ListShape::Grid: {
+      const int topLine = (options.gridOnFloor ? list.count - 1 : list.count) / options.columns;
       return {times(place % options.columns, list.row.width),
-              times(list.count / options.columns - place / options.columns, list.row.height)};
+              times(topLine - place / options.columns, list.row.height)};
+    }
     case ListShape::Column:
       break;
   }

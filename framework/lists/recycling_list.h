@@ -31,6 +31,7 @@ struct ListOptions {
   ListOrder order = ListOrder::LastToFirst;
   RowIndex index = RowIndex::Position;
   int columns = 5;           ///< Of a grid.
+  bool gridOnFloor = false;  ///< A grid's spare line, if its last one is full, lies above the cells and not below.
   float widthFactor = 1;     ///< The share of its measured width that a cell takes.
   bool centred = false;      ///< A column's rows stand in the middle of the view.
   bool recalculate = false;  ///< `forceRecaculateChildren` after a build.
