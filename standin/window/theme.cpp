@@ -188,9 +188,9 @@ void paintImage(Canvas& canvas, const Look& look, std::optional<Color3B> accent)
     canvas.box({mix(ground, kNight, 0.62F), mix(ground, kNight, 0.85F), look.round ? side : 6, rgb(0xFFFFFF, 0.2F), 1});
     canvas.disc(centre, 0, mix(hue(turn), kWhite, 0.5F), side * 0.7F);
   }
-  if (mentions(look.image, "gold")) {
+  if (mentions(look.image, "gold") || mentions(look.image, "value1001")) {
     paintCoin(canvas, centre, radius, colorOf(Role::Gold));
-  } else if (mentions(look.image, "silver")) {
+  } else if (mentions(look.image, "silver") || mentions(look.image, "value1002")) {
     paintCoin(canvas, centre, radius, rgb(0xC9D3E4));
   } else {
     const Cut cut = kCuts[static_cast<std::size_t>(dice() * kCuts.size())];

@@ -2,8 +2,8 @@
 #include "standin/window/window.h"
 
 #include <algorithm>
-#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "standin/pages/stage.h"
 #include "standin/scene/scene.h"
@@ -34,13 +34,12 @@ void eraseLastCharacter(std::string& text) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(Driver& driver) {
+  // Left to itself SDL would fall back on a driver that shows nothing.
+  const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // With no display SDL falls back on drivers that show nothing.
-  const std::string_view video = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "dummy";
-  if (video != "dummy" && video != "offscreen") return std::unique_ptr<Window>(new Window(driver));
-  SDL_Quit();
-  return nullptr;
+  return std::unique_ptr<Window>(SDL_Init(SDL_INIT_VIDEO) == 0 ? new Window(driver) : nullptr);
 }
 
 Window::Window(Driver& driver)
