@@ -11,7 +11,7 @@ constexpr std::size_t kMaxShown = 3;
 }  // namespace
 
 Notices::Notices(Stage& stage) : stage_(stage), holder_(stage.scene.make()) {
-  holder_->setPosition({0, kScreen.height / 2});
+  holder_->setPosition({0, kScreen.height * 0.7F});  // Above the text of a small popup.
   stage.scene.root().addChild(holder_, kNoticeDepth);
 }
 

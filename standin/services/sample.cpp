@@ -140,10 +140,23 @@ void Sample::Files::addValues(const SampleFile& file, Entries<std::string>& valu
 void Sample::Files::addRows(const SampleFile& file) {
   auto& table = growingTables[file.name];
   if (!table) named.tables[file.name + ".txt"] = table = std::make_shared<Table>();
+  int number = 0;
+  int headerLine = 0;
+  std::ptrdiff_t headerTabs = 0;
+  for (const auto line : strings::split(file.text, "\n")) {
+    ++number;
+    if (line.empty() || line == "\r" || line.starts_with("# ")) continue;
+    if (headerLine == 0) {
+      headerLine = number;
+      headerTabs = std::ranges::count(line, '\t');
+    } else if (std::ranges::count(line.substr(0, line.find_last_not_of("\t\r")), '\t') > headerTabs) {
+      throw SampleError(file.path, number, "the row has more cells than the header");
+    }
+  }
   try {
     table->append(file.text);
   } catch (const std::invalid_argument& error) {
-    throw SampleError(file.path, 1, error.what());
+    throw SampleError(file.path, headerLine, error.what());
   }
 }
 

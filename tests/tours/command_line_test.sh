@@ -29,3 +29,6 @@ grep -F 'a &#60;caption&#62;' "$work/out/index.html" || exit 1
 printf 'back\ntap onNothing\n' >"$work/sample/host/tours/bad.tour"
 expect 1 'bad.tour:2: onNothing' --tour
 expect 0 '1 played' --tour host/good
+
+printf '# A comment.\nid\tname\n1\tone\t\n2\ttwo\tthree\n' >"$work/sample/host/tables/Broken.txt"
+expect 1 'Broken.txt:4: the row has more cells' --list
