@@ -35,9 +35,16 @@ struct AccumulationLoginTest : PageTest {
 };
 
 TEST_F(AccumulationLoginTest, FromTheActivityListToTheLastClaim) {
+  setTable("AdventureConfig.txt",
+           "index\tname\tadventureType\ticonPic\tptxi\tcheckVersion\torderNo\tmusic\tmainType\tlimitLevel\t"
+           "isShowInNav\tnavPic\tnoSeverItemShow\n"
+           "4\tlogin\t104\ticon.png\tAccumulationLogin\t0\t0\tnone\t3\t1\t0\tnav.png\t0\n");
   layer().GamePrecedure_preEnterMainMenu();
   EXPECT_THAT(sent(), ElementsAre("3011 status: -1"));
-  open("AccumulationLogin");
+  open("AdventurePopupPage");
+  EXPECT_THAT(sent(), ElementsAre("105 version: 1"));
+  reply(106, "adventureItem { id: 4 adventureId: 4 itemCount: 1 }");
+  row(1).tap("onListBtn");
   EXPECT_THAT(sent(), ElementsAre(kInfoRequest));
   status(R"({"c":7, "1":1, "2":1})");
 
@@ -51,7 +58,7 @@ TEST_F(AccumulationLoginTest, FromTheActivityListToTheLastClaim) {
   EXPECT_THAT(sent(), ElementsAre(kInfoRequest));
 
   status(R"({"c":7, "1":1, "2":1, "3":1})");
-  EXPECT_THAT(pages(), ElementsAre("MainPage", "GoodsShowListPage"));
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "AdventurePopupPage", "GoodsShowListPage"));
   EXPECT_FALSE(host().serverData.hasAdventureId(4));
 }
 
