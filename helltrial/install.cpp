@@ -1,7 +1,15 @@
 #include "helltrial/install.h"
 
+#include "helltrial/pages.h"
+
 namespace qel::helltrial {
 
-void install(FeatureLayer&) {}
+void install(FeatureLayer& layer) {
+  installHellTrialPage(layer);
+  installScreens(layer);
+  installPopups(layer);
+  installHandbook(layer);
+  installRankings(layer);
+}
 
 }  // namespace qel::helltrial

@@ -1,0 +1,172 @@
+// The pages embedded in the trial page: its two screens, and the fight screen's lamps, warning and guest.
+#include <utility>
+
+#include "framework/common/config_table.h"
+#include "framework/popups/confirm.h"
+#include "framework/popups/help.h"
+#include "helltrial/pages.h"
+#include "helltrial/trial_fights.h"
+
+namespace qel::helltrial {
+namespace {
+
+/// An embedded page gets no load, so it sets itself up on "qelInit". The trial page takes its replies.
+class EmbeddedPage : public Page {
+ protected:
+  using Page::Page;
+
+  void showRanking(HelTrialRankType tab) {
+    state_.currentShowType = tab;
+    mainFrame().pushPage("HelTrialRankPage");
+  }
+
+  void askForHandbook() { send(OPCODE_DIS_TRIAL_HIDE_C, versioned<DisTrialHideInfo>(HelTrialInfo::version)); }
+
+  void onMysteryGuestAppearBtn() {
+    if (!trialView_.isGuestShown()) return askForHandbook();
+    pages().pushPage("HellTrialMysteryConfirm");
+  }
+
+  TrialState& state_ = layer().state<TrialState>();
+  TrialView trialView_{layer()};
+};
+
+struct StartScreenState {
+  HelpEntries HellTrialHelpConfig;
+};
+
+class HellTrialStartPage final : public EmbeddedPage {
+ public:
+  explicit HellTrialStartPage(const PageContext& context) : EmbeddedPage(context) {
+    onButton("onStartTest", &HellTrialStartPage::onStartTest);
+    onButton("onHelp", &HellTrialStartPage::onHelp);
+    onButton("onShowRanking", [this] { showRanking(HelTrialRankType::yesterday); });
+  }
+
+ private:
+  void onInit() override { container().loadPtxiFile("InfernalTestPageA.ptxi", true); }
+  void onEnter() override { view().runAnimation("Untitled Timeline"); }
+
+  void onStartTest() {
+    if (std::exchange(state_.isRunAnimation, true)) return;
+    state_.openDoorFlag = true;
+    auto request = versioned<DisTrialInfo>(HelTrialInfo::version);
+    request.set_isstart(true);
+    send(OPCODE_DIS_TRIAL_INFO_C, request);
+  }
+
+  void onAnimationDone(std::string_view timeline) override {
+    if (timeline != "Start") return;
+    trialView_.playOpenDoorAnimation();
+    state_.isRunAnimation = false;
+  }
+
+  void onHelp() {
+    auto& help = layer().state<StartScreenState>().HellTrialHelpConfig;
+    if (help.empty()) {
+      help.push_back({text("@HellTrialHelpTitle")});
+      for (const TableRow& row : readTable(host(), "DisTrialHelp.txt")) {
+        help.push_back({fmt::format("{}. {}", row.row, row.text(1))});
+      }
+    }
+    layer().state<CommonHelpPageVar>().set(help);
+    mainFrame().pushPage("CommonHelpPage");
+  }
+};
+
+/// The fight screen.
+class HellTrialMainPage final : public EmbeddedPage {
+ public:
+  explicit HellTrialMainPage(const PageContext& context) : EmbeddedPage(context) {
+    onButton("onStartBattle", [this] { fights_.onStartBattle(); });
+    onButton("onAllExecuteBtn", &HellTrialMainPage::confirmReset);
+    onButton("onShowRanking", [this] { showRanking(HelTrialRankType::today); });
+    onButton("onInfernalHandbook", &HellTrialMainPage::askForHandbook);
+    onButton("onMysteryGuestAppearBtn", &HellTrialMainPage::onMysteryGuestAppearBtn);
+  }
+
+ private:
+  void onInit() override {
+    container().loadPtxiFile("InfernalTestPageB.ptxi", true);
+    TrialScreens& screens = state_.screens;
+    view().removeChildren("mWarningAnimation");
+    screens.redNode = embed<Page>("HellTrialWarningAnimation", "mWarningAnimation");
+    int holder = 0;
+    for (auto& lamp : screens.soulLight) lamp = embed<Page>("HellTrialHundengPage", numbered("mTestHP", ++holder));
+    view().removeChildren("mBossAniPtx");
+    screens.mysteryAnimationNode = embed<Page>("HellTrialMysteryAnimation", "mBossAniPtx");
+  }
+
+  void onAnimationDone(std::string_view timeline) override {
+    if (timeline == "NextLevel1" || timeline == "NextLevel2" || timeline == "NextLevel3") fights_.onClimbed();
+  }
+
+  void confirmReset() {
+    if (!state_.canStartBattleAndReset) return;
+    layer().state<CommonPopupPageConfirmAndClose>().mPopMsg = text("@WhetherReset");
+    mainFrame().pushPage("CommonPopupPageConfirmAndClose");
+  }
+
+  void onExit() override { state_.screens.leaveFightScreen(container()); }
+
+  TrialFights fights_{layer()};
+};
+
+/// One soul lamp.
+class HellTrialHundengPage final : public EmbeddedPage {
+ public:
+  explicit HellTrialHundengPage(const PageContext& context) : EmbeddedPage(context) {}
+
+ private:
+  void onInit() override { container().loadPtxiFile("InfernalTestHP.ptxi", true); }
+
+  void onAnimationDone(std::string_view timeline) override {
+    if (timeline == "Boom") trialView_.refresh();
+  }
+};
+
+class HellTrialWarningAnimation final : public EmbeddedPage {
+ public:
+  explicit HellTrialWarningAnimation(const PageContext& context) : EmbeddedPage(context) {}
+
+ private:
+  void onInit() override { container().loadPtxiFile("WarningAnimation.ptxi"); }
+
+  void onAnimationDone(std::string_view timeline) override {
+    if (timeline != "Warning") return;
+    trialView_.startGuestTime();
+    trialView_.showGuest(true);
+    trialView_.setMysteryIcon(state_.info.isUse.value_or(false));
+    play(state_.screens.mysteryAnimationNode, "MysteryGuestAppearAnimation");
+  }
+};
+
+class HellTrialMysteryAnimation final : public EmbeddedPage {
+ public:
+  explicit HellTrialMysteryAnimation(const PageContext& context) : EmbeddedPage(context) {
+    onButton("onMysteryGuestAppearBtn", &HellTrialMysteryAnimation::onMysteryGuestAppearBtn);
+  }
+
+ private:
+  void onInit() override { container().loadPtxiFile("InfernalTestBossAni.ptxi", true); }
+
+  void onAnimationDone(std::string_view timeline) override {
+    const bool defeated = timeline == "MysteryGuestDead";
+    if (!defeated && timeline != "MysteryGuestAppearAnimation") return;
+    if (defeated) trialView_.dismissGuest();
+    trialView_.refresh();  // Which also sets the ladder's position.
+    state_.canStartBattleAndReset = true;
+  }
+};
+
+}  // namespace
+
+void installScreens(FeatureLayer& layer) {
+  layer.definePage<HellTrialStartPage>("HellTrialStartPage");
+  layer.definePage<HellTrialMainPage>("HellTrialMainPage");
+  layer.definePage<HellTrialHundengPage>("HellTrialHundengPage");
+  layer.definePage<HellTrialWarningAnimation>("HellTrialWarningAnimation");
+  layer.definePage<HellTrialMysteryAnimation>("HellTrialMysteryAnimation");
+}
+
+}  // namespace qel::helltrial

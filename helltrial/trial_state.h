@@ -1,0 +1,107 @@
+// What the trial keeps for as long as the game runs. Its page, screens and popups all share it.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/page/page.h"
+#include "helltrial/opcodes.h"
+#include "helltrial/rules.h"
+
+namespace qel::helltrial {
+
+/// The host's count-down to the mystery guest's leaving.
+inline constexpr auto kGuestTime = "HellTrialGuestTime";
+
+/// What the server has said.
+struct HelTrialInfo {
+  static constexpr int version = 1;
+
+  bool isStart = false;  ///< No run is in progress, so the start screen shows.
+  std::optional<DisTrialStartInfo> disTrialStartInfo;
+  std::optional<DisTrialInfoPro> disTrialInfoPro;  ///< The run. Its guest is `npcId` below, which a push changes too.
+
+  int npcId = 0;
+  bool hasMystery = false;    ///< A guest was pushed and its warning has not played yet.
+  std::optional<bool> isUse;  ///< Whether the pushed guest was beaten before; nothing until the first push.
+
+  bool haveRewardInfo = false;  ///< `rewardInfo` has not been applied yet.
+  OPUserRewardRet rewardInfo;
+
+  // The latches of one visit.
+  bool pati = false;            ///< A result pass has found a fight.
+  bool onceDealResult = false;  ///< One has found a new guest beaten.
+
+  /// The run, or all zeros before there is one.
+  const DisTrialInfoPro& run() const { return disTrialInfoPro ? *disTrialInfoPro : DisTrialInfoPro::default_instance(); }
+};
+
+struct Guardian {
+  std::string condition;
+  std::string iconpath;
+};
+
+/// In percent.
+struct BonusOffer {
+  double attack = 0;
+  double life = 0;
+  double defence = 0;
+};
+
+struct Guest {
+  std::string icon;
+  std::optional<int> group;  ///< The guardian whose clear condition it shares.
+};
+
+/// The configuration tables, each by its id.
+struct TrialTables {
+  std::map<int, std::string> itemStageData;  ///< A floor's reward text, or "none".
+  std::map<int, Guardian> stageIconData;
+  std::map<int, BonusOffer> DisTrialAttributeConfig;
+  std::map<int, Guest> hideStageConfig;
+
+  /// Reads those that are still empty.
+  void loadLocalData(const Host& host);
+};
+
+/// The trial page and the pages embedded in it. Each is gone between visits.
+struct TrialScreens {
+  std::weak_ptr<Page> mainContainer;
+  std::weak_ptr<Page> starNode;
+  std::weak_ptr<Page> fightNode;
+  // Inside the fight screen.
+  std::weak_ptr<Page> redNode;
+  std::array<std::weak_ptr<Page>, kLamps> soulLight;
+  std::weak_ptr<Page> mysteryAnimationNode;
+
+  /// The fight screen's leaving steps: unloads the pages inside it and empties `container`.
+  void leaveFightScreen(Node& container);
+};
+
+/// Unloads an embedded page, if it is still there, and forgets it.
+void unload(std::weak_ptr<Page>& embedded);
+/// Runs a timeline of an embedded page, if it is still there.
+void play(const std::weak_ptr<Page>& embedded, std::string_view timeline);
+
+/// The trial ranking's tabs, by their numbers.
+enum class HelTrialRankType { yesterday = 1, today = 2 };
+
+struct TrialState {
+  HelTrialInfo info;
+  TrialTables tables;
+  TrialScreens screens;
+
+  bool canStartBattleAndReset = true;  ///< False while the animations after a fight run.
+  bool isRunAnimation = false;         ///< The start button's lock, held until the doors have opened.
+  bool openDoorFlag = false;           ///< The next info reply with a run opens the doors.
+  bool hasBeatBoss = false;            ///< A new guest was beaten since the game started.
+  int getAttrID = 0;                   ///< The bonus offer that waits for a choice; 0: none.
+  std::vector<int> finishedIds;        ///< The guests beaten.
+  HelTrialRankType currentShowType = HelTrialRankType::yesterday;
+};
+
+}  // namespace qel::helltrial
