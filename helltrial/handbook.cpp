@@ -12,7 +12,7 @@ namespace {
 constexpr int kGuestsPerRow = 3;
 
 struct HandbookState {
-  std::vector<RewardTier> tiers;
+  std::vector<BoxTier> tiers;
 };
 
 /// The guests' ids run from 1 without a gap.
@@ -35,10 +35,10 @@ class HelTrialHideBookPage final : public Page {
   void onEnter() override {
     auto& tiers = layer().state<HandbookState>().tiers;
     readTableOnce(host(), "DisTrialHideRewardConfig.txt", tiers,
-                  [](const TableRow& row) { return RewardTier{row.number(1).value_or(0), row.text(2)}; });
+                  [](const TableRow& row) { return BoxTier{row.number(1).value_or(0), row.text(2)}; });
     const int guests = countGuests(guests_);
     const int beaten = static_cast<int>(finishedIds_.size());
-    const RewardTier* tier = nextTier(tiers, beaten);
+    const BoxTier* tier = nextTier(tiers, beaten);
     tier_ = tier ? std::optional(*tier) : std::nullopt;
 
     view().setText("mStateExplain1", guests);
@@ -79,7 +79,7 @@ class HelTrialHideBookPage final : public Page {
 
   const std::map<int, Guest>& guests_ = layer().state<TrialState>().tables.hideStageConfig;
   const std::vector<int>& finishedIds_ = layer().state<TrialState>().finishedIds;
-  std::optional<RewardTier> tier_;
+  std::optional<BoxTier> tier_;
   std::vector<int> firstGuestOfRow_;
   List<int> list_{
       *this,

@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "framework/common/count_down.h"
-#include "framework/popups/confirm.h"
 #include "helltrial/pages.h"
 #include "helltrial/trial_fights.h"
 
@@ -22,7 +21,7 @@ class HellTrialPage final : public Page {
     onReply(OPCODE_DIS_TRIAL_HIDE_FIGHT_S, &HellTrialPage::onGuestFought);
     onReply(OPCODE_DIS_TRIAL_HIDE_S, &HellTrialPage::onHandbook);
     onReply(OPCODE_DIS_TRIAL_RESET_S, &HellTrialPage::onReset);
-    onPageClosed("CommonPopupPageConfirmAndClose", &HellTrialPage::onConfirmationClosed);
+    onConfirmed(&HellTrialPage::sendReset);
     onPageClosed("GoodsShowListPage", [this] { fights_.onGoodsClosed(); });
   }
 
@@ -159,10 +158,8 @@ class HellTrialPage final : public Page {
     mainFrame().pushPage("HelTrialHideBookPage");
   }
 
-  void onConfirmationClosed() {
-    if (std::exchange(layer().state<CommonPopupPageConfirmAndClose>().agree, false)) {
+  void sendReset() {
       send(OPCODE_DIS_TRIAL_RESET_C, versioned<DisTrialReset>(HelTrialInfo::version));
-    }
   }
 
   void onReset(const DisTrialResetRet& reply) {
@@ -179,11 +176,11 @@ class HellTrialPage final : public Page {
     state_.isRunAnimation = false;
     log("HellTrialPage.UnRegisterPackets");
     guestTime_.remove();
-    view().removeChildren("mFightNodePtx");
+    emptyHolder(view(), "mFightNodePtx");
     unload(screens_.fightNode);
     screens_.leaveFightScreen(container());
     unload(screens_.starNode);
-    view().removeChildren("mSrartNodePtx");
+    emptyHolder(view(), "mSrartNodePtx");
   }
 
   TrialState& state_ = layer().state<TrialState>();

@@ -1,8 +1,8 @@
 // The two ranking popups: floors reached, today and yesterday, and guests beaten.
 #include <utility>
 
-#include "framework/common/line_up.h"
 #include "framework/lists/list.h"
+#include "framework/player/line_up.h"
 #include "helltrial/pages.h"
 #include "helltrial/trial_state.h"
 
@@ -27,7 +27,7 @@ class RankingPopup : public Page {
               [this]() -> const Players& { return players(); }) {
     onButton("onConfirmation", &RankingPopup::close);
     list_.onDraw(&RankingPopup::drawRow);
-    list_.onButton("onTeamBtn", [this](const PlayerDisTrialInfo& ranked) { showLineUp(*this, ranked.playerid()); });
+    list_.onButton("onTeamBtn", [this](const PlayerDisTrialInfo& ranked) { requestLineUp(*this, ranked.playerid()); });
   }
 
   void drawOwnPlace(int place, int best) {

@@ -32,7 +32,7 @@ std::string clockText(std::int64_t seconds) {
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
 }
 
-const RewardTier* nextTier(std::span<const RewardTier> tiers, int beaten) {
+const BoxTier* nextTier(std::span<const BoxTier> tiers, int beaten) {
   // From the end: in a table that is out of order, the last step that crosses the count wins.
   for (std::size_t i = tiers.size(); i-- > 0;) {
     if (tiers[i].num > beaten && (i == 0 || tiers[i - 1].num <= beaten)) return &tiers[i];

@@ -38,12 +38,12 @@ std::optional<ClearCondition> readClearCondition(std::string_view condition);
 std::string clockText(std::int64_t seconds);
 
 /// A reward box of the guest handbook.
-struct RewardTier {
+struct BoxTier {
   int num = 0;  ///< The number of beaten guests that it stands for.
   std::string rewardString;
 };
 
 /// The box that the player works towards, or the last one when all are reached. Null without tiers.
-const RewardTier* nextTier(std::span<const RewardTier> tiers, int beaten);
+const BoxTier* nextTier(std::span<const BoxTier> tiers, int beaten);
 
 }  // namespace qel::helltrial

@@ -2,8 +2,6 @@
 #include <utility>
 
 #include "framework/common/config_table.h"
-#include "framework/popups/confirm.h"
-#include "framework/popups/help.h"
 #include "helltrial/pages.h"
 #include "helltrial/trial_fights.h"
 
@@ -32,7 +30,7 @@ class EmbeddedPage : public Page {
 };
 
 struct StartScreenState {
-  HelpEntries HellTrialHelpConfig;
+  HelpRows HellTrialHelpConfig;
 };
 
 class HellTrialStartPage final : public EmbeddedPage {
@@ -64,13 +62,12 @@ class HellTrialStartPage final : public EmbeddedPage {
   void onHelp() {
     auto& help = layer().state<StartScreenState>().HellTrialHelpConfig;
     if (help.empty()) {
-      help.push_back({text("@HellTrialHelpTitle")});
+      help.push_back({{}, text("@HellTrialHelpTitle")});
       for (const TableRow& row : readTable(host(), "DisTrialHelp.txt")) {
-        help.push_back({fmt::format("{}. {}", row.row, row.text(1))});
+        help.push_back({{}, fmt::format("{}. {}", row.row, row.text(1))});
       }
     }
-    layer().state<CommonHelpPageVar>().set(help);
-    mainFrame().pushPage("CommonHelpPage");
+    popups().showHelp(help);
   }
 };
 
@@ -89,11 +86,11 @@ class HellTrialMainPage final : public EmbeddedPage {
   void onInit() override {
     container().loadPtxiFile("InfernalTestPageB.ptxi", true);
     TrialScreens& screens = state_.screens;
-    view().removeChildren("mWarningAnimation");
+    emptyHolder(view(), "mWarningAnimation");
     screens.redNode = embed<Page>("HellTrialWarningAnimation", "mWarningAnimation");
     int holder = 0;
     for (auto& lamp : screens.soulLight) lamp = embed<Page>("HellTrialHundengPage", numbered("mTestHP", ++holder));
-    view().removeChildren("mBossAniPtx");
+    emptyHolder(view(), "mBossAniPtx");
     screens.mysteryAnimationNode = embed<Page>("HellTrialMysteryAnimation", "mBossAniPtx");
   }
 
@@ -102,9 +99,7 @@ class HellTrialMainPage final : public EmbeddedPage {
   }
 
   void confirmReset() {
-    if (!state_.canStartBattleAndReset) return;
-    layer().state<CommonPopupPageConfirmAndClose>().mPopMsg = text("@WhetherReset");
-    mainFrame().pushPage("CommonPopupPageConfirmAndClose");
+    if (state_.canStartBattleAndReset) popups().confirm(text("@WhetherReset"));
   }
 
   void onExit() override { state_.screens.leaveFightScreen(container()); }

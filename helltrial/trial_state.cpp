@@ -24,6 +24,10 @@ void TrialScreens::leaveFightScreen(Node& container) {
   container.removeAllChildren();
 }
 
+void emptyHolder(const View& view, std::string_view holder) {
+  if (Node* node = view.node(holder)) node->removeAllChildren();
+}
+
 void unload(std::weak_ptr<Page>& embedded) {
   if (const auto page = std::exchange(embedded, {}).lock()) page->container().unload();
 }

@@ -82,6 +82,8 @@ struct TrialScreens {
   void leaveFightScreen(Node& container);
 };
 
+/// Removes whatever is embedded in the holder node.
+void emptyHolder(const View& view, std::string_view holder);
 /// Unloads an embedded page, if it is still there, and forgets it.
 void unload(std::weak_ptr<Page>& embedded);
 /// Runs a timeline of an embedded page, if it is still there.
