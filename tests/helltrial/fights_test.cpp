@@ -9,7 +9,7 @@ struct TrialFightsTest : TrialTest {
   void winWithReward(int offer = 0) {
     tap("onStartBattle");
     reply(41004, "rewardInfo { goldCoins: 5020 reward { itemType: 11001 itemId: 1001 count: 20 } }");
-    comeBack(true, {.floor = 4}, offer);
+    comeBack(true, {.floor = 4, .more = "hideNpcId: 3"}, offer);
   }
 
   void fightGuest() {
