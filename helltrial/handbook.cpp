@@ -34,8 +34,9 @@ class HelTrialHideBookPage final : public Page {
  private:
   void onEnter() override {
     auto& tiers = layer().state<HandbookState>().tiers;
-    readTableOnce(host(), "DisTrialHideRewardConfig.txt", tiers,
-                  [](const TableRow& row) { return BoxTier{row.number(1).value_or(0), row.text(2)}; });
+    readTableOnce(host(), "DisTrialHideRewardConfig.txt", tiers, [](const TableRow& row) {
+      return BoxTier{row.number(1).value_or(0), row.text(2)};
+    });
     const int guests = countGuests(guests_);
     const int beaten = static_cast<int>(finishedIds_.size());
     const BoxTier* tier = nextTier(tiers, beaten);

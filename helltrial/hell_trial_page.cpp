@@ -158,9 +158,7 @@ class HellTrialPage final : public Page {
     mainFrame().pushPage("HelTrialHideBookPage");
   }
 
-  void sendReset() {
-      send(OPCODE_DIS_TRIAL_RESET_C, versioned<DisTrialReset>(HelTrialInfo::version));
-  }
+  void sendReset() { send(OPCODE_DIS_TRIAL_RESET_C, versioned<DisTrialReset>(HelTrialInfo::version)); }
 
   void onReset(const DisTrialResetRet& reply) {
     info_.isStart = true;

@@ -37,7 +37,9 @@ struct HelTrialInfo {
   bool onceDealResult = false;  ///< One has found a new guest beaten.
 
   /// The run, or all zeros before there is one.
-  const DisTrialInfoPro& run() const { return disTrialInfoPro ? *disTrialInfoPro : DisTrialInfoPro::default_instance(); }
+  const DisTrialInfoPro& run() const {
+    return disTrialInfoPro ? *disTrialInfoPro : DisTrialInfoPro::default_instance();
+  }
 };
 
 struct Guardian {

@@ -76,8 +76,9 @@ TEST_F(TrialScreensTest, TheHelpNumbersItsRowsUnderATitle) {
 }
 
 TEST_F(TrialScreensTest, FloorsTakeTheLaddersPlacesInTurn) {
-  setTable("DisTrialStageConfig.txt",
-           "id\ttype\tgold\treward\n1\t\t\t11001_1001_1\n2\t\t\t11001_1001_1\n5\t\t\t11001_1001_1\n6\t\t\t11001_1001_1\n");
+  setTable(
+      "DisTrialStageConfig.txt",
+      "id\ttype\tgold\treward\n1\t\t\t11001_1001_1\n2\t\t\t11001_1001_1\n5\t\t\t11001_1001_1\n6\t\t\t11001_1001_1\n");
   const struct {
     int floor;
     const char *position, *climb, *head, *previous;
@@ -127,8 +128,8 @@ TEST_F(TrialScreensTest, TheFloorViewShowsBonusesLampsConditionAndReward) {
   EXPECT_FALSE(visible("mEveryDayRewardNode1"));
 
   info({.floor = -7, .guardian = 99});
-  EXPECT_THAT(log(), testing::IsSupersetOf(
-                         {"DisTrialNpcConfig.txt chucuole ", "cehua peibiao chucuo le ", "biao peicuole "}));
+  EXPECT_THAT(log(),
+              testing::IsSupersetOf({"DisTrialNpcConfig.txt chucuole ", "cehua peibiao chucuo le ", "biao peicuole "}));
 }
 
 TEST_F(TrialScreensTest, RepliesAndPressesBeforeTheFirstRunStartNoFight) {

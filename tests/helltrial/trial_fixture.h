@@ -25,8 +25,9 @@ struct TrialTest : PageTest {
   TrialTest() : PageTest(helltrial::install) {}
 
   void info(const TrialRun& run) {
-    reply(41002, fmt::format("disTrialInfoPro {{ currentPoint: {} lightSoul: {} hidePointFightCount: {} npcId: {} {} }}",
-                             run.floor, run.lamps, run.guestFights, run.guardian, run.more));
+    reply(41002,
+          fmt::format("disTrialInfoPro {{ currentPoint: {} lightSoul: {} hidePointFightCount: {} npcId: {} {} }}",
+                      run.floor, run.lamps, run.guestFights, run.guardian, run.more));
   }
 
   /// Enters a run in progress, and forgets the requests that this took.
