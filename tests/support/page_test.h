@@ -5,6 +5,7 @@
 
 #include "framework/feature_layer.h"
 #include "standin/driver/driver.h"
+#include "standin/services/sample.h"
 #include "tests/support/allocations.h"
 
 namespace qel {

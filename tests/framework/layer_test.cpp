@@ -1,0 +1,109 @@
+// Start-up, the host's callbacks, update handlers, module state and the global listeners.
+#include <set>
+
+#include "framework/page_registry.h"
+#include "framework/player/login.h"
+#include "tests/framework/open_page.h"
+
+namespace qel {
+namespace {
+
+using Layer = OpenPageTest;
+
+TEST_F(Layer, NoPageIsRegisteredTwice) {
+  EXPECT_EQ(std::set(IncScriptPage.begin(), IncScriptPage.end()).size(), IncScriptPage.size());
+  EXPECT_THAT(IncScriptPage, Not(Contains("")));
+}
+
+TEST_F(Layer, StartsWithoutItsTable) {
+  sample().removeTable("AnalyticsButtonConfig.txt");
+  const FeatureLayer second(host());  // The driver drops the log of its own layer's start.
+  EXPECT_THAT(log(), ElementsAre("The table AnalyticsButtonConfig.txt is missing", "main.qel excute"));
+  EXPECT_THAT(complaints(), testing::Each(HasSubstr("AnalyticsButtonConfig.txt")));
+}
+
+TEST_F(Layer, EachEntryToTheMainMenuSendsOneNotice) {
+  log();
+  layer().GamePrecedure_preEnterMainMenu();
+  layer().GamePrecedure_enterBackGround();
+  layer().GamePrecedure_enterForeground();
+  EXPECT_THAT(sent(), ElementsAre("3011 status: -1"));
+  EXPECT_THAT(log(), ElementsAre("GamePrecedure_preEnterMainMenu", "send_version_check_package",
+                                 "GamePrecedure_enterBackGround", "GamePrecedure_enterForeground"));
+}
+
+TEST_F(Layer, UpdateHandlersMayChangeTheRegistryDuringATick) {
+  std::string ran;
+  layer().RegisterUpdateHandler("first", [&] { ran += "replaced "; });
+  layer().RegisterUpdateHandler("first", [&] {
+    layer().RemoveUpdateHandler("first");
+    layer().RemoveUpdateHandler("victim");
+    layer().RemoveUpdateHandler("unknown");
+    layer().RegisterUpdateHandler("late", [&] { ran += "late "; });
+    ran += "first ";
+  });
+  layer().RegisterUpdateHandler("victim", [&] { ran += "victim "; });
+  frames();
+  EXPECT_EQ(ran, "first ");
+  frames(2);
+  EXPECT_EQ(ran, "first late late ");
+}
+
+TEST_F(Layer, AnExceptionStopsOnlyItsOwnHandler) {
+  bool ran = false;
+  layer().RegisterUpdateHandler("bad", [] { throw std::runtime_error("broken"); });
+  layer().RegisterUpdateHandler("good", [&] { ran = true; });
+  frames();
+  EXPECT_TRUE(ran);
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("Exception in bad: broken")));
+}
+
+TEST_F(Layer, StateBelongsToOneLayerAndOneOwner) {
+  struct Counter {
+    int value = 0;
+  };
+  layer().state<Counter>("A").value = 1;
+  EXPECT_EQ(layer().state<Counter>("A").value, 1);
+  EXPECT_EQ(layer().state<Counter>("B").value, 0);
+  standin::Driver other(sample(), {});
+  EXPECT_EQ(other.layer().state<Counter>("A").value, 0);
+}
+
+TEST_F(Layer, TheLoginPasswordComesFromASetting) {
+  setSetting("LoginPassword", "made-up");
+  EXPECT_EQ(makeLoginRequest(host()).pwd(), "made-up");
+  EXPECT_THAT(log(), Not(Contains(HasSubstr("made-up"))));
+}
+
+TEST_F(Layer, AChangeToAnActivitysPageLeadsToTheHub) {
+  setTable("AdventureConfig.txt", "index\tadventureType\tptxi\n1\t106\tOpen\n2\t117\tOpen\n");
+  setLayout("Open", "<HubFrame/>");
+  for (const auto& [name, type] : {std::pair{"WishingTree", 106}, {"TurnTable", 117}}) {
+    layer().definePage<OpenPage>(name);
+    show(name);
+    EXPECT_EQ(host().blackBoard.ToAdventruePageType, type);
+    EXPECT_THAT(messages(), Contains("ChangePage AdventurePage").Times(1));
+  }
+}
+
+TEST_F(Layer, TheContributionReachesTheLeagueIfItListens) {
+  post(MsgUpdateLeaguaContribution{1, 2});
+  std::vector<int> heard;
+  layer().hooks().UpdateLeaguaContribution = [&](int left, int total) { heard = {left, total}; };
+  post(MsgUpdateLeaguaContribution{30, 400});
+  EXPECT_THAT(heard, ElementsAre(30, 400));
+}
+
+TEST_F(Layer, AnalyticsCountsTheButtonsListedUpToTheFirstGap) {
+  setTable("AnalyticsButtonConfig.txt",
+           "index\tptx\tfunc\ttag\tdescription\n"
+           "2\tA\tonGo\t1\ttagged\n1\tA\tonGo\t0\tplain\n1\tA\tonGo\t0\trepeated\n"
+           "x\tA\tonGo\t0\tunnumbered\n0\tA\tonGo\t0\tzero\n4\tA\tonGo\t0\tbeyond\n");
+  post(MsgButtonPressed{"A", "onGo", 7});
+  post(MsgButtonPressed{"B", "onGo", 7});
+  post(MsgButtonPressed{"A", "onStop", 7});
+  EXPECT_THAT(calls(), ElementsAre("analyticsLogEvent plain", "analyticsLogEvent tagged_tag:7"));
+}
+
+}  // namespace
+}  // namespace qel

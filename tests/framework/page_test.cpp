@@ -1,0 +1,140 @@
+// The page classes: events, replies, subscriptions and lifetimes.
+#include "framework/page/common_page.h"
+#include "protocol/UserRewards_pb.pb.h"
+#include "tests/framework/open_page.h"
+
+namespace qel {
+namespace {
+
+constexpr Reply<OPUserRewardRet> kReward{9002};
+constexpr std::string_view kFiveGold = "\x10\x05";
+
+using Pages = OpenPageTest;
+
+TEST_F(Pages, ANumberedFamilyGetsItsNumberAndUnknownEventsAreIgnored) {
+  std::vector<int> tabs;
+  openPage().onButtons("onTab", [&](int number) { tabs.push_back(number); });
+  log();
+  for (const auto* event : {"onTab2", "onTab10", "onTab", "onTable", "onOther"}) press(event);
+  EXPECT_THAT(tabs, ElementsAre(2, 10));
+  EXPECT_THAT(log(), IsEmpty());
+}
+
+TEST_F(Pages, UndecodableBytesAndFailuresArePacketErrors) {
+  OpenPage& opened = openPage();
+  std::vector<int> gold;
+  opened.onReply(kReward, [&](const OPUserRewardRet& reward) { gold.push_back(reward.goldcoins()); });
+  opened.registerPacket();
+  replyBytes(kReward.opcode, "\x10");
+  EXPECT_THAT(log(), Contains("The reply 9002 does not decode"));
+  for (const auto* event : {"qelSendPacketFailed", "qelConnectFailed", "qelTimeout", "qelPacketError"}) press(event);
+  replyBytes(kReward.opcode, kFiveGold);
+  EXPECT_EQ(opened.packetErrors, 5);
+  EXPECT_THAT(gold, ElementsAre(5));
+}
+
+TEST_F(Pages, AListenerHearsRepliesWithoutAPageAndSkipsUndecodableOnes) {
+  std::vector<int> gold;
+  game().listen(kReward, [&](const OPUserRewardRet& reward) { gold.push_back(reward.goldcoins()); });
+  replyBytes(kReward.opcode, "\x10");
+  replyBytes(kReward.opcode, kFiveGold);
+  EXPECT_THAT(gold, ElementsAre(5));
+  EXPECT_THAT(log(), Contains("The reply 9002 does not decode"));
+}
+
+TEST_F(Pages, SubscriptionsEndOnExitUnlessKept) {
+  OpenPage& opened = openPage();
+  int heard = 0;
+  opened.onReply(kReward, [&] { ++heard; });
+  opened.onPageClosed("Other", [&] { ++heard; });
+  const auto heardAfterExit = [&] {
+    opened.registerPacket();
+    opened.registerMessages();
+    press("qelExit");
+    replyBytes(kReward.opcode, "a handler without a message parses nothing");
+    close("Other");
+    close("Another");
+    return std::exchange(heard, 0);
+  };
+  EXPECT_EQ(heardAfterExit(), 0);
+  opened.keepSubscriptionsOnExit();
+  EXPECT_EQ(heardAfterExit(), 2);
+}
+
+TEST_F(Pages, ASubPageStopsListeningWhenTheHubMovesOn) {
+  OpenPage& opened = openPage();
+  opened.container().setTag(3);
+  int heard = 0;
+  opened.onPageClosed("Other", [&] { ++heard; });
+  opened.dropMessagesWhenHubMovesOn();
+  opened.registerMessages();
+  for (const int shown : {3, 4}) {
+    post(MsgAdventurePageHasChange{shown});
+    close("Other");
+    EXPECT_EQ(heard, 1);
+  }
+}
+
+TEST_F(Pages, AHandlerMayCloseItsPageAndALaterCallbackDoesNothing) {
+  OpenPage& opened = openPage(R"(<label var="mNote"/>)");
+  int called = 0;
+  const auto callback = opened.guarded([&] { ++called; });
+  opened.onButton("onClose", [&] {
+    opened.close();
+    opened.view().setText("mNote", "still here");
+    callback();
+  });
+  tap("onClose");
+  EXPECT_FALSE(layer().findPage<OpenPage>("Open"));
+  callback();
+  EXPECT_EQ(called, 1);
+}
+
+TEST_F(Pages, AnExceptionInAHandlerLeavesThePageWorking) {
+  OpenPage& opened = openPage();
+  opened.onButton("onBad", [] { throw std::runtime_error("broken"); });
+  opened.onButton("onClose", &OpenPage::close);
+  press("onBad");
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("Exception in Open: broken")));
+  tap("onClose");
+  EXPECT_FALSE(isOpen("Open"));
+}
+
+class LoggingPage final : public CommonPage {
+ public:
+  LoggingPage(const PageContext& context, bool showLog) : CommonPage(context, {"Open", showLog}) { onButton("onClose"); }
+};
+
+TEST_F(Pages, ThePageClassLogsUnexpectedEventsAndOnRequestItsDefaults) {
+  setLayout("Open", "<PageFrame/>");
+  layer().definePage<LoggingPage>("Quiet", false);
+  layer().definePage<LoggingPage>("Loud", true);
+  log();
+  open("Quiet");
+  tap("onClose");
+  press("onHelp");
+  EXPECT_THAT(log(), ElementsAre("OnCreate__Quiet", "error===>unExpected event Name : Quiet->onHelp"));
+  open("Loud");
+  tap("onClose");
+  EXPECT_THAT(log(), ElementsAre("OnCreate__Loud", "Loud   onInit  called!", "Loud   onLoad  called!",
+                                 "Loud   onEnter  called!", "Loud   onClose  called!"));
+}
+
+TEST_F(Pages, TheCommonPagesSurviveAnEmptyLayoutAndASecondEntry) {
+  for (const auto* layoutName :
+       {"PackPreivew", "DeepSeaTreasurePage", "RewardPopUp", "CommonHelpPopUp", "PopUpN", "RebateCouponPopUp",
+        "SlotsExchange", "ConnectionFailedPopUp", "BattleLoadingAni", "AdventureListPage", "Open"}) {
+    setLayout(layoutName, R"(<node w="640" h="960" absent="m*"/>)");
+  }
+  for (const std::string& name : layer().pageNames()) {
+    open(name);
+    frames(2);
+    press("qelExit");
+    press("qelEnter");
+    close(name);
+    EXPECT_THAT(complaints(), IsEmpty()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace qel

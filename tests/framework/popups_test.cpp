@@ -1,0 +1,205 @@
+// The common popups: what each draws and how it reports its outcome.
+#include "framework/popups/goods_single.h"
+#include "framework/popups/message_box.h"
+#include "tests/framework/open_page.h"
+
+namespace qel {
+namespace {
+
+struct Popups : OpenPageTest {
+  CommonPopups popups() { return CommonPopups(layer()); }
+
+  void openSingle(const GoodsShowSingleInfo& goods) {
+    layer().state<GoodsShowSingleInfo>() = goods;
+    open("GoodsShowSinglePage");
+  }
+
+  /// The figures of the loading popup's first frames.
+  std::string loadingFigures(int count) {
+    open("CommonLoadingPage");
+    std::string figures;
+    while (count-- > 0) {
+      frames();
+      figures += text("mPersentageTxt");
+    }
+    return figures;
+  }
+};
+
+TEST_F(Popups, HelpStacksItsParagraphsEachAsTallAsItsText) {
+  popups().goHelpPage("A_first#B_" + std::string(46, 'x') + "y\n3\n4#");
+  frames();
+  EXPECT_EQ(text("mExplanation"), tr("@Explanation"));
+  EXPECT_EQ(rowAt(0).text("mRefineHelpTex"), "first");
+  EXPECT_EQ(rowAt(1).text("mRefineHelpTex"), std::string(46, 'x') + "\ny\n3\n4");
+  const float plain = rowAt(2).container().getContentSize().height;
+  const float tall = rowAt(1).node("mRefineHelpTex").getContentSize().height;
+  EXPECT_GT(tall, plain);
+  EXPECT_EQ(rowAt(0).container().getPosition().y, plain + tall);
+  press("qelEnter");
+  EXPECT_EQ(rowViews(), 3);
+  tap("onClose");
+  EXPECT_FALSE(isOpen("CommonHelpPage"));
+
+  popups().showHelp({{"title", "a_b#c"}}, "@Sure");
+  frames();
+  EXPECT_EQ(text("mExplanation") + rowAt(0).text("mRefineHelpTex"), tr("@Sure") + "a_b#c");
+}
+
+TEST_F(Popups, OnlyAConfirmationReachesTheOpenerAndOnlyOnce) {
+  OpenPage& opener = openPage();
+  int confirmed = 0;
+  opener.onConfirmed([&] { ++confirmed; });
+  opener.registerMessages();
+  for (const auto& [button, total] : {std::pair{"onFunction2", 0}, {"onViewPackage", 1}, {"onClose", 1}}) {
+    popups().confirm("Sure?");
+    frames();
+    EXPECT_EQ(text("mPopMsg") + text("mFunction1") + text("mFunction"), "Sure?" + tr("@Sure") + tr("@Cancle"));
+    tap(button);
+    EXPECT_EQ(pages().back(), "Open");
+    close(CommonPopupPageConfirmAndClose::kPageName);
+    EXPECT_EQ(confirmed, total) << button;
+  }
+
+  // An agreement that nobody read does not answer the next question.
+  layer().state<CommonPopupPageConfirmAndClose>().agree = true;
+  open(CommonPopupPageConfirmAndClose::kPageName);
+  back();
+  EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(Popups, TheMessageBoxLeadsOnOnlyWhenConfirmed) {
+  const auto outcome = [&](const char* goTo, const char* button) {
+    layer().state<MessageBoxPopupPage>().mGoToPage = goTo;
+    open("MessageBoxPopupPage");
+    EXPECT_EQ(text("mTitle") + text("mPopMsg"), tr("@ShowMsgBoxTitle") + "@PackPreviewMsgView");
+    tap(button);
+    return pages();
+  };
+  EXPECT_THAT(outcome("", "onButton"), ElementsAre("MainPage"));
+  EXPECT_THAT(outcome("TeamPage", "onClose"), ElementsAre("MainPage"));
+  EXPECT_THAT(outcome("TeamPage", "onButton"), ElementsAre("TeamPage"));
+}
+
+TEST_F(Popups, TheSimpleMessageCallsBackOnce) {
+  std::vector<bool> answers;
+  for (const auto* button : {"onButton", "onClose"}) {
+    popups().ShowSimpleMessagePage("@Sure", [&](bool confirmed) { answers.push_back(confirmed); });
+    frames();
+    EXPECT_EQ(text("mPopMsg"), tr("@Sure"));
+    tap(button);
+  }
+  open("SimpleMessagePage");
+  tap("onButton");
+  EXPECT_THAT(answers, ElementsAre(true, false));
+  EXPECT_FALSE(isOpen("SimpleMessagePage"));
+}
+
+TEST_F(Popups, ThePickerStaysWithinItsBounds) {
+  std::vector<int> counts;
+  popups().PopupAddCountPage(
+      22, [&](int count) { counts.push_back(count); }, "title", "notice", 1);
+  frames();
+  EXPECT_EQ(text("mlmjsjuanxiantitle") + text("mjuanxianNote"), "titlenotice");
+  const std::pair<const char*, int> steps[] = {
+      {"onReduceNum", 1}, {"onAddNum10", 11},  {"onReduceNum10", 1}, {"onAddNum10", 11},    {"onAddNum10", 21},
+      {"onAddNum10", 21}, {"onAddNum", 22},    {"onAddNum", 22},     {"onReduceNum10", 12}, {"onReduceNum10", 2},
+      {"onReduceNum10", 2}};
+  for (int before = 1; const auto& [button, count] : steps) {
+    EXPECT_EQ(canTap(button), count != std::exchange(before, count)) << button << " to " << count;
+    press(button);
+    EXPECT_EQ(text("mNum"), std::to_string(count));
+  }
+  tap("onConfirm");
+  EXPECT_THAT(counts, ElementsAre(2));
+  EXPECT_FALSE(isOpen("AddCountPage"));
+}
+
+TEST_F(Popups, ThePickerCallsBackOnlyOnConfirmationAndOnlyALivingPage) {
+  std::vector<int> counts;
+  const auto callback = openPage().guarded([&](int count) { counts.push_back(count); });
+  const auto pick = [&](int maximum, const char* button) {
+    popups().PopupAddCountPage(maximum, callback, "", "");
+    frames();
+    tap(button);
+  };
+  pick(5, "onClose");
+  pick(0, "onConfirm");
+  close("Open");
+  pick(5, "onConfirm");
+  EXPECT_THAT(counts, ElementsAre(0));
+}
+
+TEST_F(Popups, TheLastTierIsOnTopAndItsSlotsOpenTheirItems) {
+  popups().showRewardTiers({{"low", ""}, {"high", "61000_1_1,51000_1100_1"}});
+  frames();
+  EXPECT_THAT(rowKeys(), ElementsAre(2, 1));
+  EXPECT_EQ(row(2).text("mRanking"), "high");
+  EXPECT_FALSE(row(1).visible("mRewardNode1"));
+  row(2).press("onRewardQuality2");
+  row(2).tap("onRewardQuality1");
+  EXPECT_THAT(calls(), Contains(HasSubstr("showResInfo")).Times(1));
+  EXPECT_TRUE(isOpen("ResInfoPage"));
+}
+
+TEST_F(Popups, ASingleItemShowsItsCountOrItsLevel) {
+  const struct {
+    GoodsShowSingleInfo goods;
+    const char *count, *level;
+    int quality;
+  } cases[] = {
+      {{61000, 10002, 5}, "x5", "", 4}, {{11001, 1001, 9}, "x9", "", 4}, {{51000, 1100, 0}, "", "", 1},
+      {{51000, 1101, 1}, "x1", "", 2},  {{51000, 1104, 12}, "x1", "12", 4},
+  };
+  for (const auto& item : cases) {
+    openSingle(item.goods);
+    EXPECT_EQ(visible("mDeepSeaNum") ? text("mItemNum") : "", item.count);
+    EXPECT_EQ(visible("mDeepSeaLV") ? text("mItemLV") : "", item.level);
+    EXPECT_EQ(image("mFrame"), host().resources.getFrameNormalSpirte(item.quality));
+  }
+  EXPECT_EQ(color("lvlnum1"), game().common().getQualityColor(4));
+  openSingle({51000, 1, 3});
+  EXPECT_FALSE(visible("mDeepSeaNum"));
+  tap("onButton");
+  EXPECT_FALSE(isOpen("GoodsShowSinglePage"));
+}
+
+struct SingleIcon : Popups, testing::WithParamInterface<std::tuple<int, int, float>> {};
+
+TEST_P(SingleIcon, TheFirstItemFixesTheScales) {
+  const auto [type, id, scale] = GetParam();
+  setLayout("DeepSeaTreasurePage",
+            R"(<node absent="mItem* mDeep*"><button var="mFrame"/><sprite var="mHeadPic" scale="0.8"/></node>)");
+  openSingle({type, id});
+  openSingle({31000, 101});
+  EXPECT_FLOAT_EQ(node("mHeadPic").getScaleX(), scale);
+  openSingle({32001, 101});
+  EXPECT_FLOAT_EQ(node("mHeadPic").getScaleX(), scale * 2.5F);
+}
+
+INSTANTIATE_TEST_SUITE_P(DiscipleOrTool, SingleIcon,
+                         testing::Values(std::tuple{31000, 101, 1.F}, std::tuple{61000, 10001, 0.8F}));
+
+TEST_F(Popups, ALostConnectionEndsOnlyOnTheLoadingScreen) {
+  open("ConnectFailedPage");
+  tap("onClose");
+  EXPECT_EQ(text("mTitle"), tr("@LeaguePrompt"));
+  tap("onDetermine");
+  EXPECT_THAT(calls(), ElementsAre("enterLoading", "reEnterLoading"));
+  EXPECT_THAT(pages(), ElementsAre("MainPage"));
+}
+
+TEST_F(Popups, LoadingRoundsUpAndStopsAtAHundred) {
+  EXPECT_EQ(loadingFigures(2), "0%0%");
+  EXPECT_EQ(node("mPersentage").getScaleX(), 0);
+  setBlackBoard("FrameLoadingFrame", "3");
+  EXPECT_EQ(loadingFigures(5), "0%34%67%100%100%");
+  host().blackBoard.delVarible("FrameLoadingFrame");
+  EXPECT_EQ(loadingFigures(2), "0%34%");
+  EXPECT_FLOAT_EQ(node("mPersentage").getScaleX(), 0.34F);
+  setBlackBoard("FrameLoadingFrame", "11");
+  EXPECT_THAT(loadingFigures(13), testing::EndsWith("91%100%100%"));
+}
+
+}  // namespace
+}  // namespace qel

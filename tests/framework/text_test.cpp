@@ -1,0 +1,101 @@
+// The helpers that need no host: texts, reward strings, help texts, JSON, bits and maps.
+#include "framework/common/text.h"
+
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "framework/common/bit.h"
+#include "framework/common/json.h"
+#include "framework/common/table_utils.h"
+#include "framework/popups/help_text.h"
+#include "framework/rewards/reward_text.h"
+
+namespace qel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Text, SplittingKeepsEmptyFieldsAndDropsThoseBeyondTheLimit) {
+  EXPECT_THAT(Split(",a,,b,", ","), ElementsAre("", "a", "", "b", ""));
+  EXPECT_THAT(Split("", ","), ElementsAre(""));
+  EXPECT_THAT(Split("1:2:3:4", ":", 3), ElementsAre("1", "2", "3"));
+  EXPECT_THAT(Split("1:2", ":", 3), ElementsAre("1", "2"));
+  EXPECT_THAT(SplitEx("a::b:c", "::"), ElementsAre("a", "b:c"));
+  EXPECT_THAT(Split("ab", ""), ElementsAre("ab"));
+}
+
+TEST(Text, PlaceholdersAreFilledLiterallyAndInOrder) {
+  EXPECT_EQ(fill("#v1# #v1# #v2#", {5, "100%"}), "5 5 100%");
+  EXPECT_EQ(fill("#v1# #v2#", {5}), "5 #v2#");
+  EXPECT_EQ(fill("#v1#", {"#v2#", "x"}), "x");
+  EXPECT_EQ(fill("#v1#", {"<#v1#>"}), "<#v1#>");
+}
+
+TEST(Text, OnlyAWholeNumberInRangeIsANumber) {
+  EXPECT_EQ(toInt(" +12\r\n"), 12);
+  EXPECT_EQ(toInt("-3"), -3);
+  for (const auto* text : {"", " \t", "12x", "1 2", "+-1", "1.5", "2147483648"}) EXPECT_FALSE(toInt(text)) << text;
+  EXPECT_EQ(toReal("1.5e2"), 150);
+  for (const auto* text : {"nan", "inf", "1e999"}) EXPECT_FALSE(toReal(text)) << text;
+  EXPECT_EQ(stringToInt("0042"), 42);
+  EXPECT_EQ(stringToInt("1:"), 20);
+  EXPECT_EQ(numberAfter("onTab12", "onTab"), 12);
+  for (const auto* name : {"onTab", "onTab-1", "onTable1"}) EXPECT_FALSE(numberAfter(name, "onTab")) << name;
+}
+
+TEST(Text, AutoReturnCountsHalfForOneByteAndNeverCutsACharacter) {
+  EXPECT_EQ(autoReturn("0123456789", 2), "0123\n45678\n9");
+  EXPECT_EQ(autoReturn("一二三四五六", 2), "一二\n三四五\n六");
+}
+
+TEST(RewardText, AMalformedEntryKeepsItsPlaceEmpty) {
+  const RewardRecord silver{11001, 1002, 5'000'000'000};
+  EXPECT_THAT(getResTable("61001_5,11001_1002_5000000000,"), ElementsAre(std::nullopt, silver));
+  for (const auto* text : {"", "none", "61001_5_1_9", "a_b_c"}) EXPECT_THAT(getResTable(text), IsEmpty()) << text;
+  EXPECT_EQ(getGiftContent(",11001:1002:5000000000"), (RewardRecords{std::nullopt, silver}));
+  for (const auto* text : {"", " \t", "none"}) EXPECT_FALSE(getGiftContent(text)) << text;
+}
+
+TEST(HelpText, EveryItemGivesARow) {
+  EXPECT_EQ(parseHelpText("A_x_dropped#plain#_y#"), (HelpRows{{"A", "x"}, {"", "plain"}, {"", "y"}, {"", ""}}));
+  EXPECT_EQ(parseHelpText(""), HelpRows(1));
+}
+
+TEST(Json, OnlyAnObjectDecodes) {
+  const auto object = json::decode(R"({"c": 3, "name": "7", "list": [1]})");
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->number("c"), 3);
+  EXPECT_EQ(object->text("c"), "3");
+  EXPECT_FALSE(object->number("name"));
+  EXPECT_FALSE(object->text("list"));
+  for (const auto* text : {"", "[1]", "{", R"({"c": 1e999})", "{\"\xff\": 1}"}) EXPECT_FALSE(json::decode(text)) << text;
+  EXPECT_FALSE(json::decode(std::string(100'000, '[')));
+}
+
+TEST(Bit, OperandsAndShiftsOutOfRange) {
+  EXPECT_EQ(bit::band(-1, 255), 0U);
+  EXPECT_EQ(bit::bxor(std::int64_t{1} << 32, 1), 0xFFFFFFFEU);
+  EXPECT_EQ(bit::bnot(0), 0xFFFFFFFFU);
+  EXPECT_EQ(bit::brshift(256, 4), 16U);
+  for (const int places : {-1, 0, 32}) EXPECT_EQ(bit::bor(bit::brshift(256, places), bit::blshift(1, places)), 0U);
+  EXPECT_EQ(bit::blshift(0x80000001, 1), 2U);
+  EXPECT_EQ(bit::b2d(bit::d2b(0x80000005)), 0x80000005U);
+  std::ostringstream line;
+  bit::print(line, bit::d2b(5));
+  EXPECT_EQ(line.str(), std::string(29, '0') + "101\n");
+}
+
+TEST(TableUtils, MapsAreCombinedMergedAndMapped) {
+  using Map = std::map<char, int>;
+  EXPECT_EQ(table_combine(std::vector{'a', 'b'}, std::vector{1}), (Map{{'a', 1}}));
+  Map merged = table_merge(Map{{'a', 1}, {'b', 2}}, Map{{'b', 3}}, Map{{'b', 4}});
+  table_map(merged, [](int value) { return value * 10; });
+  EXPECT_THAT(table_keys(merged), ElementsAre('a', 'b'));
+  EXPECT_THAT(table_values(merged), ElementsAre(10, 40));
+  for (const auto& [n, size] : {std::pair{-1, 1}, {1, 1}, {3, 4}, {4, 4}, {100, 128}}) EXPECT_EQ(getPowSize(n), size);
+}
+
+}  // namespace
+}  // namespace qel
