@@ -85,8 +85,9 @@ TEST_F(Helpers, EachLineWrapsByItself) {
 
 TEST_F(Helpers, TypedTextIsCheckedInOrder) {
   using enum TypedText;
-  const std::pair<const char*, TypedText> cases[] = {{"", Empty},         {"badword", Forbidden}, {"😀", Forbidden},
-                                                     {"云", WrongLength}, {"云中客", Accepted},   {"abcd", WrongLength}};
+  const std::pair<const char*, TypedText> cases[] = {{"", Empty},          {"badword", Forbidden},
+                                                     {"😀", Forbidden},    {"云", WrongLength},
+                                                     {"云中客", Accepted}, {"abcd", WrongLength}};
   for (const auto& [typed, result] : cases) EXPECT_EQ(checkTypedText(host(), typed, {2, 3}), result) << typed;
   EXPECT_EQ(checkTypedText(host(), "云中客", {.secret = true}), Forbidden);
 }

@@ -13,8 +13,9 @@ struct Config : PageTest {
 };
 
 TEST_F(Config, ToolsAreReadByColumnAndACellThatIsNoNumberIsEmpty) {
-  setTable("Tools.txt", "itemID\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\tn\to\tp\n"
-                        "7\tname\ttext\tfree\t4\t5\tpage\tuse\ticon\tbody\t10\t11\t12\t1:2:3\t14\t15\n");
+  setTable("Tools.txt",
+           "itemID\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\tn\to\tp\n"
+           "7\tname\ttext\tfree\t4\t5\tpage\tuse\ticon\tbody\t10\t11\t12\t1:2:3\t14\t15\n");
   const ToolRecord& tool = layer().state<TableManagerForQel>().ToolsList.at(0);
   EXPECT_THAT((std::array{tool.itemID, tool.price, tool.priceType, tool.operationType, tool.originPrice, tool.pageID,
                           tool.buyCountLimit, tool.isStone, tool.showInBag}),
@@ -46,7 +47,8 @@ TEST_F(Config, ATableIsReadOnce) {
 TEST_F(Config, ARecordWithoutAKeyGoesUnderItsRow) {
   setTable("Some.txt", "id\tname\n9\tnine\nx\tother\n");
   using Records = ConfigManager::Records;
-  EXPECT_EQ(config().loadCfg("Some.txt", {{"name", 1}}, 0), (Records{{2, {{"name", "other"}}}, {9, {{"name", "nine"}}}}));
+  EXPECT_EQ(config().loadCfg("Some.txt", {{"name", 1}}, 0),
+            (Records{{2, {{"name", "other"}}}, {9, {{"name", "nine"}}}}));
   EXPECT_EQ(config().loadCfg("Some.txt", {{"id", 0}}), (Records{{1, {{"id", "9"}}}, {2, {{"id", "x"}}}}));
 }
 
@@ -80,7 +82,8 @@ TEST_F(TextCache, TheFormsDifferInWhatTheyDoWithAnUnchangedReply) {
     SaveForm form;
     const char* stored;
     std::size_t flushes;
-  } cases[] = {{SaveForm::OnlyChanged, "", 0}, {SaveForm::ChangedHelp, "head3", 1}, {SaveForm::Everything, "helphead3", 2}};
+  } cases[] = {
+      {SaveForm::OnlyChanged, "", 0}, {SaveForm::ChangedHelp, "head3", 1}, {SaveForm::Everything, "helphead3", 2}};
   held = {.help = "help", .head = "head", .version = 3};
   for (const auto& [form, stored, flushes] : cases) {
     cache.saveTexts(keys, held, {.help = "help", .head = "head", .version = 3}, form);

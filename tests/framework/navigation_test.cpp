@@ -6,7 +6,8 @@ namespace qel {
 namespace {
 
 constexpr std::string_view kHeader =
-    "index\tname\tadventureType\ticonPic\tptxi\tcheckVersion\torderNo\tmusic\tmainType\tlimitLevel\tisShowInNav\tnavPic\t"
+    "index\tname\tadventureType\ticonPic\tptxi\tcheckVersion\torderNo\tmusic\tmainType\tlimitLevel\tisShowInNav\tnavPic"
+    "\t"
     "noSeverItemShow\tbeginTime\tendTime\n";
 
 struct ActivityList : OpenPageTest {

@@ -102,7 +102,9 @@ TEST_F(Pages, AnExceptionInAHandlerLeavesThePageWorking) {
 
 class LoggingPage final : public CommonPage {
  public:
-  LoggingPage(const PageContext& context, bool showLog) : CommonPage(context, {"Open", showLog}) { onButton("onClose"); }
+  LoggingPage(const PageContext& context, bool showLog) : CommonPage(context, {"Open", showLog}) {
+    onButton("onClose");
+  }
 };
 
 TEST_F(Pages, ThePageClassLogsUnexpectedEventsAndOnRequestItsDefaults) {

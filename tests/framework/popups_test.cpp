@@ -101,10 +101,10 @@ TEST_F(Popups, ThePickerStaysWithinItsBounds) {
       22, [&](int count) { counts.push_back(count); }, "title", "notice", 1);
   frames();
   EXPECT_EQ(text("mlmjsjuanxiantitle") + text("mjuanxianNote"), "titlenotice");
-  const std::pair<const char*, int> steps[] = {
-      {"onReduceNum", 1}, {"onAddNum10", 11},  {"onReduceNum10", 1}, {"onAddNum10", 11},    {"onAddNum10", 21},
-      {"onAddNum10", 21}, {"onAddNum", 22},    {"onAddNum", 22},     {"onReduceNum10", 12}, {"onReduceNum10", 2},
-      {"onReduceNum10", 2}};
+  const std::pair<const char*, int> steps[] = {{"onReduceNum", 1},   {"onAddNum10", 11},  {"onReduceNum10", 1},
+                                               {"onAddNum10", 11},   {"onAddNum10", 21},  {"onAddNum10", 21},
+                                               {"onAddNum", 22},     {"onAddNum", 22},    {"onReduceNum10", 12},
+                                               {"onReduceNum10", 2}, {"onReduceNum10", 2}};
   for (int before = 1; const auto& [button, count] : steps) {
     EXPECT_EQ(canTap(button), count != std::exchange(before, count)) << button << " to " << count;
     press(button);
@@ -148,7 +148,7 @@ TEST_F(Popups, ASingleItemShowsItsCountOrItsLevel) {
     const char *count, *level;
     int quality;
   } cases[] = {
-      {{61000, 10002, 5}, "x5", "", 4}, {{11001, 1001, 9}, "x9", "", 4}, {{51000, 1100, 0}, "", "", 1},
+      {{61000, 10002, 5}, "x5", "", 4}, {{11001, 1001, 9}, "x9", "", 4},    {{51000, 1100, 0}, "", "", 1},
       {{51000, 1101, 1}, "x1", "", 2},  {{51000, 1104, 12}, "x1", "12", 4},
   };
   for (const auto& item : cases) {

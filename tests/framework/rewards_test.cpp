@@ -145,8 +145,8 @@ TEST_F(Rewards, SlotsAndTheirTapsCloseUpOverWhatCannotBeShown) {
 }
 
 TEST_F(Rewards, EachKindOfItemOpensItsOwnDetails) {
-  for (const auto& [type, id] : {std::pair{61000, 10001}, {51000, 1100}, {31000, 101}, {41000, 201}, {11001, 1001},
-                                 {61000, 1}, {81000, 301}}) {
+  for (const auto& [type, id] :
+       {std::pair{61000, 10001}, {51000, 1100}, {31000, 101}, {41000, 201}, {11001, 1001}, {61000, 1}, {81000, 301}}) {
     rewards().showResInfo(type, id);
   }
   EXPECT_THAT(calls(), ElementsAre("showPropInfoPage 10001 2 false", "showEquipPage 1100 true",

@@ -70,7 +70,8 @@ TEST(Json, OnlyAnObjectDecodes) {
   EXPECT_EQ(object->text("c"), "3");
   EXPECT_FALSE(object->number("name"));
   EXPECT_FALSE(object->text("list"));
-  for (const auto* text : {"", "[1]", "{", R"({"c": 1e999})", "{\"\xff\": 1}"}) EXPECT_FALSE(json::decode(text)) << text;
+  for (const auto* text : {"", "[1]", "{", R"({"c": 1e999})", "{\"\xff\": 1}"})
+    EXPECT_FALSE(json::decode(text)) << text;
   EXPECT_FALSE(json::decode(std::string(100'000, '[')));
 }
 
