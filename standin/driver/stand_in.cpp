@@ -30,14 +30,19 @@ struct StandIn::Parts {
               const std::string* color = sample.setting(fmt::format("FrameColor_Quality{}", quality));
               return color ? services.converter.parseColor3B(*color) : Color3B{};
             },
-        .construct = [this](
-                         std::string_view name,
-                         PtxScriptContainer& page) { return layer.construct(fmt::format("qelCreat_{}", name), page); },
+        .construct = [this](std::string_view name, PtxScriptContainer& page) { return construct(name, page); },
         .buttonPressed = [this](const MsgButtonPressed& message) { stage.bus.post(message); },
     };
   }
 
+  bool construct(std::string_view name, PtxScriptContainer& page) {
+    if (!layer.construct(fmt::format("qelCreat_{}", name), page)) return false;
+    pagesMade.emplace(name);
+    return true;
+  }
+
   const Sample& sample;
+  PageNames pagesMade;
   Complaints complaints;
   Services services{sample, complaints};
   Server server{sample, complaints};
@@ -108,5 +113,6 @@ Scene& StandIn::scene() { return parts_->scene; }
 Stage& StandIn::stage() { return parts_->stage; }
 const Host& StandIn::host() const { return parts_->layer.host(); }
 FeatureLayer& StandIn::layer() { return parts_->layer; }
+const PageNames& StandIn::pagesMade() const { return parts_->pagesMade; }
 
 }  // namespace qel::standin

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace qel {
 class FeatureLayer;
@@ -20,6 +22,7 @@ struct Services;
 
 /// Hands the features to a new layer.
 using Install = std::function<void(FeatureLayer&)>;
+using PageNames = std::set<std::string, std::less<>>;
 
 /// Starts on the main page, as after a login, with the server on.
 class StandIn {
@@ -40,6 +43,8 @@ class StandIn {
   Stage& stage();
   const Host& host() const;
   FeatureLayer& layer();
+  /// The layer's pages that have been made so far, embedded ones too.
+  const PageNames& pagesMade() const;
 
  private:
   struct Parts;

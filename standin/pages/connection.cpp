@@ -56,13 +56,14 @@ void Connection::fail(Failure failure) {
 
 void Connection::answerWaiting() {
   for (const auto& [request, expectReply] : std::exchange(waiting_, {})) {
-    const auto answer = stage_.server.answer(request.opcode, request.bytes);
+    auto answer = stage_.server.answer(request.opcode, request.bytes);
     if (!answer) {
       if (expectReply && stage_.server.on) {
         stage_.scene.complain("no rule answers the request " + std::to_string(request.opcode));
       }
       continue;
     }
+    if (onAnswer) onAnswer(*answer);
     for (const Packet& packet : answer->packets) deliver(packet.opcode, packet.bytes);
     if (answer->failure) fail(*answer->failure);
     if (answer->fight) stage_.fights.start(*answer->fight);

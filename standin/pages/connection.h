@@ -36,6 +36,7 @@ class Connection final : public PacketManager {
   Journal sent;                               ///< As "249 version: 1 id: 2".
   std::function<void(int opcode)> onRequest;  ///< For whoever watches the traffic.
   std::function<void(int opcode)> onReply;
+  std::function<void(Answer&)> onAnswer;  ///< May change it before it is delivered.
 
  private:
   struct Request {

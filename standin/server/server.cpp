@@ -203,6 +203,8 @@ std::string Server::describe(int opcode, std::string_view bytes) const {
   return std::string(strings::trimmed(fmt::format("{} {}", opcode, text)));
 }
 
+Message Server::newMessage(int opcode) const { return Situation{sample_, state_}.newMessage(opcode); }
+
 std::optional<std::string> Server::encode(int opcode, std::string_view text) const {
   if (text.empty()) return std::string();
   try {

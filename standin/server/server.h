@@ -1,6 +1,7 @@
 // The scripted server, and the translation between a packet's bytes and its text.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,10 @@
 #include "standin/server/answer.h"
 #include "standin/services/complaints.h"
 #include "standin/services/sample.h"
+
+namespace google::protobuf {
+class Message;
+}
 
 namespace qel::standin {
 
@@ -23,6 +28,8 @@ class Server {
   std::string describe(int opcode, std::string_view bytes) const;
   /// The bytes of a body in text format. Nothing, with a complaint, for a bad text or an undeclared opcode.
   std::optional<std::string> encode(int opcode, std::string_view text) const;
+  /// An empty body of the type declared for the opcode; null when none is declared.
+  std::unique_ptr<google::protobuf::Message> newMessage(int opcode) const;
   /// Empty for an opcode that is not declared.
   std::string_view nameOf(int opcode) const;
   /// The number of a declared opcode's name.

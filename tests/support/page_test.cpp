@@ -3,14 +3,11 @@
 #include "standin/services/sample.h"
 
 namespace qel {
-namespace {
 
 const standin::Sample& projectSample() {
   static const standin::Sample sample(QEL_SOURCE_DIR "/sample");
   return sample;
 }
-
-}  // namespace
 
 PageTest::PageTest(standin::Install install) : Driver(projectSample(), std::move(install)) {}
 

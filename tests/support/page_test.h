@@ -18,6 +18,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
+/// Read once for all tests.
+const standin::Sample& projectSample();
+
 /// A fresh stand-in and layer on the project's sample. A complaint that the test has not taken fails it.
 class PageTest : public testing::Test, public standin::Driver {
  protected:

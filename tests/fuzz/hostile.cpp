@@ -1,0 +1,121 @@
+#include "tests/fuzz/hostile.h"
+
+#include <climits>
+#include <cmath>
+
+#include <google/protobuf/descriptor.h>
+
+namespace qel::fuzz {
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+
+constexpr int kDeepest = 4;
+constexpr int kVeryLong = 3000;
+
+constexpr std::int64_t kNumbers[] = {
+    0,     -1,    1,     2,    3,     4,     5,       7,           9,       11,          101,       1001,     1002,
+    11001, 61000, 70000, 1000, 86400, -1000, INT_MAX, INT_MAX - 1, INT_MIN, INT_MIN + 1, INT64_MAX, INT64_MIN};
+
+// clang-format off
+constexpr const char* kTexts[] = {
+    "", " ", "0", "-1", "7", "1.5", "1e999", "nan", "2147483648", "9223372036854775807", "99999999999999999999",
+    "\xff\xfe", "\xe4\xb8", "😀", "青云门", "abcd1234", "外挂", "@NoSuchKey", "#v1##v2#", "{}%s%n", "\n\n",
+    "#", "_", ",", "a_b#c__#", "11001_1001_-5,,61000_0_0", "51000_1100_2147483647,1_2", "1:2:3,x",
+    "[]", "null", "{", R"({"c":1e308,"1":1})", R"({"c":-1,"s":-1e30,"id":1e30})", R"({"c":"3","s":[],"id":null})",
+    R"({"c":9,"s":9999999,"id":1,"1":1,"2":0})"};
+// clang-format on
+
+/// Sets a singular field, or adds to a repeated one.
+void putScalar(Message& message, const FieldDescriptor* field, Chance& chance) {
+  using Access = google::protobuf::Reflection;
+  const auto put = [&]<class Value>(void (Access::*set)(Message*, const FieldDescriptor*, Value) const,
+                                    void (Access::*add)(Message*, const FieldDescriptor*, Value) const, auto value) {
+    (message.GetReflection()->*(field->is_repeated() ? add : set))(&message, field, static_cast<Value>(value));
+  };
+  const std::int64_t number = hostileNumber(chance);
+  const double real = chance.oneIn(4) ? (chance.oneIn(2) ? NAN : INFINITY) : static_cast<double>(number);
+  switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+      return put(&Access::SetInt32, &Access::AddInt32, number);
+    case FieldDescriptor::CPPTYPE_INT64:
+      return put(&Access::SetInt64, &Access::AddInt64, number);
+    case FieldDescriptor::CPPTYPE_UINT32:
+      return put(&Access::SetUInt32, &Access::AddUInt32, number);
+    case FieldDescriptor::CPPTYPE_UINT64:
+      return put(&Access::SetUInt64, &Access::AddUInt64, number);
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+      return put(&Access::SetDouble, &Access::AddDouble, real);
+    case FieldDescriptor::CPPTYPE_FLOAT:
+      return put(&Access::SetFloat, &Access::AddFloat, real);
+    case FieldDescriptor::CPPTYPE_BOOL:
+      return put(&Access::SetBool, &Access::AddBool, chance.oneIn(2));
+    case FieldDescriptor::CPPTYPE_ENUM:
+      return put(&Access::SetEnum, &Access::AddEnum,
+                 field->enum_type()->value(chance.below(field->enum_type()->value_count())));
+    case FieldDescriptor::CPPTYPE_STRING:
+      return put(&Access::SetString, &Access::AddString, hostileText(chance));
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+      return;
+  }
+}
+
+void spoilAt(Message& message, Chance& chance, int rarity, int depth);
+
+/// Only the outermost lists grow very long: lists of lists would multiply.
+void lengthen(Message& message, const FieldDescriptor* field, Chance& chance, int depth) {
+  const auto& access = *message.GetReflection();
+  const int held = access.FieldSize(message, field);
+  const int more = depth <= 1 && chance.oneIn(200) ? kVeryLong : 1 + chance.below(depth <= 1 ? 14 : 6);
+  for (int i = 0; i < more; ++i) {
+    if (!field->message_type()) {
+      putScalar(message, field, chance);
+      continue;
+    }
+    Message& added = *access.AddMessage(&message, field);
+    if (held > 0) added.CopyFrom(access.GetRepeatedMessage(message, field, i % held));
+    spoilAt(added, chance, held > 0 ? 6 : 2, more == kVeryLong ? kDeepest : depth + 1);
+  }
+}
+
+void spoilField(Message& message, const FieldDescriptor* field, Chance& chance, int depth) {
+  const auto& access = *message.GetReflection();
+  if (chance.oneIn(4) || (depth >= kDeepest && (field->is_repeated() || field->message_type()))) {
+    access.ClearField(&message, field);
+  } else if (field->is_repeated()) {
+    lengthen(message, field, chance, depth);
+  } else if (field->message_type()) {
+    spoilAt(*access.MutableMessage(&message, field), chance, 2, depth + 1);
+  } else {
+    putScalar(message, field, chance);
+  }
+}
+
+void spoilAt(Message& message, Chance& chance, int rarity, int depth) {
+  const auto& access = *message.GetReflection();
+  for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
+    const FieldDescriptor* field = message.GetDescriptor()->field(i);
+    if (chance.oneIn(rarity)) {
+      spoilField(message, field, chance, depth);
+    } else if (field->message_type() && field->is_repeated()) {
+      for (int k = 0; k < access.FieldSize(message, field); ++k) {
+        spoilAt(*access.MutableRepeatedMessage(&message, field, k), chance, rarity, depth + 1);
+      }
+    } else if (field->message_type() && access.HasField(message, field)) {
+      spoilAt(*access.MutableMessage(&message, field), chance, rarity, depth + 1);
+    }
+  }
+}
+
+}  // namespace
+
+std::int64_t hostileNumber(Chance& chance) { return chance.pick(kNumbers); }
+
+std::string hostileText(Chance& chance) {
+  return chance.oneIn(40) ? std::string(3000, chance.pick("9#,[")) : chance.pick(kTexts);
+}
+
+void spoil(Message& message, Chance& chance, int rarity) { spoilAt(message, chance, rarity, 0); }
+
+}  // namespace qel::fuzz

@@ -1,0 +1,31 @@
+// A seeded player and server that do everything wrong.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "standin/driver/driver.h"
+#include "standin/services/sample.h"
+
+namespace qel::fuzz {
+
+inline constexpr int kStepsPerSeed = 500;
+
+/// What went wrong, the seed and the last steps.
+struct MonkeyError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Plays a fresh game: the start of the tour that the seed picks, then `kStepsPerSeed` random steps. Gives the pages
+/// made. Throws `MonkeyError` on an exception in the layer, endless messages, or a change to the player's state by
+/// bytes that do not decode; a crash or a hang ends the process.
+standin::PageNames playMonkey(const standin::Sample& sample, std::uint64_t seed);
+
+/// Plays the first lines of a tour, and does not mind where that leaves it.
+void playTourStart(standin::Driver& driver, standin::SampleFile tour, int lines);
+
+/// The declared opcodes to which an open page is subscribed.
+std::vector<int> opcodesHeard(standin::Driver& driver);
+
+}  // namespace qel::fuzz
