@@ -1,8 +1,9 @@
 // The cumulative login ladder: one step for each number of days on which the player has logged in.
 #include <algorithm>
+#include <map>
 
 #include "activities/login/install.h"
-#include "activities/login/ladder.h"
+#include "activities/login/ladder_page.h"
 #include "framework/common/json.h"
 #include "framework/common/request_rules.h"
 #include "protocol/AccumulationLogin_pb.pb.h"
@@ -16,32 +17,26 @@ constexpr Request<OPAccumulationLoginGetReward> OPCODE_ACCUMULATION_LOGIN_GET_RE
 constexpr Reply<OPAccumulationLoginGetRewardRet> OPCODE_ACCUMULATION_LOGIN_GET_REWARD_S{250};
 
 constexpr int kAdventureId = 4;
+constexpr LadderLayouts kLayouts{.page = "AccumulateLoginPage.ptxi",
+                                 .scrollView = "mMemberContent",
+                                 .row = "AccumulateLoginContent.ptxi",
+                                 .claimSelector = "onRewardBtn"};
 
 /// Kept between openings, so that a reopened page draws without asking.
 struct AccumulationLoginState {
   Ladder AccumulationLoginRewards;
+  std::map<int, StepStatus> AccumulationStatusLogin;  ///< By step id; empty until the first reply.
   int nextAwardItem = 1;
   TenMinuteRule tenMinutes;
   RequestThrottle throttle{"AccumulationLoginTimer"};
 };
 
-/// A step that the days do not reach is locked even when it is marked as claimed.
-StepStatus statusOf(const LadderStep& step, double daysLoggedIn, const json::Object& marks) {
-  if (step.threshold > daysLoggedIn) return StepStatus::Locked;
-  return marks.number(step.index) == 1 ? StepStatus::Claimed : StepStatus::Claimable;
-}
-
-class AccumulationLogin final : public Page {
+class AccumulationLogin final : public LadderPage {
  public:
-  explicit AccumulationLogin(const PageContext& context) : Page(context, "AccumulateLoginPage.ptxi") {
-    logCreation();
-    logSteps({Step::onGameMessage, Step::onExit, Step::onUnLoad});
-    onButton("onClose", &AccumulationLogin::close);
+  explicit AccumulationLogin(const PageContext& context)
+      : LadderPage(context, kLayouts, context.layer.state<AccumulationLoginState>().AccumulationLoginRewards) {
     onReply(OPCODE_ACCUMULATION_LOGIN_INFO_S, &AccumulationLogin::onStatus);
     onReply(OPCODE_ACCUMULATION_LOGIN_GET_REWARD_S, &AccumulationLogin::onClaimed);
-    list_.onDraw(&AccumulationLogin::drawRow);
-    list_.onButton("onRewardBtn", &AccumulationLogin::claim);
-    list_.onButtons("onRewardQuality", &AccumulationLogin::showReward);
   }
 
  private:
@@ -65,27 +60,29 @@ class AccumulationLogin final : public Page {
       return rebuildAllItem();
     }
     sortLadder(ladder_);
-    for (LadderStep& step : ladder_) step.status = statusOf(step, *days, *marks);
-    if (std::ranges::count(ladder_, StepStatus::Claimed, &LadderStep::status) == std::ssize(ladder_)) {
-      serverData().removeAdventureItemInfoByAdventureId(kAdventureId);
-      return close();
+    for (const LadderStep& step : ladder_) {
+      state_.AccumulationStatusLogin[step.id] = stepStatus(step.threshold <= *days, marks->number(step.index) == 1);
     }
-    state_.nextAwardItem = startRow(ladder_);
+    const auto isClaimed = [this](const LadderStep& step) { return statusOf(step) == StepStatus::Claimed; };
+    if (std::ranges::all_of(ladder_, isClaimed)) return finish(kAdventureId);
+    state_.nextAwardItem = startRow();
     rebuildAllItem();
   }
 
   void rebuildAllItem() { list_.rebuildAround(state_.nextAwardItem); }
 
-  void drawRow(const Row& row, const LadderStep& step) {
-    rewards().setRewardContainerRender(getResTable(step.rewardContent), row, kLadderSlots);
-    row.setEnabled("mRewardBtn", step.status == StepStatus::Claimable);
-    row.setText("mRewardBtnName", text(step.status == StepStatus::Claimed ? "@AlreadyGetReward" : "@GetReward"));
+  StepStatus statusOf(const LadderStep& step) const override {
+    const StepStatus* status = valueAt(state_.AccumulationStatusLogin, step.id);
+    return status ? *status : StepStatus::Locked;
+  }
+
+  void drawStep(const Row& row, const LadderStep& step, StepStatus status) override {
+    row.setEnabled("mRewardBtn", status == StepStatus::Claimable);
+    row.setText("mRewardBtnName", text(claimCaption(status)));
     row.setText("mDaysNum", text("@AccumulateLoginDayItem", step.thresholdText));
   }
 
-  void showReward(const LadderStep& step, int slot) { rewards().showResInfoByRewardContent(step.rewardContent, slot); }
-
-  void claim(const LadderStep& step) {
+  void claim(const LadderStep& step) override {
     auto request = versioned<OPAccumulationLoginGetReward>(1);
     request.set_id(step.id);
     send(OPCODE_ACCUMULATION_LOGIN_GET_REWARD_C, request);
@@ -100,8 +97,6 @@ class AccumulationLogin final : public Page {
   }
 
   AccumulationLoginState& state_ = layer().state<AccumulationLoginState>();
-  Ladder& ladder_ = state_.AccumulationLoginRewards;
-  List<LadderStep> list_{*this, ladderList("mMemberContent", "AccumulateLoginContent.ptxi", 3), ladder_};
 };
 
 }  // namespace

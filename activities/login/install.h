@@ -1,4 +1,4 @@
-// The login and check-in rewards.
+// The rewards for logging in and for staying online, and the follow-us page.
 #pragma once
 
 #include "framework/feature_layer.h"
@@ -6,7 +6,17 @@
 namespace qel::activities {
 
 void installAccumulationLogin(FeatureLayer& layer);
+void installContinueCheckinLoginPage(FeatureLayer& layer);
+void installAccumulateLogin(FeatureLayer& layer);
+void installOnlineRewardPage(FeatureLayer& layer);
+void installAttentionWXPage(FeatureLayer& layer);
 
-inline void installLogin(FeatureLayer& layer) { installAccumulationLogin(layer); }
+inline void installLogin(FeatureLayer& layer) {
+  installAccumulationLogin(layer);
+  installContinueCheckinLoginPage(layer);
+  installAccumulateLogin(layer);
+  installOnlineRewardPage(layer);
+  installAttentionWXPage(layer);
+}
 
 }  // namespace qel::activities

@@ -13,26 +13,20 @@ void readLadderOnce(const Host& host, std::string_view file, Ladder& ladder) {
   for (const TableRow& row : readTable(host, file)) {
     const auto id = row.number(0);
     const auto threshold = row.number(1);
-    if (id && threshold) steps.try_emplace(*id, LadderStep{*id, row.text(0), *threshold, row.text(1), row.text(2)});
+    if (!id || !threshold) continue;
+    steps.try_emplace(*id, LadderStep{*id, row.text(0), *threshold, row.text(1), row.text(2), row.text(3), row.text(4)});
   }
   for (auto& [id, step] : steps) ladder.push_back(std::move(step));
 }
 
 void sortLadder(Ladder& ladder) { std::ranges::stable_sort(ladder, std::greater{}, &LadderStep::threshold); }
 
-int startRow(const Ladder& ladder) {
-  const auto easiest = std::ranges::find(ladder.rbegin(), ladder.rend(), StepStatus::Claimable, &LadderStep::status);
-  return static_cast<int>(easiest == ladder.rend() ? std::ssize(ladder) : ladder.rend() - easiest);
+void ClaimedSteps::mark(const google::protobuf::RepeatedField<int>& ids) {
+  for (const int id : ids) indexes_.insert(std::to_string(id));
 }
 
-ListOptions ladderList(std::string scrollView, std::string rowLayout, int shown) {
-  return {.scrollView = std::move(scrollView),
-          .rowLayout = std::move(rowLayout),
-          .shown = shown,
-          .order = ListOrder::FirstToLast,
-          .index = RowIndex::PositionFromZero,
-          .recalculate = true,
-          .swallow = true};
+StepStatus ClaimedSteps::statusAt(int level, const LadderStep& step) const {
+  return stepStatus(level >= step.threshold, indexes_.contains(step.index));
 }
 
 }  // namespace qel::activities

@@ -1,15 +1,17 @@
 // A reward ladder: steps from a table, each unlocked by a number (days, a level) and claimed once.
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "framework/lists/list.h"
+#include <google/protobuf/repeated_field.h>
+
+#include "host/host.h"
 
 namespace qel::activities {
-
-inline constexpr int kLadderSlots = 4;
 
 enum class StepStatus { Locked, Claimable, Claimed };
 
@@ -19,7 +21,8 @@ struct LadderStep {
   int threshold = 0;
   std::string thresholdText;  ///< As the table writes it.
   std::string rewardContent;
-  StepStatus status = StepStatus::Locked;
+  std::string title;  ///< This and the description are only in the growth fund's table.
+  std::string rewardMsg;
 };
 
 /// Drawn from the bottom up: position 1 is the lowest row.
@@ -31,10 +34,25 @@ void readLadderOnce(const Host& host, std::string_view file, Ladder& ladder);
 /// The greatest threshold first, so that the list reads from the top in ascending order.
 void sortLadder(Ladder& ladder);
 
-/// The position, from 1, at which a sorted ladder opens: its easiest claimable step, or else its top row.
-int startRow(const Ladder& ladder);
+/// A step that is not reached is locked even when it is marked as claimed.
+constexpr StepStatus stepStatus(bool reached, bool marked) {
+  if (!reached) return StepStatus::Locked;
+  return marked ? StepStatus::Claimed : StepStatus::Claimable;
+}
 
-/// The list that every ladder shows; the facade's first number is `shown`.
-ListOptions ladderList(std::string scrollView, std::string rowLayout, int shown);
+/// The text key of a claim button.
+constexpr std::string_view claimCaption(StepStatus status) {
+  return status == StepStatus::Claimed ? "@AlreadyGetReward" : "@GetReward";
+}
+
+/// The steps of a ladder of levels that any reply has listed as claimed. None is ever taken back.
+class ClaimedSteps {
+ public:
+  void mark(const google::protobuf::RepeatedField<int>& ids);
+  StepStatus statusAt(int level, const LadderStep& step) const;
+
+ private:
+  std::set<std::string, std::less<>> indexes_;
+};
 
 }  // namespace qel::activities

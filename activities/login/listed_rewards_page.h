@@ -1,0 +1,84 @@
+// What the activities share whose reward rows the server lists, under a count-down to their end.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <google/protobuf/repeated_field.h>
+
+#include "framework/common/count_down.h"
+#include "framework/lists/list.h"
+
+namespace qel::activities {
+
+/// An `Item` is the message of one row, with its rewards in `rewardInfos`.
+template <class Item>
+class ListedRewardsPage : public Page {
+ protected:
+  using Items = google::protobuf::RepeatedPtrField<Item>;
+
+  ListedRewardsPage(const PageContext& context, std::string_view layout, ListOptions options, std::string countDownKey)
+      : Page(context, layout),
+        list_(*this, std::move(options), items_),
+        countDown_(host(), view(), "mCD", std::move(countDownKey)) {
+    list_.onDraw([this](const Row& row, const Item& item) {
+      drawItem(row, item);
+      rewards().setRewardContainerRender(shownRewards(item), row, kSlots);
+    });
+    list_.onButtons("onRewardQuality",
+                    [this](const Item& item, int slot) { rewards().showSlot(shownRewards(item), slot); });
+  }
+
+  virtual void requestInfo() = 0;
+  /// All of a row but its reward slots.
+  virtual void drawItem(const Row& row, const Item& item) = 0;
+
+  void onEnter() override {
+    registerPacket();
+    registerMessages();
+    requestInfo();
+    fitScrollView(list_.options().scrollView);
+    fitScale9Sprite("m9SpriteScale");
+  }
+
+  void onExecute() override { countDown_.step(); }
+
+  void onExit() override {
+    countDown_.remove();
+    list_.clearAllItem();
+  }
+
+  /// For the info reply.
+  void showItems(const Items& items, int stopTime) {
+    items_ = items;
+    countDown_.start(stopTime);
+    list_.rebuildAllItem();
+  }
+
+  /// For the claim reply: the item takes the place of every row with its id.
+  void replaceItem(const Item& item, int (Item::*id)() const) {
+    for (Item& kept : items_) {
+      if ((kept.*id)() == (item.*id)()) kept = item;
+    }
+    list_.rebuildAllItem();
+  }
+
+  List<Item>& list() { return list_; }
+
+ private:
+  static constexpr int kSlots = 4;
+
+  static RewardRecords shownRewards(const Item& item) {
+    auto records = toRewardRecords(item.rewardinfos().reward());
+    records.resize(std::min<std::size_t>(records.size(), kSlots));
+    return records;
+  }
+
+  Items& items_ = layer().template state<Items>(name());
+  List<Item> list_;
+  ActivityCountDown countDown_;
+};
+
+}  // namespace qel::activities

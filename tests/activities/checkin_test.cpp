@@ -1,0 +1,80 @@
+#include <fmt/core.h>
+
+#include "activities/install.h"
+#include "tests/support/page_test.h"
+
+namespace qel {
+namespace {
+
+/// The sample's week: day d is the row 8 - d.
+struct CheckinTest : PageTest {
+  CheckinTest() : PageTest(activities::install) {
+    open("ContinueCheckinLoginPage");
+    EXPECT_THAT(sent(), ElementsAre("185 version: 1"));
+  }
+
+  void status(int day, int done) { reply(186, fmt::format("checkinDay: {} isCheckined: {}", day, done)); }
+  standin::Target day(int number) { return row(8 - number); }
+  float offset() { return container().getVarScrollView("mContent")->getContentOffset().y; }
+
+  void reopen() {
+    close("ContinueCheckinLoginPage");
+    open("ContinueCheckinLoginPage");
+  }
+};
+
+TEST_F(CheckinTest, OnlyTodayCanBeClaimed) {
+  status(3, 0);
+  EXPECT_EQ(text("mLoginX"), tr("@youhaveloginxdays", {"2"}));
+  for (const auto& [number, caption] : {std::pair{2, "@AlreadyCheckin"}, {4, "@ContinueLoginUnCheckin"}}) {
+    EXPECT_EQ(day(number).text("mGetRewardLable"), tr(caption));
+    EXPECT_FALSE(day(number).enabled("mGetReward"));
+    day(number).press("onGetRewardBtn");
+    EXPECT_THAT(notices(), ElementsAre("@ContinueLoginCheckinErr"));
+  }
+  EXPECT_EQ(day(3).text("mDays"), tr("@AdventureContinueLoginDes", {"3"}));
+  EXPECT_EQ(day(3).text("mGetRewardLable"), tr("@ContinueLoginCheckin"));
+  day(3).tap("onGetRewardBtn");
+  EXPECT_THAT(sent(), ElementsAre("187 version: 1 id: 3"));
+
+  reply(188, "checkinDay: 3 isCheckined: 1 userReward { goldCoins: 5030 }");
+  EXPECT_EQ(player().goldcoins, 5030);
+  EXPECT_EQ(text("mTitle"), tr("@dayUpRewardRewardTitle"));
+  EXPECT_THAT(calls(), ElementsAre("deductTipCountByAdventureID 6"));
+  back();
+  reopen();
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_EQ(text("mLoginX"), tr("@youhaveloginxdays", {"3"}));
+  EXPECT_EQ(day(3).text("mGetRewardLable"), tr("@AlreadyCheckin"));
+}
+
+TEST_F(CheckinTest, AClaimLiftsTheThrottle) {
+  set("minute", 30);
+  reopen();
+  EXPECT_THAT(sent(), IsEmpty());
+  reply(188, "checkinDay: 1 isCheckined: 1");
+  back();
+  set("minute", 40);
+  reopen();
+  EXPECT_THAT(sent(), ElementsAre("185 version: 1"));
+}
+
+TEST_F(CheckinTest, OpensAtADayThatWaits) {
+  status(0, 0);
+  const float top = offset();
+  const float height = row(7).container().getContentSize().height;
+  const struct {
+    int day, done, rowsDown;
+    const char* shown;
+  } cases[] = {{1, 0, 0, "0"}, {2, 0, 1, "1"},       {7, 0, 4, "6"},
+               {4, 1, 0, "4"}, {INT_MIN, 0, 0, "0"}, {INT_MAX, 0, 4, "2147483646"}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.day);
+    status(expected.day, expected.done);
+    EXPECT_FLOAT_EQ(offset(), top + height * static_cast<float>(expected.rowsDown));
+    EXPECT_EQ(text("mLoginX"), tr("@youhaveloginxdays", {expected.shown}));
+  }
+}
+
+}  // namespace
+}  // namespace qel

@@ -1,0 +1,134 @@
+#include "activities/install.h"
+#include "tests/support/page_test.h"
+
+namespace qel {
+namespace {
+
+/// The player is at level 30. Steps 1, 2 and 3 are the rows 3, 2 and 1.
+struct LevelUpRewardTest : PageTest {
+  LevelUpRewardTest() : PageTest(activities::install) {
+    setTable("LevelUpRewardConfig.txt",
+             "index\tlevel\trewardContent\n1\t10\t11001_1001_5\n2\t30\t11001_1001_6\n3\t31\t11001_1001_7\n");
+    open("LevelUpRewardPage");
+    EXPECT_THAT(sent(), ElementsAre("153 version: 1"));
+  }
+};
+
+TEST_F(LevelUpRewardTest, RowsFollowTheLevelAndEveryIdEverListed) {
+  reply(154, "recvRewardItemIds: [1, 3, 99]");
+  reply(154);
+  const struct {
+    int row;
+    const char *level, *caption, *mark;
+  } rows[] = {{3, "10", "@AlreadyGetReward", "mReachNode"},
+              {2, "30", "@GetReward", "mReceiveNode"},
+              {1, "31", "@GetReward", "mCantGetNode"}};
+  for (const auto& expected : rows) {
+    SCOPED_TRACE(expected.row);
+    auto step = row(expected.row);
+    EXPECT_EQ(step.text("mLevelUpConditionTex1"), tr("@LevelUpItemTitle", {expected.level}));
+    EXPECT_EQ(step.text("mGetRewardLable"), tr(expected.caption));
+    EXPECT_EQ(step.enabled("getReward"), expected.row == 2);
+    for (const std::string_view mark : {"mReachNode", "mReceiveNode", "mCantGetNode"}) {
+      EXPECT_EQ(step.visible(mark), mark == expected.mark) << mark;
+    }
+    step.press("getRewardBtn");
+  }
+  EXPECT_THAT(sent(), ElementsAre("155 version: 1 rewardItemId: 2"));
+  EXPECT_THAT(notices(), ElementsAre("@LevelUpRewardError", "@LevelUpRewardError"));
+}
+
+TEST_F(LevelUpRewardTest, AsksAgainOnlyAtAnotherLevel) {
+  tap("onClose");
+  open("LevelUpRewardPage");
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_THAT(rowKeys(), ElementsAre(3, 2, 1));
+  tap("onClose");
+  set("level", 31);
+  open("LevelUpRewardPage");
+  EXPECT_THAT(sent(), ElementsAre("153 version: 1"));
+}
+
+TEST_F(LevelUpRewardTest, OnlyAClaimReplyThatListsEveryStepEndsTheActivity) {
+  reply(154, "recvRewardItemIds: [1, 2, 3]");
+  reply(156, "userReward { goldCoins: 7 } recvRewardItemIds: [1, 2]");
+  EXPECT_EQ(player().goldcoins, 7);
+  EXPECT_THAT(calls(), ElementsAre("deductTipCountByAdventureID 5"));
+  EXPECT_TRUE(isOpen("LevelUpRewardPage"));
+  reply(156, "recvRewardItemIds: [1, 2, 3]");
+  EXPECT_THAT(calls(), ElementsAre("removeAdventureItemInfoByAdventureId 5", "deductTipCountByAdventureID 5"));
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "GoodsShowListPage"));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+struct GrowthFundTest : PageTest {
+  GrowthFundTest() : PageTest(activities::install) {
+    setTable("GrowthRewardConfig.txt",
+             "index\tlevel\trewardContent\ttitle\trewardMsg\n"
+             "1\t31\tnone\tthird\t\n"
+             "2\t30\t31000_101_1\tsecond\t\n"
+             "3\t10\t11001_1001_500,61000_10001_1\tfirst\tat ten\n");
+    open("GrowthRewardPage");
+    EXPECT_THAT(sent(), ElementsAre("30001 version: 1"));
+  }
+};
+
+TEST_F(GrowthFundTest, APurchaseIsTestedForVipThenGoldThenThePlan) {
+  reply(30002, "isAlreadyBuy: 0");
+  EXPECT_EQ(text("mGoldNum"), "68000");
+  for (const auto& [vip, prompt] : {std::pair{4, "Pop_Box VipNotEnough"}, {5, "Pop_Box NotEnoughGold"}}) {
+    player().viplevel = vip;
+    player().goldcoins = 67999;
+    tap("onBuyBtn");
+    EXPECT_THAT(calls(), ElementsAre(prompt));
+    back();
+  }
+  player().goldcoins = 68000;
+  tap("onBuyBtn");
+  EXPECT_THAT(sent(), ElementsAre("30003 version: 1"));
+  EXPECT_FALSE(row(3).enabled("mReceiveBtn"));
+
+  reply(30004, "goldCoins: 70001");
+  reply(30004);
+  EXPECT_EQ(player().goldcoins, 70001);
+  EXPECT_THAT(calls(), Contains("deductTipCountByAdventureID 7"));
+  EXPECT_TRUE(row(3).enabled("mReceiveBtn"));
+  EXPECT_FALSE(enabled("mBuyBtn"));
+  press("onBuyBtn");
+  EXPECT_THAT(notices(), ElementsAre("@GrowthRewardStatusBuyError"));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(GrowthFundTest, ReachedRowsAreClaimedOnce) {
+  reply(30002, "isAlreadyBuy: 1 recvRewardItemIds: 3");
+  EXPECT_THAT(rowKeys(), ElementsAre(3, 2, 1));
+  EXPECT_EQ(row(3).text("mLevelConditionsTitle"), "first");
+  EXPECT_EQ(row(3).text("mLevelConditionsTex"), "at ten");
+  EXPECT_EQ(row(3).text("mRewardCount"), "x500");
+  row(3).press("onReceiveBtn");
+  row(1).press("onReceiveBtn");
+  EXPECT_THAT(notices(), ElementsAre("@GrowthRewardErr", "@GrowthRewardErr"));
+  row(2).tap("onReceiveBtn");
+  EXPECT_THAT(sent(), ElementsAre("30005 version: 1 rewardItemId: 2"));
+  reply(30006, "userReward { goldCoins: 9 } recvRewardItemIds: 2");
+  EXPECT_EQ(player().goldcoins, 9);
+  back();
+  for (const int key : {3, 2}) EXPECT_EQ(row(key).text("mReceiveTex"), tr("@AlreadyGetReward"));
+}
+
+TEST_F(GrowthFundTest, NothingCanBeBoughtOrClaimedBeforeTheServerHasAnswered) {
+  tap("onClose");
+  open("GrowthRewardPage");
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_FALSE(enabled("mBuyBtn"));
+  EXPECT_FALSE(row(3).enabled("mReceiveBtn"));
+}
+
+TEST_F(GrowthFundTest, ADisciplesIconKeepsItsScaleHoweverOftenItIsDrawn) {
+  reply(30002);
+  row(2).press("qelRefreshItemView");
+  EXPECT_FLOAT_EQ(row(2).node("mItemPic").getScaleX(), 3 * row(3).node("mItemPic").getScaleX());
+}
+
+}  // namespace
+}  // namespace qel

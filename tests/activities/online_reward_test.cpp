@@ -1,0 +1,63 @@
+#include "activities/install.h"
+#include "tests/support/page_test.h"
+
+namespace qel {
+namespace {
+
+/// The sample has the gifts 1 to 3.
+struct OnlineRewardTest : PageTest {
+  OnlineRewardTest() : PageTest(activities::install) {
+    open("OnlineRewardPage");
+    EXPECT_THAT(sent(), ElementsAre("30301 version: 1"));
+  }
+};
+
+TEST_F(OnlineRewardTest, TheButtonWaitsForTheCountDownWhichRunsOnWhileThePageIsClosed) {
+  frames();
+  EXPECT_EQ(text("mTimer"), "00:00:00");
+  EXPECT_FALSE(enabled("mRewardBtnMenu"));
+  reply(30302, "OnlineRewardId: 2 remainTime: 30");
+  frames(2);
+  EXPECT_THAT(text("mTimer"), testing::AnyOf("00:00:30", "00:00:29"));
+  EXPECT_FALSE(enabled("mRewardBtnMenu"));
+  EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
+
+  tap("onClose");
+  wait(31);
+  open("OnlineRewardPage");
+  frames();
+  tap("onRewardBtn");
+  EXPECT_THAT(sent(), ElementsAre("30303 OnlineRewardId: 2"));
+  tap("onRewardQuality2");
+  EXPECT_THAT(calls(), ElementsAre("showResInfo 61000 10004"));
+}
+
+TEST_F(OnlineRewardTest, EveryClaimClosesThePageAndTheLastEndsTheActivity) {
+  reply(30304, "userReward { goldCoins: 1 } onlineRewardInfo { OnlineRewardId: 3 remainTime: 900 }");
+  EXPECT_EQ(player().goldcoins, 1);
+  EXPECT_THAT(calls(), ElementsAre("deductTipCountByAdventureID 13"));
+  EXPECT_EQ(host().timers.getTimeLeft("AdventureNextRewardTimeID13"), 900);
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "GoodsShowListPage"));
+
+  open("OnlineRewardPage");
+  EXPECT_THAT(sent(), ElementsAre("30301 version: 1"));
+  reply(30304, "onlineRewardInfo { OnlineRewardId: 999999 }");
+  EXPECT_THAT(calls(), ElementsAre("removeAdventureItemInfoByAdventureId 13"));
+  EXPECT_FALSE(isOpen("OnlineRewardPage"));
+}
+
+TEST_F(OnlineRewardTest, AGiftBeyondTheTableIsRefused) {
+  for (const auto* info : {"OnlineRewardId: 4", "OnlineRewardId: 999999"}) {
+    reply(30302, info);
+    press("onRewardBtn");
+    press("onRewardQuality1");
+    EXPECT_THAT(notices(), ElementsAre("@LevelUpRewardError"));
+  }
+  frames();
+  EXPECT_FALSE(enabled("mRewardBtnMenu"));
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_THAT(calls(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qel
