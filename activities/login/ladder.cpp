@@ -14,7 +14,8 @@ void readLadderOnce(const Host& host, std::string_view file, Ladder& ladder) {
     const auto id = row.number(0);
     const auto threshold = row.number(1);
     if (!id || !threshold) continue;
-    steps.try_emplace(*id, LadderStep{*id, row.text(0), *threshold, row.text(1), row.text(2), row.text(3), row.text(4)});
+    steps.try_emplace(*id,
+                      LadderStep{*id, row.text(0), *threshold, row.text(1), row.text(2), row.text(3), row.text(4)});
   }
   for (auto& [id, step] : steps) ladder.push_back(std::move(step));
 }

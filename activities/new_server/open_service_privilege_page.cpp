@@ -216,7 +216,8 @@ class OpenServicePrivilegePage final : public Page {
       item->canGetReward = state;
       if (state != PrivilegeClaim::Claimed && tab == state_.CurrentTabIndex) list_.redraw(index);
     }
-    rewards().setRewardLogic(reward, {.title = "@NewServiceRewardTitle1", .content = "@AccumulationLoginRewardContent"});
+    rewards().setRewardLogic(reward,
+                             {.title = "@NewServiceRewardTitle1", .content = "@AccumulationLoginRewardContent"});
   }
 
   void onPacketError() override {

@@ -64,10 +64,12 @@ class Reward1stGiftPage final : public Page {
 
   void onExit() override { list_.clearAllItem(); }
 
-  List<Shelf> list_{
-      *this,
-      {.scrollView = "mContentView", .rowLayout = "Reward1stGiftContent.ptxi", .shape = ListShape::Strip, .swallow = true},
-      kShowcase};
+  List<Shelf> list_{*this,
+                    {.scrollView = "mContentView",
+                     .rowLayout = "Reward1stGiftContent.ptxi",
+                     .shape = ListShape::Strip,
+                     .swallow = true},
+                    kShowcase};
 };
 
 }  // namespace
