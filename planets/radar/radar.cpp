@@ -1,0 +1,187 @@
+// The Mirel treasure radar, whose scans cost gold and find gold, and the notice of a scan's result.
+#include <algorithm>
+#include <limits>
+
+#include "framework/common/config_table.h"
+#include "framework/lists/list.h"
+#include "planets/radar/install.h"
+#include "planets/time_left.h"
+#include "protocol/MirelTreasure_pb.pb.h"
+
+namespace qel::planets {
+namespace {
+
+constexpr Request<MirelTreasurePro> OPCODE_MIREL_TREASURE_INFO_C{40201};
+constexpr Reply<MirelTreasureProRet> OPCODE_MIREL_TREASURE_INFO_S{40202};
+constexpr Request<RewardPro> OPCODE_MIREL_TREASURE_EXCHANGE_C{40203};
+constexpr Reply<RewardProRet> OPCODE_MIREL_TREASURE_EXCHANGE_S{40204};
+
+constexpr std::string_view kNoticePopup = "MirelTreasurePopupNotice";
+constexpr int kAdventureId = 27;
+constexpr int kScanSeconds = 4;
+constexpr float kFramesPerTickerRow = 30;
+
+struct RadarState {
+  int currentlevel = 1;
+  std::int64_t tabledatanumber = 0;  ///< The price table's rows; a level beyond them is the top.
+  int oldGold = 0;                   ///< What the last scan took.
+  int newGold = 0;                   ///< What it gave.
+  std::map<int, std::optional<int>> LevelTableData;  ///< `needGold` by level.
+  std::vector<std::string> AwardData;
+
+  std::optional<int> needGold() const {
+    const auto* price = valueAt(LevelTableData, currentlevel);
+    return price ? *price : std::nullopt;
+  }
+};
+
+int goldAfterScan(std::int64_t gold, int taken, int given) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(gold + given - taken, Limits::min(), Limits::max()));
+}
+
+class MirelTreasure final : public Page {
+ public:
+  explicit MirelTreasure(const PageContext& context) : Page(context, "AdvRadarDetectionPage.ptxi") {
+    log("qelCreat_MirelTreasure");
+    onButton("onStartScanning", &MirelTreasure::onStartScanning);
+    onReply(OPCODE_MIREL_TREASURE_INFO_S, &MirelTreasure::onInfo);
+    onReply(OPCODE_MIREL_TREASURE_EXCHANGE_S, &MirelTreasure::onScanned);
+    ticker_.onDraw([](const Row& row, const std::string& award) { row.setText("mAdvRadarDetectionCTex", award); });
+  }
+
+ private:
+  void onEnter() override {
+    onReadLevelItems();
+    readTableOnce(host(), "MirelAwardInfo.txt", pageInfo_.AwardData, [](const TableRow& row) { return row.text(0); });
+    registerPacket();
+    fillScrollView();
+    ask(OPCODE_MIREL_TREASURE_INFO_C);
+    clearTimeLeft();
+  }
+
+  void onReadLevelItems() {
+    if (!pageInfo_.LevelTableData.empty()) return;
+    const auto rows = readTable(host(), "MirelTreasureConfig.txt");
+    pageInfo_.tabledatanumber = std::ssize(rows);
+    for (const TableRow& row : rows) {
+      if (const auto level = row.number(0)) pageInfo_.LevelTableData.try_emplace(*level, row.number(1));
+    }
+  }
+
+  void fillScrollView() {
+    ScrollView* window = ticker_.scrollView();
+    if (!window) return;
+    window->setTouchEnabled(false);
+    ticker_.rebuildAllItem();
+    window->setContentSize({window->getViewSize().width, ticker_.metrics().content.height});
+  }
+
+  template <class M>
+  void ask(Request<M> opcode) {
+    auto request = versioned<M>(1);
+    request.set_adventureid(kAdventureId);
+    send(opcode, request);
+  }
+
+  void onInfo(const MirelTreasureProRet& reply) {
+    pageInfo_.currentlevel = reply.type();
+    clearTimeLeft();
+    reply.time() != 0 ? timeLeft_.start(reply.time()) : timeLeft_.remove();
+    refresh();
+  }
+
+  void clearTimeLeft() {
+    view().setText("mCD", "");
+    timeLeft_.invalidate();
+  }
+
+  void refresh() {
+    const bool atTop = pageInfo_.currentlevel > pageInfo_.tabledatanumber;
+    const auto price = pageInfo_.needGold();
+    if (atTop) view().setVisible("mConsumptionNode", false);
+    view().setText("mStartScanningTex", text(atTop ? "@gettingtop" : "@StartScanning"));
+    view().setText("mGoldNum", price && !atTop ? std::to_string(*price) : "");
+    view().setEnabled("mStartScanning", !atTop);
+  }
+
+  void onStartScanning() {
+    const auto price = pageInfo_.needGold();
+    if (!price) return;
+    if (player().goldcoins < *price) return promptNotEnoughGold(GoldPrompt::NoticeAndRecharge);
+    ask(OPCODE_MIREL_TREASURE_EXCHANGE_C);
+  }
+
+  void onScanned(const RewardProRet& reply) {
+    pageInfo_.currentlevel = reply.type();
+    pageInfo_.oldGold = reply.oldgolden();
+    pageInfo_.newGold = reply.newgolden();
+    player().goldcoins = goldAfterScan(player().goldcoins, reply.oldgolden(), reply.newgolden());
+    view().setVisible("mStartScanningNode", false);
+    view().runAnimation("Animation");
+    scan_.start(kScanSeconds);
+    refresh();
+  }
+
+  void onExecute() override {
+    refreshCoolDownTime();
+    ScrollViewToScroll();
+    if (scan_.poll() == 0) endScan();
+  }
+
+  void refreshCoolDownTime() {
+    if (!timeLeft_.exists()) return view().setVisible("mCD", false);
+    drawTimeLeft(*this, timeLeft_);
+  }
+
+  /// Moves the ticker up until its last row is in sight, and then begins again.
+  void ScrollViewToScroll() {
+    ScrollView* window = ticker_.scrollView();
+    if (!window) return;
+    const Point offset = window->getContentOffset();
+    const Point step{0, ticker_.metrics().row.height / kFramesPerTickerRow};
+    window->setContentOffset(offset.y >= 0 ? ticker_.metrics().top() : offset + step);
+  }
+
+  void endScan() {
+    view().setVisible("mStartScanningNode", true);
+    mainFrame().pushPage(kNoticePopup);
+    scan_.remove();
+  }
+
+  /// Both count-downs run on, so a scan that ends meanwhile is announced on the next visit.
+  void onExit() override { ticker_.clearAllItem(); }
+
+  RadarState& pageInfo_ = layer().state<RadarState>();
+  CountDown timeLeft_{host(), "MirelCoolDownTime"};
+  CountDown scan_{host(), "MirelAnimationTime"};
+  List<std::string> ticker_{*this,
+                            {.scrollView = "mContent",
+                             .rowLayout = "AdvRadarDetectionContent.ptxi",
+                             .shown = 20,
+                             .order = ListOrder::FirstToLast},
+                            pageInfo_.AwardData};
+};
+
+class MirelTreasurePopupNotice final : public Page {
+ public:
+  explicit MirelTreasurePopupNotice(const PageContext& context) : Page(context, "AdvRadarDetectionPopUp.ptxi") {
+    for (const auto* selector : {"onClose", "onReceive"}) onButton(selector, [this] { mainFrame().popPage(name()); });
+  }
+
+ private:
+  void onEnter() override {
+    const RadarState& radar = layer().state<RadarState>();
+    view().setText("mGetGold", radar.newGold);
+    view().setText("mGetGoldExplain", text("@MirelTreasureGet", radar.oldGold, radar.newGold));
+  }
+};
+
+}  // namespace
+
+void installRadar(FeatureLayer& layer) {
+  layer.definePage<MirelTreasure>("MirelTreasure");
+  layer.definePage<MirelTreasurePopupNotice>(kNoticePopup);
+}
+
+}  // namespace qel::planets
