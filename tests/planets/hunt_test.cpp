@@ -1,0 +1,160 @@
+#include <fmt/core.h>
+
+#include "planets/install.h"
+#include "tests/support/page_test.h"
+
+namespace qel {
+namespace {
+
+constexpr auto kTerms = "commonPrice: 20 advancedPrice: 30 commonSurplusTimes: 9 advancedSurplusTimes: 10";
+constexpr auto kFind = "userReward { goldCoins: 7 reward { itemType: 61000 itemId: 10001 count: 1 } } ";
+
+struct HuntTest : PageTest {
+  HuntTest() : PageTest(planets::install) {}
+
+  void openHunt(std::string_view info = kTerms) {
+    openActivity(181);
+    EXPECT_THAT(sent(), ElementsAre("30701 termId: 1"));
+    reply(30702, info);
+  }
+
+  float barWidth() { return page("SeekingTreasurePage").container().getVarSprite("mProgress")->getTextureRect().size.width; }
+};
+
+TEST_F(HuntTest, TheBarIsFullAtAThousandEvenAfterASecondEntry) {
+  openHunt("curActivityScore: 1000");
+  const float full = barWidth();
+  for (const auto& [score, share] : {std::pair{500, 0.5F}, {-5, 0.F}, {4000, 1.F}}) {
+    page("SeekingTreasurePage").press("qelEnter");
+    reply(30702, fmt::format("curActivityScore: {}", score));
+    EXPECT_FLOAT_EQ(barWidth(), full * share);
+  }
+}
+
+TEST_F(HuntTest, OnlyTheInfoReplyStartsTheCountDown) {
+  openHunt("stopTime: 61");
+  frames();
+  EXPECT_EQ(text("mCD"), tr("@ActivityDescribe") + "0天00小时01分01秒");
+  EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
+  reply(30706, "exploreTreasureInfo { stopTime: 9999 }");
+  tap("onClose");
+  wait(62);
+  EXPECT_FALSE(visible("mCD"));
+}
+
+TEST_F(HuntTest, ASeekTestsTheTriesAndThenTheCurrency) {
+  openHunt();
+  const struct {
+    const char* kind;
+    const char* button;
+    int coins;
+    Lines requests, notices;
+  } cases[] = {{"onCommonTreasure", "onTen", 0, {}, {"@TimesNotEnough"}},
+               {"onCommonTreasure", "onOne", 19, {}, {"@CoinsNotEnough"}},
+               {"onCommonTreasure", "onOne", 20, {"30705 exploreType: 1 times: 1"}, {}},
+               {"onAdvancedTreasure", "onTen", 300, {"30705 exploreType: 2 times: 10"}, {}},
+               {"onAdvancedTreasure", "onTen", 299, {}, {"@BUYNotEnoughRMB"}}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.coins);
+    set("silvercoins", expected.coins);
+    set("goldcoins", expected.coins);
+    tap(expected.kind);
+    tap(expected.button);
+    EXPECT_EQ(sent(), expected.requests);
+    EXPECT_EQ(notices(), expected.notices);
+    close("PlanetTreasureSeekPopup");
+  }
+  EXPECT_TRUE(isOpen("RechargePage"));
+}
+
+TEST_F(HuntTest, OneSeekShowsItsFindAndOffersAnother) {
+  openHunt();
+  tap("onAdvancedTreasure");
+  EXPECT_EQ(text("onTenGold"), "300");
+  tap("onOne");
+  sent();
+  reply(30706, std::string(kFind) + "exploreTreasureInfo { advancedPrice: 35 advancedSurplusTimes: 0 }");
+  EXPECT_THAT(pages(), ElementsAre("AdventurePage", "SeekingTreasurePage", "PlanetTreasureSeekPopupOne"));
+  EXPECT_EQ(player().goldcoins, 7);
+  EXPECT_EQ(text("mItemName"), "小还丹");
+  EXPECT_EQ(text("mCurrencyNum"), "35");
+  EXPECT_TRUE(visible("mCurrencyPic1") && visible("mPlanetPic2") && !visible("mPlanetPic1"));
+  tap("onOneMoreTime");
+  EXPECT_THAT(notices(), ElementsAre("@TimesNotEnough"));
+  EXPECT_EQ(text("mAdvancedRemainNum"), "0");
+}
+
+TEST_F(HuntTest, TenSeeksShowWhatCanBeShown) {
+  openHunt();
+  tap("onAdvancedTreasure");
+  tap("onTen");
+  std::string finds = "userReward {} userReward { reward { itemType: 61000 itemId: 1 } } ";
+  for (int find = 0; find < 9; ++find) finds += kFind;
+  reply(30706, finds);
+  EXPECT_THAT(log(), Contains("ce hua peicuole ,must be ten here"));
+  EXPECT_EQ(text("mItemName1") + text("mItemName2"), "");
+  EXPECT_EQ(text("mItemName10"), "小还丹");
+  EXPECT_EQ(text("mRemainingNum"), tr("@ExploreTreasureLeftTimes", {"10"}));
+}
+
+TEST_F(HuntTest, NoSeekIsSentWithoutTermsOrAtAnOverflowingPrice) {
+  openActivity(181);
+  sent();
+  post(MsgMainFrameRefreshPage{"Any"});
+  tap("onCommonTreasure");
+  tap("onOne");
+  reply(30702, "commonPrice: 9223372036854775807 commonSurplusTimes: 10");
+  tap("onTen");
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_THAT(notices(), ElementsAre("@CoinsNotEnough"));
+}
+
+TEST_F(HuntTest, AClaimMarksOnlyItsBox) {
+  openHunt("box { boxId: 1 boxStatus: 2 } box { boxId: 2 boxStatus: 2 } box { boxId: 3 boxStatus: 7 } box { boxId: 9 }");
+  tap("onBox2");
+  std::string rewards;
+  for (int id = 10001; id <= 10006; ++id) rewards += fmt::format("reward {{ itemType: 61000 itemId: {} }}", id);
+  for (const auto& [state, caption] : {std::pair{0, "@LvUpReceive"}, {1, "@AlreadyGetReward"}, {2, "@LvUpReceive"}}) {
+    reply(30708, fmt::format("state: {} rewardInfos {{ {} }}", state, rewards));
+    EXPECT_EQ(row(1).enabled("mGetReward"), state == 2);
+    EXPECT_EQ(row(1).text("mGetRewardLable"), tr(caption));
+  }
+  EXPECT_EQ(row(1).text("mContinueLogin"), tr("@SilverBoxAward"));
+  row(1).tap("onRewardQuality4");
+  EXPECT_THAT(calls(), ElementsAre("showResInfo 61000 10004"));
+  back();
+  row(1).tap("onGetRewardBtn");
+  reply(30710, kFind);
+  EXPECT_THAT(sent(), ElementsAre("30707 boxId: 2", "30709 boxId: 2"));
+  EXPECT_EQ(text("mTitle"), tr("@PlanetTerasureAwardTitle"));
+  tap("onClose");
+  EXPECT_TRUE(visible("mBox12") && visible("mBox23") && !visible("mBox22") && visible("mBox31"));
+}
+
+TEST_F(HuntTest, ThePoolListsATabsItemsInAGrid) {
+  openHunt();
+  tap("onViewReward");
+  EXPECT_THAT(sent(), ElementsAre("30703 termId: 1"));
+  std::string items;
+  for (int place = 0; place < 10000; ++place) {
+    items += fmt::format("items {{ itemType: 61000 itemId: {} Tabs: {} }}", 10001 + place,
+                         place < 10 && place % 2 == 1 ? 1 : 2);
+  }
+  reply(30704, items);
+  EXPECT_THAT(rowKeys(), ElementsAre(2, 4, 6, 8, 10));
+  EXPECT_EQ(row(10).container().getPosition().y, 0);
+  row(4).tap("onShowMemberInfo");
+  EXPECT_THAT(calls(), ElementsAre("showResInfo 61000 10004"));
+  back();
+
+  tap("onTab2");
+  EXPECT_TRUE(selected("mTab2") && !selected("mTab1"));
+  EXPECT_LE(rowViews(), 12);
+  EXPECT_EQ(row(1).text("name"), "小还丹");
+  EXPECT_EQ(row(5000).text("name"), "");
+  tap("onTab3");
+  EXPECT_THAT(rowKeys(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qel

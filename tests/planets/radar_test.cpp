@@ -1,0 +1,89 @@
+#include <climits>
+
+#include "planets/install.h"
+#include "tests/support/page_test.h"
+
+namespace qel {
+namespace {
+
+struct RadarTest : PageTest {
+  RadarTest() : PageTest(planets::install) {
+    setTable("MirelTreasureConfig.txt", "level\tneedGold\n1\t100\n2\t500\n2\t9\n");
+  }
+
+  void openRadar(std::string_view info) {
+    openActivity(182);
+    EXPECT_THAT(sent(), ElementsAre("40201 version: 1 adventureId: 27"));
+    reply(40202, info);
+  }
+
+  float tickerY() { return page("MirelTreasure").container().getVarScrollView("mContent")->getContentOffset().y; }
+};
+
+TEST_F(RadarTest, AScanNeedsItsPriceAndIsAnnouncedAfterItsAnimation) {
+  openRadar("type: 2");
+  EXPECT_EQ(text("mGoldNum"), "500");
+  player().goldcoins = 499;
+  tap("onStartScanning");
+  EXPECT_THAT(notices(), ElementsAre("@BUYNotEnoughRMB"));
+  EXPECT_TRUE(isOpen("RechargePage"));
+  back();
+  player().goldcoins = 500;
+  tap("onStartScanning");
+  EXPECT_THAT(sent(), ElementsAre("40203 version: 1 adventureId: 27"));
+
+  reply(40204, "oldGolden: 500 newGolden: 420 type: 4");
+  EXPECT_EQ(player().goldcoins, 420);
+  wait(3);
+  EXPECT_FALSE(visible("mStartScanningNode"));
+  wait(1.5);
+  EXPECT_EQ(text("mGetGoldExplain"), tr("@MirelTreasureGet", {"500", "420"}));
+  tap("onReceive");
+  frames(2);
+  EXPECT_TRUE(visible("mStartScanningNode"));
+  EXPECT_EQ(text("mStartScanningTex"), tr("@gettingtop"));
+  EXPECT_FALSE(enabled("mStartScanning") || visible("mConsumptionNode"));
+}
+
+TEST_F(RadarTest, AScanThatEndsWhileAwayIsAnnouncedOnTheNextVisit) {
+  openRadar("type: 1");
+  reply(40204, "oldGolden: -2147483648 newGolden: 2147483647 type: 2");
+  EXPECT_EQ(player().goldcoins, INT_MAX);
+  show("MainPage");
+  wait(10);
+  openActivity(182);
+  frames();
+  EXPECT_TRUE(isOpen("MirelTreasurePopupNotice"));
+}
+
+TEST_F(RadarTest, ALevelWithoutAPriceCannotScan) {
+  openRadar("type: 3");
+  EXPECT_EQ(text("mGoldNum"), "");
+  tap("onStartScanning");
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_THAT(notices(), IsEmpty());
+}
+
+TEST_F(RadarTest, TheCountDownShowsWhileItRuns) {
+  openRadar("type: 1 time: 90061");
+  frames();
+  EXPECT_EQ(text("mCD"), tr("@ActivityDescribe") + "1天01小时01分01秒");
+  EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
+  reply(40202, "type: 1 time: 2");
+  wait(3);
+  EXPECT_FALSE(visible("mCD") || host().timers.hasKey("MirelCoolDownTime"));
+}
+
+TEST_F(RadarTest, TheTickerRisesARowInThirtyFramesAndBeginsAgain) {
+  setTable("MirelAwardInfo.txt", "text\na\nb\nc\nd\n");
+  openRadar("type: 1");
+  const float start = tickerY();
+  EXPECT_EQ(rowAt(0).text("mAdvRadarDetectionCTex"), "d");
+  frames(15);
+  EXPECT_NEAR(tickerY(), start + 18, 0.01);
+  frames(20);
+  EXPECT_LT(tickerY(), start + 18);
+}
+
+}  // namespace
+}  // namespace qel
