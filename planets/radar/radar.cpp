@@ -23,9 +23,9 @@ constexpr float kFramesPerTickerRow = 30;
 
 struct RadarState {
   int currentlevel = 1;
-  std::int64_t tabledatanumber = 0;  ///< The price table's rows; a level beyond them is the top.
-  int oldGold = 0;                   ///< What the last scan took.
-  int newGold = 0;                   ///< What it gave.
+  std::int64_t tabledatanumber = 0;                  ///< The price table's rows; a level beyond them is the top.
+  int oldGold = 0;                                   ///< What the last scan took.
+  int newGold = 0;                                   ///< What it gave.
   std::map<int, std::optional<int>> LevelTableData;  ///< `needGold` by level.
   std::vector<std::string> AwardData;
 

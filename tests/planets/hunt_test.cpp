@@ -18,7 +18,9 @@ struct HuntTest : PageTest {
     reply(30702, info);
   }
 
-  float barWidth() { return page("SeekingTreasurePage").container().getVarSprite("mProgress")->getTextureRect().size.width; }
+  float barWidth() {
+    return page("SeekingTreasurePage").container().getVarSprite("mProgress")->getTextureRect().size.width;
+  }
 };
 
 TEST_F(HuntTest, TheBarIsFullAtAThousandEvenAfterASecondEntry) {
@@ -110,7 +112,8 @@ TEST_F(HuntTest, NoSeekIsSentWithoutTermsOrAtAnOverflowingPrice) {
 }
 
 TEST_F(HuntTest, AClaimMarksOnlyItsBox) {
-  openHunt("box { boxId: 1 boxStatus: 2 } box { boxId: 2 boxStatus: 2 } box { boxId: 3 boxStatus: 7 } box { boxId: 9 }");
+  openHunt(
+      "box { boxId: 1 boxStatus: 2 } box { boxId: 2 boxStatus: 2 } box { boxId: 3 boxStatus: 7 } box { boxId: 9 }");
   tap("onBox2");
   std::string rewards;
   for (int id = 10001; id <= 10006; ++id) rewards += fmt::format("reward {{ itemType: 61000 itemId: {} }}", id);

@@ -1,6 +1,6 @@
-#include <fmt/core.h>
-
 #include <climits>
+
+#include <fmt/core.h>
 
 #include "planets/install.h"
 #include "tests/support/page_test.h"
@@ -14,10 +14,11 @@ constexpr auto kMailRequest = "30811 isRefreshReadTime: 0";
 std::string planetsOf(int field, int page, int count = 5) {
   std::string text;
   for (int at = 1; at <= count; ++at) {
-    text += fmt::format("planet {{ id: 1{0} areaType: {1} pageId: {2} location: {0} plantType: {3} {4} }} ", at, field,
-                        page, at % 4 + 1,
-                        at % 2 ? "state: 1 consumeDiamond: 20 IncomeStr: 'a,b' bonusItemStr: '11001_1001_5,61000_10001_2'"
-                               : fmt::format("state: 2 playerLevel: 9 playerName: 'Ann' period: {}", at * 100 - 100));
+    text +=
+        fmt::format("planet {{ id: 1{0} areaType: {1} pageId: {2} location: {0} plantType: {3} {4} }} ", at, field,
+                    page, at % 4 + 1,
+                    at % 2 ? "state: 1 consumeDiamond: 20 IncomeStr: 'a,b' bonusItemStr: '11001_1001_5,61000_10001_2'"
+                           : fmt::format("state: 2 playerLevel: 9 playerName: 'Ann' period: {}", at * 100 - 100));
   }
   return text;
 }
@@ -111,8 +112,8 @@ TEST_F(PlunderTest, WithoutAWholePageNothingHappens) {
   openActivity(180);
   sent();
   for (const int opcode : {30802, 30804, 30810, 30814}) reply(opcode, planetsOf(1, 1, 4));
-  for (const auto* button : {"onHardPlanet", "onRegionalBtn2", "onRightBtn", "onHoldPlanet", "onLowPlanet", "onPlanet1",
-                             "onExplainBtn"}) {
+  for (const auto* button :
+       {"onHardPlanet", "onRegionalBtn2", "onRightBtn", "onHoldPlanet", "onLowPlanet", "onPlanet1", "onExplainBtn"}) {
     press(button);
   }
   frames(2);
@@ -185,9 +186,8 @@ TEST_F(PlunderTest, ClosingLosingOrAnEmptyReplyLeavesTheOwnPlanetAlone) {
   tap("onPlanet4");
   EXPECT_FALSE(againstNatives());
   tap("onClose");
-  for (const auto& [opcode, fields] : {std::pair{30806, "occupyResult: 1 planet { id: 14 period: 9 }"},
-                                       {30806, "occupyResult: 2"},
-                                       {30808, ""}}) {
+  for (const auto& [opcode, fields] :
+       {std::pair{30806, "occupyResult: 1 planet { id: 14 period: 9 }"}, {30806, "occupyResult: 2"}, {30808, ""}}) {
     tap("onPlanet4");
     reply(opcode, fields);
     EXPECT_FALSE(isOpen("PlanetPlunderPopUpPage"));
