@@ -32,6 +32,7 @@ struct StandIn::Parts {
             },
         .construct = [this](std::string_view name, PtxScriptContainer& page) { return construct(name, page); },
         .buttonPressed = [this](const MsgButtonPressed& message) { stage.bus.post(message); },
+        .lettering = [this](std::string_view image) { return activityNamedBy(image); },
     };
   }
 
@@ -39,6 +40,15 @@ struct StandIn::Parts {
     if (!layer.construct(fmt::format("qelCreat_{}", name), page)) return false;
     pagesMade.emplace(name);
     return true;
+  }
+
+  /// The activity list shows nothing but each activity's banner.
+  std::string_view activityNamedBy(std::string_view banner) const {
+    const auto activities = sample.table("AdventureConfig.txt");
+    for (int row = 1; activities && row < activities->getLineCount(); ++row) {
+      if (activities->cell(row, "navPic") == banner) return activities->cell(row, "name");
+    }
+    return {};
   }
 
   const Sample& sample;

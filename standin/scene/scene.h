@@ -19,7 +19,7 @@
 
 namespace qel::standin {
 
-/// What the scene needs of the rest of the stand-in. None is called by the constructor; the last two may be empty.
+/// What the scene needs of the rest of the stand-in. None is called by the constructor; the last three may be empty.
 struct SceneLinks {
   LayoutFinder layout;
   /// The text of an "@" key.
@@ -28,6 +28,8 @@ struct SceneLinks {
   /// Runs the constructor of the page of that name (without "qelCreat_"); false when there is none.
   std::function<bool(std::string_view pageName, PtxScriptContainer&)> construct;
   std::function<void(const MsgButtonPressed&)> buttonPressed;
+  /// The words that real art would carry in a banner; empty for none.
+  std::function<std::string_view(std::string_view image)> lettering;
 };
 
 class Scene final : public Engine, public AnimMgr, public ShiftToManager {

@@ -73,6 +73,7 @@ void Renderer::draw(const SceneNode& node, Pen pen) {
     SDL_RenderFillRect(&target_, &box);
   } else if (hasFace(look) && SDL_HasIntersection(&box, &pen.clip)) {
     drawFace(look, pen);
+    if (look.kind == Kind::Sprite && look.size.width > kScreen.width / 2) drawLettering(look, pen);
   }
 
   if (look.pressed) pen.origin.y -= 2;
@@ -92,6 +93,14 @@ void Renderer::drawText(const Look& look, const Pen& pen) {
   const Point origin{(box.width - size.width) * static_cast<float>(look.align) / 2 - kMargin,
                      (box.height - size.height) / (look.wraps ? 1.F : 2.F) - kMargin};
   copy(*text.texture, nullptr, {origin, size}, textColor(look), look, pen);
+}
+
+void Renderer::drawLettering(const Look& banner, const Pen& pen) {
+  const auto& lettering = pen.scene.links().lettering;
+  const std::string_view words = lettering ? lettering(banner.image) : "";
+  if (words.empty()) return;
+  drawText({.role = Role::Title, .size = banner.size, .text = std::string(words), .fontSize = 40, .align = Align::Center},
+           pen);
 }
 
 void Renderer::drawFace(const Look& look, const Pen& pen) {

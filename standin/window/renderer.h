@@ -41,6 +41,7 @@ class Renderer {
 
   void draw(const SceneNode& node, Pen pen);
   void drawText(const Look& look, const Pen& pen);
+  void drawLettering(const Look& banner, const Pen& pen);
   void drawFace(const Look& look, const Pen& pen);
   void copy(SDL_Texture& texture, const SDL_Rect* part, Rect local, Color3B color, const Look& look, const Pen& pen);
 
