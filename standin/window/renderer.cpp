@@ -99,8 +99,9 @@ void Renderer::drawLettering(const Look& banner, const Pen& pen) {
   const auto& lettering = pen.scene.links().lettering;
   const std::string_view words = lettering ? lettering(banner.image) : "";
   if (words.empty()) return;
-  drawText({.role = Role::Title, .size = banner.size, .text = std::string(words), .fontSize = 40, .align = Align::Center},
-           pen);
+  drawText(
+      {.role = Role::Title, .size = banner.size, .text = std::string(words), .fontSize = 40, .align = Align::Center},
+      pen);
 }
 
 void Renderer::drawFace(const Look& look, const Pen& pen) {
