@@ -1,0 +1,71 @@
+// The activity log, in the server's words, and the league's chat page.
+#include <utility>
+
+#include "framework/player/line_up.h"
+#include "league/common/league_list.h"
+#include "league/common/league_page.h"
+#include "league/members/install.h"
+#include "league/members/portrait.h"
+
+namespace qel::league {
+namespace {
+
+constexpr Request<OPDynamicList> OPCODE_ALLIANCE_DYNAMIC_LIST_C{40027};
+constexpr Reply<OPDynamicListRet> OPCODE_ALLIANCE_DYNAMIC_LIST_S{40028};
+
+constexpr int kEntryWidth = 18;
+
+class LeagueMessagePage final : public LeaguePage {
+ public:
+  explicit LeagueMessagePage(const PageContext& context) : LeaguePage(context, "LeagueMessagePage.ptxi") {
+    wireBottomBar(ChatButton::Opens);
+    onReply(OPCODE_ALLIANCE_DYNAMIC_LIST_S, &LeagueMessagePage::onEntries);
+    list_.onDraw(&LeagueMessagePage::drawRow);
+    list_.onButton("onFace", [this](const AllianceDynamicMsgPro& entry) { requestLineUp(*this, entry.playerid()); });
+  }
+
+ private:
+  void onLoad() override {
+    Page::onLoad();
+    fitScrollView("mMembersMsgSV");
+  }
+
+  void onEnter() override {
+    registerPacket();
+    send(OPCODE_ALLIANCE_DYNAMIC_LIST_C, versioned<OPDynamicList>(1));
+    showBottomBar();
+  }
+
+  void onEntries(OPDynamicListRet&& reply) {
+    log_ = std::move(reply);
+    list_.rebuildAllItem();
+    list_.moveIn();
+  }
+
+  void drawRow(const Row& row, const AllianceDynamicMsgPro& entry) {
+    drawPortrait(host(), row, entry.icon());
+    row.setText("mPlayerLV", entry.level());
+    row.setText("mTime", entry.createtime());
+    row.setText("mInformationTex", host().maths.stringAutoReturnForQel(entry.param(), kEntryWidth));
+  }
+
+  void onExit() override { list_.release(); }
+
+  OPDynamicListRet log_;
+  List<AllianceDynamicMsgPro> list_{*this, leagueList("mMembersMsgSV", "LeagueMessageContent.ptxi"), log_.dynamicmsg()};
+};
+
+/// Nothing opens it: the bottom bar leads to the host's chat.
+class LeagueChatPage final : public LeaguePage {
+ public:
+  explicit LeagueChatPage(const PageContext& context) : LeaguePage(context, "LeagueChatPage.ptxi") {}
+};
+
+}  // namespace
+
+void installLogPages(FeatureLayer& layer) {
+  layer.definePage<LeagueMessagePage>("LeagueMessagePage");
+  layer.definePage<LeagueChatPage>("LeagueChatPage");
+}
+
+}  // namespace qel::league

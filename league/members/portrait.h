@@ -1,0 +1,16 @@
+// The portrait that stands for a player in a row.
+#pragma once
+
+#include "framework/page/view.h"
+
+namespace qel::league {
+
+/// A disciple that the table lacks changes nothing.
+inline void drawPortrait(const Host& host, const View& row, int discipleId) {
+  const DiscipleItem* disciple = host.tables.disciples.getDiscipleItemByID(discipleId);
+  if (!disciple) return;
+  row.setImage("mHead", disciple->iconPic);
+  row.container().setFrameColorByQuality("mFace", disciple->quality);
+}
+
+}  // namespace qel::league
