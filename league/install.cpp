@@ -1,12 +1,27 @@
 #include "league/install.h"
 
+#include "league/buildings/install.h"
 #include "league/home/install.h"
+#include "league/joining/install.h"
+#include "league/management/install.h"
+#include "league/members/install.h"
 
 namespace qel::league {
 
 void install(FeatureLayer& layer) {
   installEntry(layer);
   installHomePage(layer);
+  installDirectoryPages(layer);
+  installCreatePage(layer);
+  installMemberPage(layer);
+  installMemberPopups(layer);
+  installLogPages(layer);
+  installManagerPage(layer);
+  installEditors(layer);
+  installPasswordPages(layer);
+  installDonationHall(layer);
+  installUpgradePopup(layer);
+  installWorshipHall(layer);
 }
 
 }  // namespace qel::league
