@@ -97,5 +97,33 @@ TEST_F(LeagueHome, BackResetsTheMainFramesButtonUnlessTheHomeLiesOnTheMainPage) 
   EXPECT_THAT(calls(), ElementsAre(HasSubstr("setButtonIndex")));
 }
 
+TEST_F(LeagueHome, EachPageHasItsOwnVariantOfTheBottomBar) {
+  const struct {
+    const char* page;
+    const char* selector;
+    Lines posted;
+  } cases[] = {
+      {"LeagueHomePage", "onDynamic", {"PushPage LeagueMessagePage"}},
+      {"LeagueHomePage", "onMem", {"PushPage LeagueMemberPage", "PopPage LeagueHomePage"}},
+      {"LeagueHomePage", "onMsg", {"PushPage ChatPage"}},
+      {"LeagueMemberPage", "onMem", {}},
+      {"LeagueMemberPage", "onBack", {"PopPage LeagueMemberPage", "PushPage LeagueHomePage"}},
+      {"LeagueMessagePage", "onDynamic", {}},
+      {"LeagueMessagePage", "onBack", {"PushPage LeagueHomePage", "PopPage LeagueMessagePage"}},
+      {"LeagueListPage", "onDynamic", {"PushPage LeagueMessagePage", "PopPage LeagueListPage"}},
+      {"LeagueListPage", "onManage", {"PushPage LeagueManagerPage"}},
+      {"LeagueBuildPage", "onMsg", {}},
+      {"LeagueBuildPage", "onClose", {"PushPage LeagueHomePage", "PopPage LeagueBuildPage"}},
+      {"LeagueWorshipPage", "onMsg", {}},
+  };
+  for (const auto& one : cases) {
+    show("MainPage");
+    open(one.page);
+    forget();
+    press(one.selector);
+    EXPECT_EQ(messages(), one.posted) << one.page << ' ' << one.selector;
+  }
+}
+
 }  // namespace
 }  // namespace qel::league

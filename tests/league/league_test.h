@@ -42,6 +42,13 @@ class LeagueTest : public PageTest {
     type(text);
   }
 
+  /// Whether the scroll view has just begun to slide in. Lets it come to rest.
+  bool slidesIn(std::string_view scrollView) {
+    const float start = node(scrollView).getPosition().x;
+    wait(0.5);
+    return node(scrollView).getPosition().x != start;
+  }
+
   League& league() { return layer().state<League>(); }
   OwnLeague& ownLeague() { return league().LeagueBasicInfo; }
 };

@@ -1,0 +1,84 @@
+// Donating, upgrading a building and worshipping.
+#include "tests/league/league_test.h"
+
+namespace qel::league {
+namespace {
+
+struct LeagueBuildings : LeagueTest {
+  LeagueBuildings() { enterLeague(); }
+};
+
+TEST_F(LeagueBuildings, TheDaysDonationDisablesTheTiers) {
+  tap("onHall");
+  reply(40034, R"(allianceDatingPro { allianceContribution: 50 level: 2
+                  dynamicMsg { playerName: "first" } dynamicMsg { playerName: "last" param: "500" } })");
+  EXPECT_EQ(text("mUpgradeNum"), "4000") << "the reply's level counts";
+  EXPECT_EQ(text("mContributeNum3"), "3000");
+  EXPECT_EQ(rowAt(0).text("mPlayerName") + rowAt(0).text("mAddConstruction"), "last500");
+  EXPECT_THAT(calls(), IsEmpty());
+  tap("onConstruction2");
+  EXPECT_THAT(sent(), ElementsAre("40033 version: 1", "40019 type: 2"));
+
+  player().goldcoins = 4980;
+  reply(40020, "allianceDatingPro { allianceContribution: 550 level: 6 isBuild: true }");
+  EXPECT_EQ(ownLeague().buildValue, 550);
+  EXPECT_EQ(text("mGold"), "4980");
+  EXPECT_EQ(text("mUpgradeNum"), tr("@LeagueBuildingLevelMax"));
+  EXPECT_FALSE(enabled("mConstructionBtn1") || enabled("mConstructionBtn2") || enabled("mConstructionBtn3"));
+  EXPECT_THAT(calls(), ElementsAre("refreshRedFlagByNetWork"));
+  EXPECT_EQ(rowViews(), 0);
+  frames();
+  EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
+
+  press("onBackBtn");
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "LeagueBuildPage", "LeagueHomePage"));
+}
+
+TEST_F(LeagueBuildings, OnlyTheHallsUpgradeRaisesTheLeaguesLevel) {
+  tap("onLeagueShopUpgrade");
+  EXPECT_EQ(text("mLevelUpTex"), tr("@LevelUpTex2", {"2", tr("@LeagueShopName")}));
+  EXPECT_EQ(text("mLevelUpSpend") + '>' + text("mLevelUpNum"), "5000>3");
+  tap("onConfirm");
+  reply(40018, "level: 5 buildValue: 6000");
+  EXPECT_EQ(text("mLeagueShopLevel") + text("mLevel"), "53");
+
+  tap("onHallUpgrade");
+  tap("onConfirm");
+  reply(40018, "level: 4 buildValue: 0");
+  EXPECT_EQ(text("mHallLevel") + text("mLevel"), "44");
+  EXPECT_EQ(text("mMemberCount"), "6/35");
+  EXPECT_FALSE(visible("mTempleUpgradeNode"));
+  EXPECT_THAT(sent(), ElementsAre("40017 type: 3", "40017 type: 1"));
+  EXPECT_EQ(notices(), Lines(2, "@LeagueBuildLevelupSuccess"));
+}
+
+TEST_F(LeagueBuildings, ThePopupDrawsNothingForAnUnknownOrFinishedBuilding) {
+  league().setBuildLevelByType(LeagueBuildType::Hall, 6);
+  for (const auto* kind : {"0", "1", "5", "4294967295"}) {
+    setBlackBoard("LeagueBuildLevelupType", kind);
+    open("LeagueBuildLevelupPage");
+    EXPECT_EQ(text("mLevelUpSpend") + text("mLevelUpTex") + text("mLevelUpNum"), "") << kind;
+  }
+}
+
+TEST_F(LeagueBuildings, AWorshipGrantsItsRewardBeforeThePageRedraws) {
+  tap("onDragonTemple");
+  reply(40036, "allianceVardunPro { playerContribution: 70 allianceContribution: 900 lastCount: 5 level: 4 }");
+  EXPECT_EQ(text("mLevel") + ' ' + text("mUpgradeNum"), "2 6000") << "the held level, and the cost of the reply's";
+  EXPECT_EQ(ownLeague().buildValue, 900);
+  tap("onConstructionBtn");
+  EXPECT_THAT(sent(), ElementsAre("40035 version: 1", "40021 version: 1"));
+
+  reply(40022, R"(allianceVardunPro { isCanBai: true }
+                  rewardInfo { goldCoins: 5010 reward { itemType: 11001 itemId: 1001 count: 10 } })");
+  EXPECT_EQ(pages().back(), "GoodsShowListPage");
+  auto hall = page("LeagueWorshipPage");
+  EXPECT_EQ(hall.text("mGold"), "5010");
+  EXPECT_EQ(hall.text("mConstrctionTex"), tr("@AlreadyWorship"));
+  EXPECT_EQ(hall.text("mUpgradeNum"), tr("@LeagueBuildingLevelMax"));
+  EXPECT_FALSE(hall.enabled("mConstructionBtn"));
+  EXPECT_THAT(calls(), Contains("refreshRedFlagByNetWork"));
+}
+
+}  // namespace
+}  // namespace qel::league
