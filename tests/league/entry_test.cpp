@@ -102,7 +102,6 @@ TEST_F(LeagueEntry, OnlyTheReplyToTheDungeonJumpOpensTheDungeon) {
     reply(40002, "allianceInfo {}");
     return messages().at(0);
   };
-  // Whatever the dungeon page does on entering is not of interest here.
   layer().hooks().GoToLianMengBattlePage();
   EXPECT_EQ(landing(), "PushPage LeagueBattlePage");
   complaints();
