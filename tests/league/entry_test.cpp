@@ -1,4 +1,5 @@
 // The league's state, the way in, and the server's pushes.
+#include "framework/page/page.h"
 #include "tests/league/league_test.h"
 
 namespace qel::league {
@@ -97,6 +98,10 @@ TEST_F(LeagueEntry, TheHostsContributionMessageReachesThePlayersRecord) {
 }
 
 TEST_F(LeagueEntry, OnlyTheReplyToTheDungeonJumpOpensTheDungeon) {
+  struct EmptyPage : Page {
+    explicit EmptyPage(const PageContext& context) : Page(context) {}
+  };
+  layer().definePage<EmptyPage>("LeagueBattlePage");
   const auto landing = [this] {
     messages();
     reply(40002, "allianceInfo {}");
@@ -104,7 +109,6 @@ TEST_F(LeagueEntry, OnlyTheReplyToTheDungeonJumpOpensTheDungeon) {
   };
   layer().hooks().GoToLianMengBattlePage();
   EXPECT_EQ(landing(), "PushPage LeagueBattlePage");
-  complaints();
   EXPECT_EQ(landing(), "PushPage LeagueHomePage");
 
   layer().hooks().GoToLianMengBattlePage();  // Never answered.
