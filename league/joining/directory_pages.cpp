@@ -69,7 +69,8 @@ class DirectoryPage : public LeaguePage {
     rowKeys_.resize(leagues_.size() + 1);
     std::iota(rowKeys_.begin(), rowKeys_.end(), kMoreRow);
     const int rowsAbove = MoreLeagueIdx_ == 0 ? 0 : MoreLeagueIdx_ - 1;
-    list_.rebuildAllItem([=](const ListMetrics& list) { return list.topOfRow(static_cast<float>(list.count - rowsAbove)); });
+    list_.rebuildAllItem(
+        [=](const ListMetrics& list) { return list.topOfRow(static_cast<float>(list.count - rowsAbove)); });
   }
 
   const SimpleAlliancePro* leagueAt(int key) const { return elementAt(leagues_, key - 1); }

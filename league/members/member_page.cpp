@@ -27,8 +27,8 @@ constexpr Reply<OPAKeyVerifyMemberRet> OPCODE_A_KEY_VERIFY_ALLIANCE_S{40042};
 constexpr int kBecameMember = 1;
 
 /// The badges, by `LeaguePost`.
-constexpr std::string_view LeaguePostPic[] = {"UI/League/u_LeaguePositionbg03.png", "UI/League/u_LeaguePositionbg01.png",
-                                              "UI/League/u_LeaguePositionbg02.png"};
+constexpr std::string_view LeaguePostPic[] = {
+    "UI/League/u_LeaguePositionbg03.png", "UI/League/u_LeaguePositionbg01.png", "UI/League/u_LeaguePositionbg02.png"};
 
 struct LeagueMemStatus {
   static constexpr std::string_view Online = "UI/League/u_LeagueOnlineTex01.png";

@@ -115,7 +115,7 @@ TEST_F(LeagueJoining, ARefusedNameGetsOneNoticeAndLeavesTheAcceptedOne) {
   open("LeagueCreatePage");
   typeInto("onEnterName", "一二三四五六");
   const std::pair<const char*, const char*> refusals[] = {
-      {"", "@NameHaveForbbidenChar"}, {"外挂盟", "@NameHaveForbbidenChar"},        {"😀", "@NameHaveForbbidenChar"},
+      {"", "@NameHaveForbbidenChar"},  {"外挂盟", "@NameHaveForbbidenChar"},        {"😀", "@NameHaveForbbidenChar"},
       {"一", "@LeagueNameCountError"}, {"一二三四五六七", "@LeagueNameCountError"},
   };
   for (const auto& [typed, refusal] : refusals) {

@@ -11,7 +11,8 @@ constexpr auto kMembers = R"(
   members { playerId: 3 playerName: "member" postion: 0 icon: 999 }
   members { playerId: 10001 playerName: "self" postion: 1 icon: 101 isOnline: true time: 1718410000 }
   members { playerId: 2 playerName: "assistant" postion: 2 })";
-constexpr auto kApplicants = "allianceMember { playerId: 7 playerName: 'a' } allianceMember { playerId: 8 playerName: 'b' }";
+constexpr auto kApplicants =
+    "allianceMember { playerId: 7 playerName: 'a' } allianceMember { playerId: 8 playerName: 'b' }";
 
 /// The places of `kMembers` from the top.
 enum Place { kSelf, kAssistant, kMember };
