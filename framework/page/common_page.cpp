@@ -3,7 +3,7 @@
 namespace qel {
 
 CommonPage::CommonPage(const PageContext& context, const CommonPageOptions& options)
-    : Page(context, options.ptxiFile), showLog_(options.showLog) {
+    : Page(context, options.ptxiFile), showLog_(options.showLog), compactLog_(options.compactLog) {
   log("OnCreate__{}", name());
 }
 
@@ -29,7 +29,8 @@ void CommonPage::onReceiveMessage(const GameMessage& message) {
 void CommonPage::onUnexpected(std::string_view event) { log("error===>unExpected event Name : {}->{}", name(), event); }
 
 void CommonPage::logDefault(std::string_view handler) const {
-  if (showLog_) log("{}   {}  called!", name(), handler);
+  if (!showLog_) return;
+  compactLog_ ? log("{} {} called!", name(), handler) : log("{}   {}  called!", name(), handler);
 }
 
 }  // namespace qel

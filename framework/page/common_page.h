@@ -10,6 +10,7 @@ namespace qel {
 struct CommonPageOptions {
   std::string_view ptxiFile;  ///< Loaded by the default `onLoad`.
   bool showLog = false;       ///< Every default handler logs its call.
+  bool compactLog = false;    ///< That line has single blanks between its words.
 };
 
 /// Logs its creation and each event that it has no handler for. A page that inherits another's handlers derives from
@@ -38,6 +39,7 @@ class CommonPage : public Page {
   void logDefault(std::string_view handler) const;
 
   bool showLog_;
+  bool compactLog_;
 };
 
 }  // namespace qel
