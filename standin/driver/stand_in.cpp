@@ -33,7 +33,17 @@ struct StandIn::Parts {
         .construct = [this](std::string_view name, PtxScriptContainer& page) { return construct(name, page); },
         .buttonPressed = [this](const MsgButtonPressed& message) { stage.bus.post(message); },
         .lettering = [this](std::string_view image) { return activityNamedBy(image); },
+        .imageSize = [this](std::string_view file) { return imageSize(file); },
     };
+  }
+
+  std::optional<Size> imageSize(std::string_view file) const {
+    const auto sizes = sample.table("ImageSizes.txt");
+    for (int row = 1; sizes && row < sizes->getLineCount(); ++row) {
+      if (sizes->cell(row, "image") != file) continue;
+      return Size{static_cast<float>(sizes->number(row, "width")), static_cast<float>(sizes->number(row, "height"))};
+    }
+    return std::nullopt;
   }
 
   bool construct(std::string_view name, PtxScriptContainer& page) {

@@ -113,7 +113,7 @@ void Scene::clear() {
 std::shared_ptr<Sprite> Scene::createSprite(std::string_view file) {
   auto sprite = make<SceneSprite>();
   sprite->setTexture(file);
-  sprite->setContentSize(kSpriteSize);
+  sprite->setContentSize(links_.imageSize ? links_.imageSize(file).value_or(kSpriteSize) : kSpriteSize);
   sprite->setAnchorPoint(kCenter);
   return sprite;
 }

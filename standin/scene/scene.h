@@ -19,7 +19,7 @@
 
 namespace qel::standin {
 
-/// What the scene needs of the rest of the stand-in. None is called by the constructor; the last three may be empty.
+/// What the scene needs of the rest of the stand-in. None is called by the constructor; the last four may be empty.
 struct SceneLinks {
   LayoutFinder layout;
   /// The text of an "@" key.
@@ -30,6 +30,8 @@ struct SceneLinks {
   std::function<void(const MsgButtonPressed&)> buttonPressed;
   /// The words that real art would carry in a banner; empty for none.
   std::function<std::string_view(std::string_view image)> lettering;
+  /// Nothing for an image whose size does not matter.
+  std::function<std::optional<Size>(std::string_view file)> imageSize;
 };
 
 class Scene final : public Engine, public AnimMgr, public ShiftToManager {
