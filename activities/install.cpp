@@ -4,6 +4,9 @@
 #include "activities/login/install.h"
 #include "activities/naming/install.h"
 #include "activities/new_server/install.h"
+#include "activities/astrology/install.h"
+#include "activities/ranks/install.h"
+#include "activities/recharge/install.h"
 
 namespace qel::activities {
 
@@ -12,6 +15,9 @@ void install(FeatureLayer& layer) {
   installGrowth(layer);
   installNewServer(layer);
   installNaming(layer);
+  installRanks(layer);
+  installRecharge(layer);
+  installAstrology(layer);
 }
 
 }  // namespace qel::activities

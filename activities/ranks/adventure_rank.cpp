@@ -1,0 +1,71 @@
+// The top ten of an activity's ranking, with a look at each player's line-up.
+#include "activities/ranks/install.h"
+#include "framework/lists/list.h"
+#include "framework/page/common_page.h"
+#include "framework/player/line_up.h"
+#include "protocol/AdventureRanks_pb.pb.h"
+
+namespace qel::activities {
+namespace {
+
+constexpr Request<OPGetRank10> OPCODE_GET_RANK10_C{361};
+constexpr Reply<OPGetRank10Ret> OPCODE_GET_RANK10RET_S{362};
+
+/// Asked for when no page has named an activity.
+constexpr int kDefaultAdventureId = 32;
+
+class AdventureRank final : public CommonPage {
+ public:
+  explicit AdventureRank(const PageContext& context) : CommonPage(context, {.ptxiFile = "AdventureRankPopUp.ptxi"}) {
+    onButton("onClose", &AdventureRank::close);
+    onReply(OPCODE_GET_RANK10RET_S, &AdventureRank::onReceiveRankList);
+    list_.onDraw(&AdventureRank::refreshItemView);
+    list_.onButton("onRankView", &AdventureRank::showTeam);
+    list_.onButton("onFace", &AdventureRank::showTeam);
+  }
+
+ private:
+  void onEnter() override {
+    list_.release();
+    registerPacket();
+    getRankList();
+    const auto title = text("@LevelRank");
+    common().setStringForLabel(view(), {{"mTitle", title}, {"mRankNote", title}});
+  }
+
+  void getRankList() {
+    OPGetRank10 request;
+    request.set_adventureid(common().getBlackBoardInt("AdventureRank_ID").value_or(kDefaultAdventureId));
+    send(OPCODE_GET_RANK10_C, request);
+  }
+
+  void onReceiveRankList(const OPGetRank10Ret& reply) {
+    rankItems_ = reply.item();
+    common().setStringForLabel(view(), {{"mYourRank", reply.selfrank()}});
+    list_.rebuildAllItem();
+  }
+
+  void refreshItemView(const Row& row, const RankItem& item) {
+    if (const DiscipleItem* disciple = host().tables.disciples.getDiscipleItemByID(item.maindiscipleid())) {
+      row.setIcon("mFace", "mHeadPic", disciple->iconPic, disciple->quality);
+    } else {
+      row.resetToLayout({"mFace", "mHeadPic"});
+    }
+    common().setStringForLabel(row, {{"mRankTex", row.record().mID}, {"mExp", item.exp()}, {"mLV", item.desc()}});
+    row.setText("mPlayerName", item.nick());
+  }
+
+  void showTeam(const RankItem& item) { showTeamBattleView(host(), item.id(), BattleType::BATTLE_PVP); }
+
+  void onExit() override { list_.release(); }
+
+  google::protobuf::RepeatedPtrField<RankItem> rankItems_;
+  List<RankItem> list_{
+      *this, {.scrollView = "mRankContent", .rowLayout = "AdventureRankPopUpC.ptxi", .recalculate = true}, rankItems_};
+};
+
+}  // namespace
+
+void installAdventureRank(FeatureLayer& layer) { layer.definePage<AdventureRank>("AdventureRank"); }
+
+}  // namespace qel::activities

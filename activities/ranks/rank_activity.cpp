@@ -1,0 +1,225 @@
+// The arena rank and level rank activities: reward tiers by place in a ranking, and the time left to earn them.
+#include "activities/ranks/install.h"
+#include "framework/common/activity_text_cache.h"
+#include "framework/common/request_rules.h"
+#include "framework/lists/list.h"
+#include "protocol/AdventureCharge_pb.pb.h"
+
+namespace qel::activities {
+namespace {
+
+constexpr Request<OPAdventureChargeInfo> OPCODE_GET_RANK_INFO_C{357};
+constexpr Reply<OPAdventureChargeInfoRet> OPCODE_GET_RANK_INFORET_S{358};
+constexpr Request<OPAdventureChargeGetRewards> OPCODE_GET_RANK_REWARD_C{359};
+constexpr Reply<OPAdventureChargeGetRewardsRet> OPCODE_GET_RANK_REWARDRET_S{360};
+
+constexpr int kSlots = 4;
+constexpr int kNoLimit = -1;
+constexpr int kTopRanks = 10;
+
+using ChargeItem = OPAdventureChargeInfoRet::ChargeItem;
+
+enum class Ranking { Arena, Level };
+
+/// All that is known of the activity shown last.
+struct RankActivity {
+  int adventureId = 0;
+  bool hasReply = false;
+  ActivityTexts texts;
+  int level = 0;
+  int rank = 0;
+  std::int64_t lastTime = 1;  ///< The seconds left, as last drawn.
+  std::string timerName;      ///< Empty until a count-down has been started.
+  google::protobuf::RepeatedPtrField<ChargeItem> items;
+};
+
+/// Kept between openings, so that a reopened page draws without asking.
+struct RankPageState {
+  RankActivity adventureInfo;
+  TenMinuteRule tenMinutes;
+  LevelChangeRule levelChange;
+};
+
+class RankActivityPage final : public Page {
+ public:
+  RankActivityPage(const PageContext& context, Ranking ranking, std::string_view layout)
+      : Page(context, layout), ranking_(ranking) {
+    logCreation();
+    logSteps({Step::onGameMessage, Step::onUnLoad});
+    onButton("onExplanation", &RankActivityPage::onHelp);
+    onButton("onRankBtn", ranking == Ranking::Arena ? &RankActivityPage::goToArena : &RankActivityPage::showTopTen);
+    onReply(OPCODE_GET_RANK_INFORET_S, &RankActivityPage::onInfo);
+    onReply(OPCODE_GET_RANK_REWARDRET_S, &RankActivityPage::onClaimed);
+    onPageClosed("GoodsShowListPage", &RankActivityPage::leaveHub);
+    onPageClosed("AdventureRank", &RankActivityPage::getAdventureInfo);
+    dropMessagesWhenHubMovesOn();
+    list_.onDraw(&RankActivityPage::drawRow);
+    list_.onButton("onReceive", &RankActivityPage::onGetReward);
+    list_.onButtons("onRewardQuality", &RankActivityPage::onShowResInfo);
+  }
+
+ private:
+  void onLoad() override {
+    Page::onLoad();
+    fitScrollView("mRankContent");
+    fitScale9Sprite("m9SpriteScale");
+  }
+
+  void onEnter() override {
+    list_.release();
+    if (const int id = common().getAdventureIdByTag(tag()); id != info_.adventureId) info_ = {.adventureId = id};
+    registerPacket();
+    registerMessages();
+    refreshPageInfo();
+    const bool due =
+        ranking_ == Ranking::Arena ? state_.tenMinutes.letsThrough(host()) : state_.levelChange.letsThrough(host());
+    if (due || !info_.hasReply) return getAdventureInfo();
+    catchUpWithTimer();
+    rebuildAllItem();
+  }
+
+  void getAdventureInfo() {
+    OPAdventureChargeInfo request;
+    request.set_adventureid(info_.adventureId);
+    request.set_bneedupdate(cache_.loadTexts(ActivityTextCache::makeKeys(info_.adventureId), info_.texts));
+    request.set_version(info_.texts.version);
+    send(OPCODE_GET_RANK_INFO_C, request);
+  }
+
+  void onInfo(const OPAdventureChargeInfoRet& reply) {
+    onReceiveChargeInfo(reply);
+    rebuildAllItem();
+  }
+
+  void onReceiveChargeInfo(const OPAdventureChargeInfoRet& reply) {
+    info_.hasReply = true;
+    info_.lastTime = reply.lasttime();
+    info_.items = reply.items();
+    cache_.saveTexts(ActivityTextCache::makeKeys(info_.adventureId), info_.texts,
+                     {.help = ifPresent(reply.has_help(), reply.help()),
+                      .head = ifPresent(reply.has_contentheadtitle(), reply.contentheadtitle()),
+                      .tail = ifPresent(reply.has_contenttailtitle(), reply.contenttailtitle()),
+                      .version = reply.version()},
+                     SaveForm::OnlyChanged);
+    if (reply.has_level()) info_.level = reply.level();
+    if (reply.has_rank()) info_.rank = reply.rank();
+  }
+
+  void rebuildAllItem(std::optional<Point> offset = {}) {
+    refreshPageInfo();
+    list_.rebuildAt(offset);
+    if (info_.lastTime > 0) {
+      info_.timerName = fmt::format("{}_{}", name(), info_.adventureId);
+      host().timers.createTimeCalcultor(info_.timerName, info_.lastTime);
+      setTimerString();
+    } else {
+      common().setStringForLabel(view(), {{"mRankTexNo3", "0"}});
+    }
+  }
+
+  void refreshPageInfo() {
+    common().setStringForLabel(view(), {{"mMidAutumnTitle1", info_.texts.head},
+                                        {"mMAARPrompt", info_.texts.tail},
+                                        {"mMenuName", text("@TopRank", kTopRanks)},
+                                        {"mRankTex2", text("@CurrRank")},
+                                        {"mRankTexNo2", info_.rank},
+                                        {"mRankTex3", text("@TimeLeft", "")},
+                                        {"mArenaExplain", text("@AdventureRankExplain")},
+                                        {"mArenaExplain3", text("@AdventureRankExplainAfter")}});
+    if (ranking_ == Ranking::Level) {
+      common().setStringForLabel(view(), {{"mRankTex1", text("@CurrLevel")}, {"mRankTexNo1", info_.level}});
+    }
+  }
+
+  void drawRow(const Row& row, const ChargeItem& tier) {
+    const auto stock = tier.rewardstotaltimes() == kNoLimit
+                           ? text("@NoLimit")
+                           : fmt::format("{}/{}", tier.rewardstime(), tier.rewardstotaltimes());
+    common().setStringForLabel(
+        row, {{"mMAECARechargeNum", tier.rewardcondition() + " " + stock}, {"mRanking", tier.rewardcondition()}});
+    auto records = toRewardRecords(tier.rewards());
+    records.resize(kSlots);
+    rewards().setRewardContainerRender(records, row, kSlots);
+    row.setEnabled("mReceiveBtn", tier.cangetrewards() == 1);
+  }
+
+  void onExecute() override {
+    if (!catchUpWithTimer()) return;
+    if (info_.lastTime == 0) leaveHub();
+    setTimerString();
+  }
+
+  /// Lowers `lastTime` to the count-down's seconds; false unless a whole second has passed.
+  bool catchUpWithTimer() {
+    if (!host().timers.hasKey(info_.timerName)) return false;
+    const auto left = host().timers.getTimeLeft(info_.timerName);
+    if (left >= info_.lastTime) return false;
+    info_.lastTime = left;
+    return true;
+  }
+
+  void setTimerString() {
+    common().setStringForLabel(view(), {{"mRankTexNo3", common().second2DateString(info_.lastTime)}});
+  }
+
+  void onShowResInfo(const ChargeItem& tier, int slot) { rewards().showSlot(toRewardRecords(tier.rewards()), slot); }
+
+  void onGetReward(const Row& row, const ChargeItem&) {
+    OPAdventureChargeGetRewards request;
+    request.set_adventureid(info_.adventureId);
+    request.set_id(row.record().mID);
+    send(OPCODE_GET_RANK_REWARD_C, request);
+    offsetAtClaim_ = list_.offset();
+  }
+
+  void onClaimed(const OPAdventureChargeGetRewardsRet& reply) {
+    rewards().setRewardLogic(reply.userreward(),
+                             {.title = "@LevelUpRewardRewardTitle", .content = "@LevelUpRewardRewardContent"});
+    onReceiveChargeInfo(reply.chargeinfo());
+    rebuildAllItem(offsetAtClaim_);
+  }
+
+  void leaveHub() { pages().removeAdventure(tag()); }
+
+  void onHelp() {
+    if (!info_.texts.help.empty()) popups().goHelpPage(info_.texts.help);
+  }
+
+  void goToArena() {
+    if (common().getSettingReal("ArenaPageNeedLevel") > player().level) {
+      return noticeText(text("@ArenaPageNeedLevel", setting("ArenaPageNeedLevel")));
+    }
+    pages().showPage("ArenaPage");
+  }
+
+  void showTopTen() {
+    common().setBlackBoardVariable("AdventureRank_ID", info_.adventureId);
+    pages().pushPage("AdventureRank");
+  }
+
+  void onExit() override {
+    list_.release();
+    offsetAtClaim_.reset();
+  }
+
+  const Ranking ranking_;
+  RankPageState& state_ = layer().state<RankPageState>(name());
+  RankActivity& info_ = state_.adventureInfo;
+  const ActivityTextCache cache_{host()};
+  std::optional<Point> offsetAtClaim_;
+  List<ChargeItem> list_{*this,
+                         {.scrollView = "mRankContent",
+                          .rowLayout = "AdventureRankArenaContent.ptxi",
+                          .recalculate = ranking_ == Ranking::Level,
+                          .swallow = true},
+                         info_.items};
+};
+
+}  // namespace
+
+void installRankActivities(FeatureLayer& layer) {
+  layer.definePage<RankActivityPage>("ArenaRankPage", Ranking::Arena, "AdventureRankArena.ptxi");
+  layer.definePage<RankActivityPage>("LevelRankPage", Ranking::Level, "AdventureRankLevel.ptxi");
+}
+
+}  // namespace qel::activities
