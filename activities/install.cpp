@@ -1,10 +1,10 @@
 #include "activities/install.h"
 
+#include "activities/astrology/install.h"
 #include "activities/growth/install.h"
 #include "activities/login/install.h"
 #include "activities/naming/install.h"
 #include "activities/new_server/install.h"
-#include "activities/astrology/install.h"
 #include "activities/ranks/install.h"
 #include "activities/recharge/install.h"
 

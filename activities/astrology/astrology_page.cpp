@@ -215,9 +215,9 @@ class AstrologyPage final : public Page {
     const auto call = [this](auto step) { return CallFunc{guarded(step)}; };
     std::vector<Action> steps{call([this, flight, drawn = mStarIndex_] { flyFrom(kDrawableRow, drawn, flight); })};
     if (std::exchange(state_.mBTopFourComplete, false)) {
-      steps.insert(steps.end(), {DelayTime{flight}, call(&AstrologyPage::explodeTargets),
-                                 DelayTime{secondsOf("AstrologyAniDelayTime")},
-                                 call([this, flight] { flyFromTargets(flight); })});
+      steps.insert(steps.end(),
+                   {DelayTime{flight}, call(&AstrologyPage::explodeTargets),
+                    DelayTime{secondsOf("AstrologyAniDelayTime")}, call([this, flight] { flyFromTargets(flight); })});
     }
     steps.insert(steps.end(),
                  {DelayTime{flight},

@@ -62,9 +62,9 @@ TEST_F(AstrologyTest, ShowsTheRecord) {
   EXPECT_THAT(shown("mTopAniCircle", 4), ElementsAre(1, 2));
   EXPECT_THAT(shown("mButtomAniCircle", 5), ElementsAre(2));
   EXPECT_EQ(image("mAstrologyItem2"), image("mTopItem3"));
-  EXPECT_THAT((Lines{text("mSubNum"), text("TreasureNum"), text("TodayNum"), text("mFreeRefreshNum"),
-                     text("mRewardStartNum")}),
-              ElementsAre("2", "65", "16/16", "2", "9"));
+  EXPECT_THAT(
+      (Lines{text("mSubNum"), text("TreasureNum"), text("TodayNum"), text("mFreeRefreshNum"), text("mRewardStartNum")}),
+      ElementsAre("2", "65", "16/16", "2", "9"));
   EXPECT_THAT(calls(), ElementsAre("setRedFlagByType 3 1"));
   EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
 

@@ -21,7 +21,9 @@ constexpr auto kTiers = R"(timeString: "until Friday" detil: "a_b"
 struct RechargeTiersTest : PageTest {
   RechargeTiersTest() : PageTest(activities::install) {}
 
-  void info(int opcode, std::string_view status) { reply(opcode, fmt::format("{} consumeStatus: '{}'", kTiers, status)); }
+  void info(int opcode, std::string_view status) {
+    reply(opcode, fmt::format("{} consumeStatus: '{}'", kTiers, status));
+  }
 
   /// What each row shows, from the top: its two marks, and whether its button is open or says "claimed".
   Lines looks() {
