@@ -91,6 +91,9 @@ class RecyclingList {
   /// Every row that has a view.
   std::vector<Row> liveRows() const;
 
+  /// Hears the events of a row view that holds no row record, which are otherwise ignored.
+  void onUnboundEvent(EventHandler handler) { unbound_ = std::move(handler); }
+
   /// Null when the layout lacks it.
   ScrollView* scrollView() const { return page_.container().getVarScrollView(options_.scrollView); }
   std::optional<Point> offset() const;
@@ -138,6 +141,7 @@ class RecyclingList {
   std::unique_ptr<UixReViScrollViewFacade> facade_;
   std::vector<int> placed_;  ///< The element at each place.
   std::vector<LiveView> views_;
+  EventHandler unbound_;
 };
 
 }  // namespace qel
