@@ -1,0 +1,244 @@
+#include <fmt/core.h>
+
+#include "shops/bag_check.h"
+#include "shops/install.h"
+#include "tests/support/page_test.h"
+
+namespace qel {
+namespace {
+
+std::string mysterySlot(int index, int shopItemId, int isBuy = 0, int itemType = 51000, int itemId = 1100) {
+  return fmt::format(
+      " mysteryInfo {{ index: {} shopItemId: {} isBuy: {} detailItemInfo {{ itemType: {} itemId: {} count: 2 }} }}",
+      index, shopItemId, isBuy, itemType, itemId);
+}
+
+/// Shop item 1 costs 500 soul jade, 2 costs 80 gold, 3 costs both and 4 nothing.
+struct MysteryShopTest : PageTest {
+  MysteryShopTest() : PageTest(shops::install) {
+    setTable("MysteryShopPage.txt",
+             "id\treward\tsoulJade\tgold\n1\t-\t500\t0\n1\t-\t9\t9\n2\t-\t0\t80\n3\t-\t500\t80\n4\t-\t0\t0\n");
+  }
+
+  void openWith(const std::string& slots) {
+    open("MysteryShopPage");
+    EXPECT_THAT(sent(), ElementsAre("20305 version: 1"));
+    reply(20306, "leftRefreshTime: 3700 leftVipBuyTimes: 7" + slots);
+  }
+
+  void reopen() {
+    close("MysteryShopPage");
+    open("MysteryShopPage");
+  }
+};
+
+TEST_F(MysteryShopTest, ShowsTheStockAndSellsASlot) {
+  set("tool.10013", 6);
+  openWith(mysterySlot(2, 3, 0, 33000, 101) + mysterySlot(1, 1) + mysterySlot(5, 4, 9));
+  frames();
+  EXPECT_THAT(calls(), Contains("setRedFlagByType 4 0"));
+  EXPECT_THAT(rowKeys(), ElementsAre(5, 2, 1));
+  EXPECT_EQ(text("mCD"), "01:01:40");
+  EXPECT_EQ(text("mGoldNum"), "20");
+  EXPECT_EQ(text("mRefreshItemNum"), "6");
+  EXPECT_EQ(text("mRefreshNum"), tr("@MysteryShopRefreshNum", {"3", "7"}));
+  EXPECT_EQ(row(1).text("mNeedSoulStoneNum"), "500");
+  EXPECT_EQ(row(1).text("mItemNum"), "x2");
+  EXPECT_FALSE(row(1).visible("mSoulPic"));
+  EXPECT_TRUE(row(2).visible("mSoulPic"));
+  EXPECT_EQ(row(2).text("mNeedSoulStoneNum"), "80");
+  EXPECT_EQ(row(2).image("mStoneIcon"), "u_CmnGold.png");
+  EXPECT_FALSE(row(5).enabled("mReward"));
+
+  row(1).tap("onReward");
+  EXPECT_THAT(sent(), ElementsAre("20307 index: 1"));
+  reply(20308, "buyIndex: 1 reward { soulJade: 0 reward { itemType: 51000 itemId: 1100 count: 2 } }");
+  EXPECT_TRUE(isOpen("GoodsShowListPage"));
+  back();
+  EXPECT_EQ(text("mSoulStoneNum"), "0");
+  EXPECT_FALSE(row(1).enabled("mReward"));
+  row(1).press("onReward");
+  EXPECT_THAT(notices(), ElementsAre("@AlreadyExchange"));
+}
+
+TEST_F(MysteryShopTest, RefusesWhatThePlayerCannotPayOrHold) {
+  openWith(mysterySlot(1, 1) + mysterySlot(3, 3) + mysterySlot(4, 4));
+  set("SoulJade", 499);
+  set("goldcoins", 79);
+  row(1).tap("onReward");
+  row(3).tap("onReward");
+  EXPECT_THAT(notices(), ElementsAre("@MysteryShopSoulJadeErr"));
+  EXPECT_TRUE(isOpen("RechargePage"));
+  back();
+  set("bag.1.size", 100);
+  row(4).tap("onReward");
+  EXPECT_THAT(calls(), Contains("showFull_AndSellPage 1"));
+  EXPECT_THAT(log(), Contains("the bag's size is full."));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(MysteryShopTest, TheCheckByBagRefusesAtTheCapacity) {
+  set("bag.4.size", 99);
+  EXPECT_EQ(shops::checkBagFullByBagType(host(), 4), 0);
+  set("bag.4.size", 100);
+  EXPECT_EQ(shops::checkBagFullByBagType(host(), 4), 4);
+  EXPECT_THAT(calls(), ElementsAre("showFull_AndSellPage 4"));
+}
+
+TEST_F(MysteryShopTest, AnInfoReplyAddsSlotsAndARestockReplacesThemAndEndsTheThrottle) {
+  openWith(mysterySlot(1, 1));
+  reply(20306, "leftRefreshTime: 100" + mysterySlot(2, 2));
+  reopen();
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_THAT(rowKeys(), ElementsAre(2, 1));
+
+  set("goldcoins", 0);
+  tap("onRefresh");
+  EXPECT_THAT(sent(), ElementsAre("20309 version: 1 type: 2"));
+  reply(20310, "leftRefreshTime: 100" + mysterySlot(3, 2));
+  EXPECT_THAT(rowKeys(), ElementsAre(3));
+  reopen();
+  EXPECT_THAT(sent(), ElementsAre("20305 version: 1"));
+}
+
+TEST_F(MysteryShopTest, TheAutomaticRestockWaitsForAnOutstandingRequestAndGoesOutOnce) {
+  openWith(mysterySlot(1, 4));
+  row(1).tap("onReward");
+  set("timer.MysteryShopPageRefreshTime", 0);
+  frames(3);
+  EXPECT_THAT(sent(), ElementsAre("20307 index: 1"));
+  reply(20308, "buyIndex: 77");
+  frames(3);
+  reply(20308, "buyIndex: 77");
+  frames(3);
+  EXPECT_THAT(sent(), ElementsAre("20309 version: 1 type: 1"));
+}
+
+TEST_F(MysteryShopTest, AReusedRowKeepsNothingOfItsLastSlot) {
+  std::string slots = mysterySlot(1, 99) + " mysteryInfo { index: 2 shopItemId: 4 }";
+  for (int index = 3; index <= 10000; ++index) slots += mysterySlot(index, 1, 1);
+  openWith(slots);
+  EXPECT_LE(rowViews(), 12);
+  frames();
+  EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
+  for (const int index : {2, 1}) {
+    EXPECT_FALSE(row(index).visible("mItemPic"));
+    EXPECT_EQ(row(index).text("mMSCItemName") + row(index).text("mNeedSoulStoneNum"), "");
+    row(index).tap("onReward");
+  }
+  EXPECT_THAT(sent(), ElementsAre("20307 index: 1"));
+}
+
+TEST_F(MysteryShopTest, ARowViewWithoutARecordReportsAnError) {
+  openWith(mysterySlot(1, 1));
+  auto stale = row(1);
+  const auto held = stale.container().shared_from_this();
+  reply(20310, "leftRefreshTime: 100");
+  stale.press("onReward");
+  EXPECT_THAT(notices(), ElementsAre("@ErrorReportCommon"));
+}
+
+std::string marketSlot(std::string_view list, int id, int price = 0, int isBuy = 1) {
+  return fmt::format(R"( {}ItemInfo {{ id: {} itemStr: "51000_1100_1,61000_10001_9" isBuy: {} price: {} }})", list, id,
+                     isBuy, price);
+}
+
+struct BlackMarketTest : PageTest {
+  BlackMarketTest() : PageTest(shops::install) {}
+
+  void openWith(const std::string& fields) {
+    open("BlackMarketPopup");
+    tap("onGoBtn");
+    EXPECT_THAT(sent(), Contains("40301 version: 1 adventureId: 29"));
+    reply(40302, "isEffective: 1 endTime: 900" + fields);
+  }
+
+  std::vector<int> keysOf(std::string_view tab) {
+    tap(tab);
+    return rowKeys("mMSContent");
+  }
+  standin::Target slot(int id) { return row(id, "mMSContent"); }
+};
+
+TEST_F(BlackMarketTest, OnlyASlotThatThePlayerCanPayIsEnabled) {
+  set("tool.10040", 0);
+  openWith(marketSlot("souls", 1, 500) + marketSlot("souls", 2, 501) + marketSlot("souls", 3, 0, 2) +
+           marketSlot("equip", 4) + marketSlot("equip", 5, 7) + marketSlot("equip", 6, 8));
+  EXPECT_EQ(text("mRefreshNum"), tr("@BlackMarketRefreshNum", {"3", "0"}));
+  EXPECT_TRUE(slot(1).enabled("mExchange"));
+  EXPECT_FALSE(slot(2).enabled("mExchange"));
+  EXPECT_EQ(slot(3).text("mExchangeTex"), tr("@BlackMarketAllreadyGet"));
+  slot(2).press("onExchange");
+  slot(3).press("onExchange");
+  tap("onBtnComm");
+  slot(4).press("onExchange");
+  EXPECT_THAT(notices(), ElementsAre("@MysteryShopSoulJadeErr", "@AlreadyExchange", "@BlackMarketBuyToolNotEnough"));
+
+  set("tool.10040", 7);
+  post(MsgMainFramePopPage{"RechargePage"});
+  EXPECT_EQ(text("mSoulStoneNum"), "7");
+  tap("onBtnComm");
+  EXPECT_FALSE(slot(6).enabled("mExchange"));
+  slot(5).tap("onExchange");
+  EXPECT_THAT(sent(), ElementsAre("40303 version: 1 id: 5 adventureId: 29 type: 2"));
+}
+
+TEST_F(BlackMarketTest, APurchaseMarksTheTabThatItsReplyNames) {
+  openWith(marketSlot("souls", 1) + marketSlot("equip", 1));
+  tap("onBtnComm");
+  reply(40304, "type: 1 id: 1");
+  reply(40304, "type: 3 id: 1");
+  back();
+  EXPECT_TRUE(selected("mTab2"));
+  EXPECT_TRUE(slot(1).enabled("mExchange"));
+  tap("onBtnsoul");
+  EXPECT_FALSE(slot(1).enabled("mExchange"));
+}
+
+TEST_F(BlackMarketTest, EachTabsRefreshCostsMoreThanItsLast) {
+  openWith(" soulsCount: 3 equipCount: 2147483647");
+  set("goldcoins", 400);
+  tap("onRefresh");
+  EXPECT_THAT(sent(), ElementsAre("40305 adventureId: 29 type: 1"));
+  tap("onBtnComm");
+  EXPECT_EQ(text("mDiamondNum"), "214748364800");
+  tap("onRefresh");
+  EXPECT_THAT(calls(), Contains("Pop_Box NotEnoughGold"));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(BlackMarketTest, ARefreshRestocksTheTabThatAskedForIt) {
+  const auto restock = [&](int id) { reply(40306, marketSlot("souls", id) + marketSlot("equip", id)); };
+  openWith(marketSlot("souls", 1) + marketSlot("equip", 1));
+  tap("onRefresh");
+  tap("onBtnComm");
+  tap("onRefresh");
+  restock(2);
+  EXPECT_TRUE(selected("mTab2"));
+  EXPECT_THAT(rowKeys("mMSContent"), ElementsAre(1));
+  EXPECT_THAT(keysOf("onBtnsoul"), ElementsAre(2));
+  restock(3);
+  EXPECT_THAT(keysOf("onBtnComm"), ElementsAre(3));
+
+  tap("onRefresh");
+  fail(Failure::Timeout);
+  EXPECT_THAT(keysOf("onBtnsoul"), ElementsAre(2));
+  restock(4);
+  EXPECT_THAT(rowKeys("mMSContent"), ElementsAre(4));
+}
+
+TEST_F(BlackMarketTest, TheActivityEndsWithItsTimeOrWhenTheServerSaysSo) {
+  open("BlackMarketPage");
+  reply(40302, "isEffective: 1 endTime: 2" + marketSlot("souls", 1));
+  sent();
+  messages();
+  wait(4);
+  EXPECT_THAT(messages(), ElementsAre("AdventureRemoveItem 29"));
+  reply(40302, "isEffective: 0 endTime: 50");
+  EXPECT_THAT(messages(), ElementsAre("AdventureRemoveItem 29"));
+  EXPECT_THAT(rowKeys(), ElementsAre(1));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qel
