@@ -1,4 +1,4 @@
-// The black market: the mystery shop as an activity with a soul tab and an equipment tab, and the popup that leads to it.
+// The black market, an activity with a soul tab and an equipment tab of slots, and the popup that leads to it.
 #include <deque>
 
 #include "framework/player/user_data.h"

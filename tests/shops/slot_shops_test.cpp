@@ -2,6 +2,7 @@
 
 #include "shops/bag_check.h"
 #include "shops/install.h"
+#include "standin/scene/containers.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -131,10 +132,9 @@ TEST_F(MysteryShopTest, AReusedRowKeepsNothingOfItsLastSlot) {
 
 TEST_F(MysteryShopTest, ARowViewWithoutARecordReportsAnError) {
   openWith(mysterySlot(1, 1));
-  auto stale = row(1);
-  const auto held = stale.container().shared_from_this();
+  const auto stale = std::dynamic_pointer_cast<standin::SceneContainer>(row(1).container().shared_from_this());
   reply(20310, "leftRefreshTime: 100");
-  stale.press("onReward");
+  stale->send("onReward");
   EXPECT_THAT(notices(), ElementsAre("@ErrorReportCommon"));
 }
 
