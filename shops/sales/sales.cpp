@@ -65,7 +65,8 @@ class LimitSalePage final : public SalePage {
     const auto buy = guarded([this, goodsId = goods.goodsId, itemType = goods.reward->type](int quantity) {
       if (quantity > 0) sendRewardHandle(goodsId, itemType, quantity);
     });
-    popups().PopupAddCountPage(maxQuantity(*state), buy, text("@LimitSaleCountTitle"), text("@LimitSaleCountNotice"), 1);
+    popups().PopupAddCountPage(maxQuantity(*state), buy, text("@LimitSaleCountTitle"), text("@LimitSaleCountNotice"),
+                               1);
   }
 };
 

@@ -71,8 +71,7 @@ TEST_F(SalesTest, AReplyReplacesTheGoodsUnlessItsListsDiffer) {
 }
 
 TEST_F(SalesTest, TheListEndsAtAGoodsWithoutOneReward) {
-  openWith("LimitSalePage",
-           saleItem(7) + saleItem(8, "") + saleItem(9) + saleState(8) + saleState(9) + saleState(10));
+  openWith("LimitSalePage", saleItem(7) + saleItem(8, "") + saleItem(9) + saleState(8) + saleState(9) + saleState(10));
   EXPECT_THAT(log(), Contains("reward size is not 1,return error"));
   EXPECT_THAT(rowKeys(), ElementsAre(2, 1));
   EXPECT_FALSE(row(1).visible("mRechargeMemNum") || row(1).visible("mArticleLimitNum") || row(1).enabled("mBuy"));
