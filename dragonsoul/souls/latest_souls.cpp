@@ -1,0 +1,127 @@
+#include "dragonsoul/souls/latest_souls.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "dragonsoul/souls/draw_results.h"
+#include "dragonsoul/souls/soul_grid.h"
+#include "dragonsoul/souls/soul_look.h"
+
+namespace qel::dragonsoul {
+namespace {
+
+constexpr int kFullGrid = 20;
+constexpr const char* kFlyTime = "DragonSoulFlyTime";  // Both the count-down and the setting.
+constexpr int kFlightTimerSeconds = 20;
+constexpr double kLongestFlightSeconds = 3600;
+constexpr Point kHalfCell{57.5F, 65};
+
+Point halfOf(const Node& node) { return {node.getContentSize().width / 2, node.getContentSize().height / 2}; }
+
+Point nextSlotAfter(int souls, Size cell) {
+  if (souls >= kFullGrid) return {(kGridColumns - 1) * cell.width, 2 * cell.height};
+  return {static_cast<float>(souls % kGridColumns) * cell.width, souls < kGridColumns ? -cell.height : 0};
+}
+
+}  // namespace
+
+LatestSouls::LatestSouls(Page& page)
+    : Services(page.layer()),
+      page_(page),
+      grid_(page, soulGrid("mDragonSoulShow"), state_.ids),
+      flightTimer_(host(), kFlyTime) {
+  grid_.onDraw([this](const Row& row, int id) { SoulLook(host(), row, *souls_.soul(id)).cell(); });
+  grid_.onButton("onDragonSoulContent", [this](int id) {
+    souls_.showInfo(souls_.soul(id)->id(), SoulSource::Player, "DragonSoulCommonInfoWithUpgrade");
+  });
+}
+
+void LatestSouls::refreshPage() {
+  page_.view().setText("mFragmentNum", player().dragonSoulFragment);
+  state_.ids = readIds(souls_.store().getLatestDragonSoulLimitedByTwenty());
+  std::ranges::sort(state_.ids);
+  grid_.rebuildAllItem([this](const ListMetrics& list) {
+    Size& cell = state_.cell;
+    cell = {std::max(cell.width, list.row.width), std::max(cell.height, list.row.height)};
+    if (list.count == 0) grid_.scrollView()->setContentSize(cell);
+    return onSetScrollViewPosSize(*grid_.scrollView());
+  });
+}
+
+/// Notes the next slot, and gives the offset that has it in sight.
+Point LatestSouls::onSetScrollViewPosSize(const ScrollView& view) {
+  const int count = static_cast<int>(state_.ids.size());
+  float& height = state_.cell.height;
+  const Point offset = count >= kFullGrid ? Point{0, -height} : gridOffset(count, view.getViewSize().height, height);
+  if (height == 0) height = measureCell(host()).height;
+  state_.nextSlot = nextSlotAfter(count, state_.cell);
+  return offset;
+}
+
+void LatestSouls::arm(bool& flight) {
+  flight = true;
+  flightTimer_.start(kFlightTimerSeconds);
+}
+
+void LatestSouls::onExecute() {
+  const auto left = flightTimer_.poll();
+  const auto start = left ? common().getSettingInt(kFlyTime) : std::nullopt;
+  if (!start || *start > kFlightTimerSeconds || *left > *start) return;
+  flightTimer_.remove();
+  if (std::exchange(state_.isFly, false)) onFlyToPos();
+  if (std::exchange(state_.isFlyFragment, false)) onFlyFragment();
+}
+
+void LatestSouls::onFlyToPos() {
+  ScrollView* view = grid_.scrollView();
+  Node* parent = stage();
+  if (!view || !parent) return;
+  const auto& won = layer().state<DrawResults>().currentDragSoul;
+  auto icon = won ? host().ptx.loadPtxFileNew(won->dynamicPic) : nullptr;
+  if (!icon) icon = host().engine.createNode();
+
+  Node& root = view->getContainer();
+  root.setPosition(onSetScrollViewPosSize(*view));
+  // The root's position counts twice: the next slot's height allows for that.
+  const Point target = root.convertToWorldSpace(root.getPosition() + kHalfCell + state_.nextSlot);
+  parent->addChild(icon);
+  fly(*icon, parent->convertToNodeSpace(target) - halfOf(*icon), [this] {
+    refreshPage();
+    pages().pushPage("DragonSoulGetPopup");
+  });
+}
+
+void LatestSouls::onFlyFragment() {
+  const Node* button = page_.view().imageButton("mExchangeFragment");
+  Node* parent = stage();
+  if (!button || !parent) return;
+  const auto icon = host().engine.createSprite(setting("DragonSoulFragmentIconToFly"));
+  icon->setAnchorPoint({0.5F, 0.5F});
+  parent->addChild(icon);
+  const Point target = button->convertToWorldSpace(button->getPosition());
+  fly(*icon, parent->convertToNodeSpace(target) + halfOf(*icon), [this] {
+    // The reply carries the new total, not the number won.
+    host().notices.Msg_Box(text("@getDrgonSoulFragment", 1), common().getQualityColor(kBestQuality));
+  });
+}
+
+/// The node that carries whatever flies.
+Node* LatestSouls::stage() const {
+  const Sprite* soul = page_.view().sprite("mDragonSoulSprite");
+  return soul ? soul->getParent() : nullptr;
+}
+
+void LatestSouls::fly(Node& node, Point end, std::function<void()> onArrival) {
+  const double seconds = common().getSettingReal("AstrologyStarMoveTime").value_or(0);
+  const auto takeOff = [this] { mainFrame().showNoTouch(); };
+  const auto land = [this, flying = node.weak_from_this(), onArrival = std::move(onArrival)] {
+    if (const auto landed = flying.lock()) landed->removeFromParent();
+    mainFrame().hideNoTouch();
+    onArrival();
+  };
+  node.runAction(Sequence{{CallFunc{page_.guarded(takeOff)},
+                           MoveTo{static_cast<float>(std::clamp(seconds, 0.0, kLongestFlightSeconds)), end},
+                           CallFunc{page_.guarded(land)}}});
+}
+
+}  // namespace qel::dragonsoul

@@ -1,0 +1,52 @@
+// The main page's grid of the latest souls, and the flights that follow a single draw.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "dragonsoul/souls/souls.h"
+#include "framework/common/count_down.h"
+#include "framework/lists/list.h"
+
+namespace qel::dragonsoul {
+
+/// A member of the main page. A flight holds the touch blocker until it ends.
+class LatestSouls : private Services {
+ public:
+  explicit LatestSouls(Page& page);
+
+  void refreshPage();
+  void clear() { grid_.clearAllItem(); }
+
+  /// An armed flight waits for the flight timer, which arming starts anew.
+  void armSoulFlight() { arm(state_.isFly); }
+  void armFragmentFlight() { arm(state_.isFlyFragment); }
+  bool isArmed() const { return state_.isFly || state_.isFlyFragment; }
+  void disarm() { state_.isFly = state_.isFlyFragment = false; }
+  void onExecute();
+
+ private:
+  /// Kept between visits.
+  struct State {
+    SoulIds ids;     ///< Rising.
+    Size cell;       ///< Only grows.
+    Point nextSlot;  ///< Where in the grid the next soul will appear.
+    bool isFly = false;
+    bool isFlyFragment = false;
+  };
+
+  Point onSetScrollViewPosSize(const ScrollView& view);
+  void arm(bool& flight);
+  void onFlyToPos();
+  void onFlyFragment();
+  Node* stage() const;
+  void fly(Node& node, Point end, std::function<void()> onArrival);
+
+  Page& page_;
+  State& state_ = layer().state<State>();
+  Souls souls_{layer()};
+  List<int> grid_;
+  CountDown flightTimer_;
+};
+
+}  // namespace qel::dragonsoul

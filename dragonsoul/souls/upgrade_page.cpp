@@ -1,0 +1,234 @@
+// The upgrade page: one soul swallows others, with a preview of what they give.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "dragonsoul/souls/install.h"
+#include "dragonsoul/souls/selection.h"
+#include "dragonsoul/souls/soul_grid.h"
+#include "dragonsoul/souls/soul_look.h"
+#include "dragonsoul/souls/upgrade_rules.h"
+#include "framework/player/top_info.h"
+#include "protocol/DragonSoulOperation_pb.pb.h"
+
+namespace qel::dragonsoul {
+namespace {
+
+constexpr Request<OPDragonSoulStrength> OPCODE_DRAGONSOUL_STRENGTH_C{50105};
+
+constexpr float kCellWidthFactor = 0.95F;
+constexpr float kBlinkSeconds = 1;
+constexpr Color3B kGainColor{0, 150, 0};
+constexpr Color3B kWhite{255, 255, 255};
+
+/// Kept between openings.
+struct UpgradeState {
+  int upgradeId = 0;
+  bool isAddExp = false;  ///< The preview is stale.
+};
+
+SortKey candidateOrder(const DragonSoulData& soul) { return {falling(soul.devourOrder()), soul.level()}; }
+
+/// The need is that of the present level, however many are previewed.
+std::string expText(const DragonSoulData& target, std::int64_t gainedExp, bool reachesTop) {
+  return fmt::format("{}/{}", target.exp() + gainedExp, reachesTop ? "---" : std::to_string(target.nextLevelExp()));
+}
+
+class DragonSoulUpgrade final : public Page {
+ public:
+  explicit DragonSoulUpgrade(const PageContext& context) : Page(context) {
+    onButton("qelRefreshItemView", &DragonSoulUpgrade::refresh);
+    onButton("onRankingsReward", &DragonSoulUpgrade::onUpgrade);
+    onButton("onBatchChoice", [this] { pages().pushPage("DragonMultiSelectPage"); });
+    onButton("onAllCancel", &DragonSoulUpgrade::onAllCancel);
+    onButton("onBackBtn", &DragonSoulUpgrade::onClose);
+    onMessage<MsgMainFrameRefreshPage>(&DragonSoulUpgrade::onGameMessage);
+    grid_.onDraw(&DragonSoulUpgrade::onCreateCell);
+    grid_.onButton("onDragonSoulContent", &DragonSoulUpgrade::onSelectDragonSoul);
+  }
+
+ private:
+  void onLoad() override {
+    container().loadPtxiFile("DragonSoulUpgradePage.ptxi", true);
+    if (ScrollView* grid = grid_.scrollView()) grid->setTouchEnabled(true);
+  }
+
+  void onEnter() override {
+    registerMessages();
+    refresh();
+  }
+
+  void onExecute() override {
+    if (blackBoard().getVaribleAsBool(kUpgradeRefresh)) {
+      refresh();
+      common().setBlackBoardVariable(kUpgradeRefresh, false);
+    }
+    if (const Soul target = state_.isAddExp ? souls_.owned(state_.upgradeId) : nullptr) {
+      showPreview(*target);
+      state_.isAddExp = false;
+    }
+  }
+
+  void onExit() override {
+    sent_.clear();
+    grid_.clearAllItem();
+  }
+
+  // The target and the candidates.
+
+  void refresh() {
+    setDragonSoulTopInfo(host(), view());
+    setDragonSoulBasicInfo();
+    state_.isAddExp = true;
+  }
+
+  void setDragonSoulBasicInfo() {
+    if (!blackBoard().hasVarible(kUpgradeId)) return;
+    state_.upgradeId = static_cast<int>(blackBoard().getVaribleAsUint(kUpgradeId));
+    const Soul target = souls_.owned(state_.upgradeId);
+    if (!target || target->id() == 0) return;
+
+    view().setVisible({"mAddAttributeNum1", "mAddAttributeNum2", "mAddlevel"}, false);
+    const SoulLook look(host(), view(), *target);
+    look.name("mDragonSoulName");
+    look.iconIfAny("mDragonSoulBtn");
+    view().setText("mLevel", target->level());
+    if (!look.attributePairs("mAttributeName")) return;
+    view().setScaleX("mExpBar", target->exp() > 0 ? std::min(target->expPercentage(), 1.F) : 0);
+    view().setText("mExp", expText(*target, 0, isAtTopLevel(*target)));
+    findCandidates();
+    setScrollViewContent();
+  }
+
+  void findCandidates() {
+    const auto isKept = [this](int id) {
+      return id == state_.upgradeId || souls_.soul(id)->getEquipedDiscipleId() != 0;
+    };
+    SoulIds ids = readIds(souls_.store().getUserDragonSoulIds());
+    std::erase_if(ids, [&](int id) { return isKept(id) || souls_.soul(id)->id() == 0; });
+    lists_.showDragonSoulIds = souls_.sorted(ids, candidateOrder);
+    // A selection left from an earlier opening must not swallow what the grid does not show.
+    std::erase_if(selected_, isKept);
+  }
+
+  void setScrollViewContent() {
+    grid_.rebuildAllItem([this](const ListMetrics& list) {
+      if (list.count > 0) return gridOffset(list.count, list.view.height, list.row.height);
+      const Size cell = measureCell(host());
+      grid_.scrollView()->setContentSize({cell.width * kCellWidthFactor, cell.height});
+      return gridOffset(0, list.view.height, cell.height);
+    });
+  }
+
+  void onCreateCell(const Row& cell, int id) {
+    logCellEvent();
+    SoulLook(host(), cell, *souls_.soul(id)).cell();
+    cell.setVisible("mSelectSprite", lists_.isSelected(id));
+  }
+
+  void onSelectDragonSoul(const Row& cell, int id) {
+    logCellEvent();
+    const bool selects = std::erase(selected_, id) == 0;
+    if (selects) selected_.push_back(id);
+    cell.setVisible("mSelectSprite", selects);
+    state_.isAddExp = true;
+  }
+
+  void logCellEvent() const { log("Z#:5GroupBuyPageContentStaticInfoFunction.onFunction!"); }
+
+  // The preview.
+
+  void showPreview(const DragonSoulData& target) {
+    std::int64_t getExp = 0;
+    for (const int id : selected_) {
+      if (const Soul soul = souls_.owned(id)) getExp += offeredExp(*soul);
+    }
+    const std::int64_t levelsToTop = std::int64_t{target.maxLevel()} - target.level();
+    const std::int64_t getLevel = std::min<std::int64_t>(updateExpBar(target, getExp), levelsToTop);
+
+    view().setText("mExp", expText(target, getExp, getLevel == levelsToTop));
+    view().setColor("mExp", getExp > 0 ? kGainColor : kWhite);
+    setBlinking("mExp", getExp > 0);
+    updateLevel(getLevel);
+    updateAttribute(target, getLevel);
+  }
+
+  /// Gives the levels gained.
+  int updateExpBar(const DragonSoulData& target, std::int64_t getExp) {
+    if (!view().node("mExpBar")) return 0;
+    const LevelWalk walk = walkLevels(target, getExp);
+    setBlinking("mExpBar", getExp > 0);
+    view().setScaleX("mExpBar", walk.fill);
+    return walk.levels;
+  }
+
+  void updateLevel(std::int64_t getLevel) {
+    view().setText("mAddlevel", fmt::format("+{}", getLevel));
+    view().setColor("mAddlevel", getLevel > 0 ? kGainColor : kWhite);
+    view().setVisible("mAddlevel", getLevel > 0);
+    setBlinking("mAddlevel", false);
+    setBlinking("mAddlevel", getLevel > 0);
+  }
+
+  void updateAttribute(const DragonSoulData& target, std::int64_t getLevel) {
+    for (int number = 0; const auto& attribute : readAttributes(target.getAttribute())) {
+      const std::string label = numbered("mAddAttributeNum", ++number);
+      const double gain = attribute ? target.getGrouthByKey(attribute->type) * static_cast<double>(getLevel) : 0;
+      const bool shown = gain != 0 && !isAtTopLevel(target);
+      view().setText(label, "+" + (attribute ? host().resources.attrValToString(attribute->type, gain) : ""));
+      view().setVisible(label, shown);
+      setBlinking(label, shown);
+    }
+  }
+
+  void setBlinking(std::string_view variable, bool blinking) {
+    Node* node = view().node(variable);
+    if (!node) return;
+    if (blinking) return host().animations.fadeInAndOut(*node, kBlinkSeconds);
+    node->stopAllActions();
+    node->setOpacity(255);
+  }
+
+  // Swallowing.
+
+  void onUpgrade() {
+    if (selected_.empty()) return;
+    sent_ = selected_;
+    OPDragonSoulStrength request;
+    request.set_dragonsoulid(state_.upgradeId);
+    request.mutable_swallowdragonsoulid()->Add(sent_.begin(), sent_.end());
+    send(OPCODE_DRAGONSOUL_STRENGTH_C, request);
+  }
+
+  void onPacketError() override { sent_.clear(); }
+
+  /// The host has taken the reply, which does not name the souls swallowed.
+  void onGameMessage() {
+    if (!sent_.empty()) selected_.clear();
+    for (const int id : std::exchange(sent_, {})) souls_.store().removeDragonSoulInfoById(id);
+    refresh();
+  }
+
+  void onAllCancel() {
+    selected_.clear();
+    refresh();
+  }
+
+  void onClose() {
+    close();
+    onAllCancel();
+  }
+
+  UpgradeState& state_ = layer().state<UpgradeState>();
+  DragonSoulUpgradeVar& lists_ = layer().state<DragonSoulUpgradeVar>();
+  SoulIds& selected_ = lists_.selectedDragonSoulIds;
+  SoulIds sent_;  ///< The souls of the request under way.
+  Souls souls_{layer()};
+  List<int> grid_{*this, soulGrid("mContent", kCellWidthFactor), lists_.showDragonSoulIds};
+};
+
+}  // namespace
+
+void installUpgradePage(FeatureLayer& layer) { layer.definePage<DragonSoulUpgrade>("DragonSoulUpgrade"); }
+
+}  // namespace qel::dragonsoul

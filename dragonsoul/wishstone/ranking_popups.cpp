@@ -1,0 +1,109 @@
+// The Wishstone event's contribution ranking, and the rewards of its ranks.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "dragonsoul/wishstone/data.h"
+#include "dragonsoul/wishstone/install.h"
+#include "framework/lists/list.h"
+#include "framework/page/common_page.h"
+
+namespace qel::dragonsoul {
+namespace {
+
+constexpr Request<OPGetWishstoneRankInfo> OPCODE_WISHSTONECOLLECTERANK_INFO_C{30903};
+constexpr Reply<OPGetWishstoneRankInfoRet> OPCODE_WISHSTONECOLLECTERANK_INFO_S{30904};
+
+constexpr int kBadges = 3;
+
+ListOptions bottomUpList(std::string scrollView, std::string rowLayout) {
+  return {.scrollView = std::move(scrollView),
+          .rowLayout = std::move(rowLayout),
+          .order = ListOrder::FirstToLast,
+          .index = RowIndex::PositionFromZero,
+          .recalculate = true,
+          .swallow = true};
+}
+
+/// The first three ranks get the sprite of the label's name and their number; any other is shown on the label.
+void drawRank(const Row& row, std::string_view label, const TextArg& rank) {
+  const int number = toInt(rank.view()).value_or(0);
+  const bool hasBadge = number >= 1 && number <= kBadges;
+  for (int badge = 1; badge <= kBadges; ++badge) row.setVisible(numbered(label, badge), badge == number);
+  row.setVisible(label, !hasBadge);
+  if (!hasBadge) row.setText(label, rank);
+}
+
+class RankingShowPage final : public CommonPage {
+ public:
+  explicit RankingShowPage(const PageContext& context)
+      : CommonPage(context, {.ptxiFile = "WorldCollectRankingPopUp.ptxi"}) {
+    onButton("onReturn", [this] { mainFrame().popPage(name()); });
+    onButton("onRankingsReward", [this] { mainFrame().pushPage("WishstoneCollectedRewardPage"); });
+    onReply(OPCODE_WISHSTONECOLLECTERANK_INFO_S, &RankingShowPage::onRanking);
+    list_.onDraw(&RankingShowPage::drawRow);
+  }
+
+ private:
+  void onEnter() override {
+    registerPacket();
+    send(OPCODE_WISHSTONECOLLECTERANK_INFO_C, data_.request<OPGetWishstoneRankInfo>());
+  }
+
+  void onRanking(OPGetWishstoneRankInfoRet&& reply) {
+    OPGetWishstoneRankInfoRet& ranking = data_.WishstoneRankInfo = std::move(reply);
+    auto& rows = *ranking.mutable_rankitem();
+    std::stable_sort(rows.pointer_begin(), rows.pointer_end(),
+                     [](const auto* a, const auto* b) { return a->rank() > b->rank(); });
+    view().setText("mStateRanking", ranking.myrank());
+    view().setText("mYouContributionNum", ranking.mytotalcredit());
+    list_.rebuildAllItem();
+  }
+
+  void drawRow(const Row& row, const WishstoneRankItem& item) {
+    drawRank(row, "mRanking", item.rank());
+    if (!row.label("mPlayName") || !row.label("mContributionNum")) return;
+    row.setText("mPlayName", item.playername());
+    row.setText("mContributionNum", item.credit());
+  }
+
+  WishstoneCollectedData& data_ = layer().state<WishstoneCollectedData>();
+  List<WishstoneRankItem> list_{*this, bottomUpList("mRankingConent", "WorldCollectRankingContent.ptxi"),
+                                data_.WishstoneRankInfo.rankitem()};
+};
+
+class WishstoneCollectedRewardPage final : public CommonPage {
+ public:
+  explicit WishstoneCollectedRewardPage(const PageContext& context)
+      : CommonPage(context, {.ptxiFile = "WorldCollectRankingRPopUp.ptxi"}) {
+    onButton("onBack", [this] { mainFrame().popPage(name()); });
+    list_.onDraw(&WishstoneCollectedRewardPage::drawRow);
+    list_.onButtons("onRewardQuality", [this](const AwardItem& tier, int slot) {
+      rewards().showResInfoByRewardContent(tier.awardsstr(), slot);
+    });
+  }
+
+ private:
+  void onEnter() override {
+    std::ranges::stable_sort(tiers_, std::greater{}, &AwardItem::itemid);
+    list_.rebuildAllItem();
+  }
+
+  void drawRow(const Row& row, const AwardItem& tier) {
+    drawRank(row, "mRankingRNum", tier.itemtext());
+    rewards().setRewardContainerRender(getResTable(tier.awardsstr()), row, kWishstoneRewardSlots);
+  }
+
+  std::vector<AwardItem>& tiers_ = layer().state<WishstoneCollectedData>().WishstoneRewardInfo;
+  List<AwardItem> list_{*this, bottomUpList("mRankingRContent", "WorldCollectRankingRContent.ptxi"), tiers_};
+};
+
+}  // namespace
+
+void installWishstoneRanking(FeatureLayer& layer) {
+  layer.definePage<RankingShowPage>("RankingShowPage");
+  layer.definePage<WishstoneCollectedRewardPage>("WishstoneCollectedRewardPage");
+}
+
+}  // namespace qel::dragonsoul
