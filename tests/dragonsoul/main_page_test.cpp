@@ -1,0 +1,236 @@
+#include "standin/scene/scene_node.h"
+#include "tests/dragonsoul/soul_test.h"
+
+namespace qel {
+namespace {
+
+constexpr auto kWonSoul = "dragonSoul { id: 90 itemid: 2 level: 1 }";
+
+struct SoulMainPageTest : SoulTest {
+  SoulMainPageTest() {
+    setTable("dragonpool.txt", "id\tgoldCost\n1\t100\n2\t200\n2\t999\n5\t500\n6\t600\n");
+    setSetting("DragonSoulFlyTime", "18");
+    setSetting("AstrologyStarMoveTime", "1");
+    setSetting("GetOneDragonSoulClose", "5");
+  }
+
+  void enter(int stage = 1) {
+    store();
+    show("DragonSoulPage");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("50115")));
+    reply(50116, fmt::format("stage: {}", stage));
+  }
+
+  void draw(std::string_view button, std::string_view rewards) {
+    tap(button);
+    EXPECT_TRUE(blocked());
+    reply(50104, fmt::format("stage: 2 rewards {{ {} }}", rewards));
+    sent();
+  }
+};
+
+TEST_F(SoulMainPageTest, TheEntryNeedsTheLevel) {
+  player().level = 24;
+  tap("龙魂");
+  EXPECT_THAT(notices(), ElementsAre("@DragonSoulOpenMessage"));
+  EXPECT_FALSE(isOpen("DragonSoulPage"));
+  player().level = 25;
+  tap("龙魂");
+  EXPECT_TRUE(isOpen("DragonSoulPage"));
+}
+
+TEST_F(SoulMainPageTest, TheStageShowsAtOnceOnEntryAndAfterItsAnimationOnAChange) {
+  player().viplevel = 5;
+  enter(2);
+  EXPECT_EQ(text("mExtractionPriceNum"), "200");
+  EXPECT_EQ(timeline(), "Ani_Stand");
+  EXPECT_TRUE(visible("mDragonSoulExp2"));
+  EXPECT_FALSE(visible("mDragonSoulExp3") || visible("mVip5Pic"));
+
+  tap("onPromoteEnergy");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("50113")));
+  player().goldcoins = 4800;
+  reply(50114, "stage: 6");
+  EXPECT_TRUE(visible("mDragonSoulAniA2") && visible("mDragonSoulAniB6"));
+  EXPECT_EQ(text("mExpLevel"), "2");
+  EXPECT_EQ(text("mGold"), "4800");
+  wait(1);
+  EXPECT_TRUE(visible("mDragonSoulAniA6") && visible("mVip5Pic"));
+  EXPECT_FALSE(visible("mDragonSoulAniA2") || visible("mDragonSoulAniB6"));
+  EXPECT_EQ(text("mExtractionPriceNum"), "600");
+
+  tap("onPromoteEnergy");
+  EXPECT_THAT(notices(), ElementsAre("@YouPowerIsTooHigh"));
+  player().goldcoins = 199;
+  tap("onPromoteEnergy");
+  EXPECT_TRUE(isOpen("RechargePage"));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(SoulMainPageTest, BelowVipFiveThereIsNoPowerUp) {
+  player().viplevel = 4;
+  enter(6);
+  EXPECT_FALSE(canTap("onPromoteEnergy") || visible("mVip5Pic"));
+}
+
+TEST_F(SoulMainPageTest, ADrawNeedsOneFreePlaceAndOnePrice) {
+  const struct {
+    int souls, silver, stage;
+    const char* refusal;
+  } cases[] = {{100, 0, 1, "@DragonSoulBagFull"},
+               {99, 99, 1, "@BUYNotEnoughDorun"},
+               {99, 100, 1, nullptr},
+               {0, 0, 2147483647, nullptr}};
+  for (const auto& each : cases) {
+    enter(each.stage);
+    holdMany(each.souls);
+    player().silvercoins = each.silver;
+    tap("onExtractionTimes");
+    EXPECT_EQ(notices(), each.refusal ? Lines{each.refusal} : Lines{});
+    EXPECT_EQ(sent(), each.refusal ? Lines{} : Lines{"50103 times: 10"});
+    EXPECT_EQ(blocked(), !each.refusal);
+    replyBytes(9999, "");
+    EXPECT_FALSE(blocked());
+  }
+}
+
+TEST_F(SoulMainPageTest, ALostOrUnreadableDrawLiftsTheBlocker) {
+  enter();
+  for (const auto failure : {Failure::SendFailed, Failure::ConnectFailed, Failure::Timeout, Failure::PacketError}) {
+    tap("onExtraction");
+    fail(failure);
+    EXPECT_FALSE(blocked());
+  }
+  tap("onExtraction");
+  replyBytes(50104, "\xff");
+  EXPECT_FALSE(blocked());
+}
+
+TEST_F(SoulMainPageTest, ASoulFliesIntoTheGridAndIsNamed) {
+  holdMany(12);
+  enter();
+  draw("onExtraction", fmt::format("{} dragonSoulFragment: 230", kWonSoul));
+  EXPECT_EQ(text("mFragmentNum"), "230");
+  wait(1.9);
+  EXPECT_TRUE(blocked());
+  EXPECT_EQ(rowKeys().size(), 12U);
+  wait(1.3);
+  EXPECT_FALSE(blocked());
+  EXPECT_THAT(notices(), ElementsAre(tr("@getDrgonSoulFragment", {"1"})));
+  EXPECT_EQ(text("mDragonSoulName"), "A-soul");
+  EXPECT_EQ(color("mDragonSoulName"), qualityColor(2));
+  wait(5.1);
+  EXPECT_FALSE(isOpen("DragonSoulGetPopup"));
+  EXPECT_EQ(row(13).text("mItemName"), "A-soul");
+}
+
+TEST_F(SoulMainPageTest, TheFlightEndsOnTheCellThatTheSoulGets) {
+  for (const auto& [souls, cell] : {std::pair{3, 4}, std::pair{12, 13}, std::pair{20, 20}}) {
+    holdMany(souls);
+    enter();
+    draw("onExtraction", kWonSoul);
+    wait(2.5);
+    const auto flying = standin::SceneNode::of(*node("mDragonSoulSprite").getParent()).children().back();
+    const Node& stage = *flying->getParent();
+    wait(1);
+    tap("onClose");
+    const Point corner = stage.convertToWorldSpace(flying->getPosition());
+    const Point middle = row(cell).container().convertToWorldSpace({57.5F, 65});
+    EXPECT_NEAR(corner.x + flying->getContentSize().width / 2, middle.x, 0.01) << souls;
+    EXPECT_NEAR(corner.y + flying->getContentSize().height / 2, middle.y, 0.01) << souls;
+  }
+}
+
+TEST_F(SoulMainPageTest, ASkippedSecondAndAMissingIconStillEndTheFlight) {
+  enter();
+  draw("onExtraction", "dragonSoul { id: 90 itemid: 5 level: 1 }");
+  set("timer.DragonSoulFlyTime", 10);
+  wait(1.2);
+  EXPECT_FALSE(blocked());
+  EXPECT_EQ(text("mDragonSoulName"), "Odd");
+}
+
+TEST_F(SoulMainPageTest, NothingFliesForAnEmptyDrawOrAnUnknownSoul) {
+  enter();
+  for (const char* rewards : {"dragonSoulFragment: 0", "dragonSoul { id: 90 itemid: 77 }"}) {
+    draw("onExtraction", rewards);
+    EXPECT_FALSE(blocked());
+    wait(5);
+    EXPECT_THAT(pages(), ElementsAre("DragonSoulPage"));
+  }
+}
+
+TEST_F(SoulMainPageTest, AFlightDoesNotOutliveItsVisit) {
+  for (const double leaveAfter : {0.5, 2.5}) {
+    enter();
+    draw("onExtraction", kWonSoul);
+    wait(leaveAfter);
+    enter();
+    wait(4);
+    EXPECT_FALSE(isOpen("DragonSoulGetPopup"));
+    host().mainFrame.hideNoTouch();
+  }
+}
+
+TEST_F(SoulMainPageTest, TenDrawsAreListedOnAPanelThatFitsThem) {
+  enter();
+  std::string twelve;
+  for (int i = 0; i < 12; ++i) twelve += "reward { itemType: 70000 itemId: 3 } ";
+  draw("onExtractionTimes", twelve);
+  const float full = node("mMessagePic").getContentSize().height;
+  EXPECT_EQ(text("mDragonSoulName10"), "B-soul");
+  tap("onClose");
+
+  draw("onExtractionTimes", fmt::format("{} reward {{ itemType: 10000 }} reward {{ itemType: 11001 }} "
+                                        "reward {{ itemType: 70000 itemId: 2 }} reward {{ itemType: 70000 }}",
+                                        kWonSoul));
+  EXPECT_EQ(text("mDragonSoulName1"), tr("@DragonSoulFragment"));
+  EXPECT_EQ(color("mDragonSoulName1"), qualityColor(1));
+  EXPECT_EQ(color("mDragonSoulName3"), qualityColor(2));
+  EXPECT_FALSE(visible("mDragonSoulName2") || visible("mDragonSoulName4") || visible("mDragonSoulName5"));
+  EXPECT_FLOAT_EQ(node("mMessagePic").getContentSize().height, full / 2);
+  EXPECT_THAT(page("DragonSoulPage").rowKeys(), ElementsAre(1));
+}
+
+TEST_F(SoulMainPageTest, TheGridOpensOnTheNextSlot) {
+  constexpr float w = 115;
+  constexpr float h = 130;
+  const struct {
+    int souls;
+    Size content;
+    float offset;
+  } cases[] = {{0, {0, 0}, 2 * h}, {3, {w, h}, h},       {0, {w, h}, h},
+               {5, {w, 2 * h}, 0}, {12, {w, 3 * h}, 0}, {25, {w, 5 * h}, -h}};
+  for (const auto& each : cases) {
+    holdMany(each.souls);
+    enter();
+    EXPECT_EQ(scrollView("mDragonSoulShow").getContentSize(), each.content) << each.souls;
+    EXPECT_EQ(scrollView("mDragonSoulShow").getContentOffset().y, each.offset) << each.souls;
+  }
+  frames(2);
+  EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0U);
+  row(1).tap("onDragonSoulContent");
+  EXPECT_EQ(board("DragonSoulCommonId"), "6");
+}
+
+TEST_F(SoulMainPageTest, OnlyPagesThatChangeSoulsRebuildTheGrid) {
+  enter();
+  hold(1, 1);
+  post(MsgMainFramePopPage{"DragonSoulGetTenPopup"});
+  EXPECT_THAT(rowKeys(), IsEmpty());
+  post(MsgMainFramePopPage{"DragonSoulExchange"});
+  EXPECT_THAT(rowKeys(), ElementsAre(1));
+}
+
+TEST_F(SoulMainPageTest, HelpRowsGrowWithTheirTexts) {
+  setTable("DragonSoulHelp.txt", "title\texplain\nfirst\ta_b_c\nsecond\t" + std::string(46, 'x') + "\n");
+  open("DragonSoulHelpPage");
+  press("qelEnter");
+  EXPECT_EQ(rowAt(0).text("mDSoulExplain"), "a\nb\nc");
+  EXPECT_EQ(rowAt(1).text("mDSoulExplainTielt"), "second");
+  EXPECT_EQ(rowAt(0).node("mTexHeight").getContentSize().height, 24 + 90);
+  EXPECT_EQ(scrollView("mContent").getContentSize(), (Size{600, (64 + 90) + (64 + 30)}));
+}
+
+}  // namespace
+}  // namespace qel

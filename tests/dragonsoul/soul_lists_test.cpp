@@ -1,0 +1,139 @@
+#include "tests/dragonsoul/soul_test.h"
+
+namespace qel {
+namespace {
+
+struct SoulListsTest : SoulTest {
+  SoulListsTest() {
+    hold(11, 2, 1);
+    hold(12, 4, 5);
+    hold(13, 2, 4);
+    hold(14, 1, 2);
+    hold(15, 3);
+    wear(12, 0);
+  }
+
+  void handOff(std::string_view popup, int id) {
+    setBlackBoard("DragonSoulCommonId", std::to_string(id));
+    open(popup);
+  }
+};
+
+TEST_F(SoulListsTest, TheBagListsWornSoulsFirstThenByOrderAndLevel) {
+  set("bag.5.capacity", 4);
+  show("DragonSoulContainer");
+  EXPECT_EQ(text("mContainerNum"), "5/4");
+  EXPECT_THAT(column("mDSoulName"), ElementsAre("C-soul", "S-soul", "B-soul", "A-soul", "A-soul"));
+  EXPECT_THAT(column("mDSoulLevel"), ElementsAre("5", "2", "1", "4", "1"));
+  EXPECT_EQ(rowAt(0).text("mCarriedBy"), "凌云霄");
+  EXPECT_EQ(rowAt(0).image("mDSoulQuality"), "person/u_qD.png");
+  EXPECT_FALSE(rowAt(0).visible("mDSoulExplain2"));
+  EXPECT_EQ(rowAt(1).text("mDSoulExplain2"), "暴击:4%");
+  EXPECT_FALSE(rowAt(2).visible("mDSoulExplain1"));
+
+  rowAt(0).tap("onUpGrade");
+  EXPECT_THAT(notices(), ElementsAre("@DragonSoulMaxLevel"));
+  rowAt(3).tap("onUpGrade");
+  EXPECT_EQ(board("DragonSoulUpGradeId"), "13");
+  holdMany(10'000);
+  tap("onBackBtn");
+  EXPECT_EQ(text("mContainerNum"), "10000/4");
+  EXPECT_EQ(rowViews(), 12);
+}
+
+TEST_F(SoulListsTest, ABrokenAttributeIsLoggedAndHidden) {
+  holdMany(0);
+  hold(1, 5);
+  show("DragonSoulContainer");
+  EXPECT_THAT(log(), Contains("error----------------5"));
+  EXPECT_FALSE(row(1).visible("mDSoulExplain1"));
+  EXPECT_EQ(row(1).text("mDSoulExplain2"), "物防:20");
+}
+
+TEST_F(SoulListsTest, TheReadOnlyPopupShowsTheSoulAndClearsTheHandOff) {
+  for (const int flag : {19, 20}) {
+    host().blackBoard.ShowEquip = 3;
+    setBlackBoard("DragonSoulCommonFlag", std::to_string(flag));
+    handOff("DragonSoulCommonInfo", 14);
+    EXPECT_EQ(text("mLevel"), "2/5");
+    EXPECT_EQ(text("mQualityNum"), "S");
+    EXPECT_EQ(color("mQualityNum"), qualityColor(1));
+    EXPECT_TRUE(visible("mStar5"));
+    EXPECT_EQ(text("mAttributeTex1"), "攻击");
+    EXPECT_EQ(text("mAttributeNum2"), "4%");
+    tap("onClose");
+    EXPECT_EQ(host().blackBoard.ShowEquip, flag == 20 ? 0 : 3);
+    EXPECT_EQ(board("DragonSoulCommonFlag") + board("DragonSoulCommonId"), "");
+  }
+}
+
+TEST_F(SoulListsTest, TheUpgradeButtonNeedsASoulBelowItsTop) {
+  constexpr auto kPopup = "DragonSoulCommonInfoWithUpgrade";
+  handOff(kPopup, 12);
+  EXPECT_FALSE(visible("mStar2") || visible("mAttributeTex2") || visible("mWithReplacementNode"));
+  tap("onUpgrade");
+  EXPECT_THAT(notices(), ElementsAre("@DragonSoulMaxLevel"));
+  store().dragonSouls.erase(12);
+  tap("onUpgrade");
+  EXPECT_THAT(notices(), IsEmpty());
+  tap("onReplacement");
+
+  handOff(kPopup, 11);
+  messages();
+  tap("onUpgrade");
+  EXPECT_THAT(messages(), ElementsAre("PushPage DragonSoulUpgrade", fmt::format("PopPage {}", kPopup)));
+  EXPECT_EQ(board("DragonSoulUpGradeId"), "11");
+}
+
+TEST_F(SoulListsTest, AWornSoulIsReplaced) {
+  wear(15, 2);
+  setBlackBoard("ShowDragonSoulId", "15");
+  setBlackBoard("TheDragonInBattleInfoIndex", "2");
+  setBlackBoard("TheDragonInBattleInfoEquipIndex", "3");
+  open("DragonSoulExplainPage");
+  tap("onClose");
+  host().blackBoard.delVarible("ShowDragonSoulId");
+  open("DragonSoulExplainPage");
+  EXPECT_EQ(text("mType"), "B-soul");
+
+  tap("onReplacement");
+  EXPECT_THAT(column("mDSoulLevel"), ElementsAre("5", "2", "4", "1"));
+  row(2).tap("onEquipment");
+  EXPECT_THAT(sent(), ElementsAre("50109 id: 14 soulOnBattleIndex: 3 battleposition: 2"));
+  post(MsgMainFrameRefreshPage{"DragonSoulPage"});
+  EXPECT_TRUE(isOpen("DragonSoulEquip"));
+  reply(50110, "battle { position: 2 dragonSouls { position: 3 dragonSoulId: 14 } }");
+  EXPECT_THAT(pages(), ElementsAre("TeamPage"));
+  EXPECT_EQ(board("GoToTeamPageIsShowEquip"), "0");
+  EXPECT_EQ(host().dragonSouls.store.getUserDragonSoulIdsNotEquipedOnThisDisciple(2), "11_12_13_15");
+}
+
+TEST_F(SoulListsTest, TheEquipPageFallsBackToTheFirstPlace) {
+  show("DragonSoulEquip");
+  EXPECT_THAT(log(), Contains("---------------------error------------------error").Times(2));
+  row(1).tap("onEquipment");
+  EXPECT_THAT(sent(), ElementsAre("50109 id: 14 soulOnBattleIndex: 0 battleposition: 0"));
+}
+
+TEST_F(SoulListsTest, FragmentsBuyWhatTheyCover) {
+  player().dragonSoulFragment = 200;
+  open("DragonSoulExchange");
+  EXPECT_THAT(column("mConsumptionFragNum"), ElementsAre("201", "80", "200"));
+  EXPECT_FALSE(row(1).enabled("mExchange"));
+  EXPECT_TRUE(row(3).enabled("mExchange"));
+  row(1).tap("onDSoulPic");
+  EXPECT_EQ(text("mDragonSoulName"), "S-soul");
+  tap("onClose");
+
+  row(2).tap("onExchange");
+  EXPECT_THAT(sent(), ElementsAre("50107 id: 3"));
+  reply(50108, "reward { dragonSoulFragment: 120 dragonSoul { id: 16 itemid: 3 level: 1 } }");
+  close("GoodsShowListPage");
+  EXPECT_THAT(held(), HasSubstr("16"));
+  EXPECT_FALSE(row(3).enabled("mExchange"));
+  reply(50108);
+  EXPECT_EQ(page("DragonSoulExchange").text("mDragonFragmentNum"), "120");
+}
+
+}  // namespace
+}  // namespace qel

@@ -1,0 +1,158 @@
+#include "tests/dragonsoul/soul_test.h"
+
+namespace qel {
+namespace {
+
+/// Soul 1 is upgraded. The cells show, in order, the souls 5 and 4 (C), 6 (B), 3 (A) and 7 (S); soul 2 is worn.
+struct SoulUpgradeTest : SoulTest {
+  SoulUpgradeTest() {
+    hold(1, 1, 1, 10);
+    hold(2, 4);
+    wear(2, 0);
+    hold(3, 2);
+    hold(4, 4, 3, 7);
+    hold(5, 4);
+    hold(6, 3);
+    hold(7, 1);
+  }
+
+  void upgrade(int id) {
+    setBlackBoard("DragonSoulUpGradeId", std::to_string(id));
+    open("DragonSoulUpgrade");
+    frames();
+  }
+
+  void toggle(std::initializer_list<int> cells) {
+    for (const int cell : cells) row(cell).tap("onDragonSoulContent");
+    frames();
+  }
+
+  void batch(std::initializer_list<const char*> buttons) {
+    tap("onBatchChoice");
+    for (const char* button : buttons) tap(button);
+    frames();
+  }
+
+  /// What the upgrade button would have swallowed.
+  void expectRequest(int target, std::initializer_list<int> swallowed) {
+    std::string request = fmt::format("50105 dragonSoulId: {}", target);
+    for (const int id : swallowed) request += fmt::format(" swallowDragonSoulId: {}", id);
+    tap("onRankingsReward");
+    EXPECT_EQ(sent(), swallowed.size() > 0 ? Lines{request} : Lines{});
+  }
+};
+
+TEST_F(SoulUpgradeTest, TheChosenSoulsAreSwallowed) {
+  upgrade(1);
+  EXPECT_THAT(column("mItemName"), ElementsAre("C-soul", "C-soul", "B-soul", "A-soul", "S-soul"));
+  expectRequest(1, {});
+  toggle({4, 3, 1, 2, 3});
+  EXPECT_TRUE(row(4).visible("mSelectSprite"));
+  EXPECT_FALSE(row(3).visible("mSelectSprite"));
+  expectRequest(1, {3, 5, 4});
+  toggle({3});
+  reply(50106, "dragonSoul { id: 1 level: 3 exp: 207 }");
+  frames();
+  EXPECT_EQ(held(), "1_2_6_7");
+  EXPECT_EQ(text("mLevel"), "3");
+  EXPECT_EQ(text("mAttributeNum1"), "60");
+  EXPECT_EQ(text("mExp"), "207/300");
+  expectRequest(1, {});
+}
+
+TEST_F(SoulUpgradeTest, ThePreviewWalksTheLevels) {
+  const struct {
+    int cell;
+    const char* exp;
+    float fill;
+    const char* levels;
+    const char* attack;
+  } cases[] = {{1, "30/100", 0.3F, nullptr, nullptr},
+               {4, "160/100", 1, "+1", "+10"},
+               {2, "337/100", 1, "+2", "+20"},
+               {5, "5010/100", 1, "+3", "+30"}};
+  upgrade(1);
+  for (const auto& each : cases) {
+    toggle({each.cell});
+    EXPECT_EQ(text("mExp"), each.exp);
+    EXPECT_EQ(color("mExp"), (Color3B{0, 150, 0}));
+    EXPECT_FLOAT_EQ(node("mExpBar").getScaleX(), each.fill);
+    EXPECT_EQ(visible("mAddlevel") ? text("mAddlevel") : "", each.levels ? each.levels : "");
+    EXPECT_EQ(visible("mAddAttributeNum1") ? text("mAddAttributeNum1") : "", each.attack ? each.attack : "");
+    EXPECT_FALSE(visible("mAddAttributeNum2"));
+    EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0U);
+    toggle({each.cell});
+  }
+  EXPECT_EQ(text("mExp"), "10/100");
+  EXPECT_EQ(color("mExp"), Color3B{});
+  EXPECT_FALSE(visible("mAddlevel") || visible("mAddAttributeNum1"));
+}
+
+TEST_F(SoulUpgradeTest, ExtremeSoulsAndMissingTargetsAreHarmless) {
+  open("DragonSoulUpgrade");
+  frames();
+  EXPECT_THAT(rowKeys(), IsEmpty());
+  hold(1, 1, 2147483647, 2147483647);
+  hold(5, 4, 2147483647, 2147483647);
+  upgrade(1);
+  toggle({2});
+  EXPECT_EQ(text("mExp"), "4294968314/---");
+  EXPECT_FALSE(visible("mAddlevel") || visible("mAddAttributeNum1"));
+}
+
+TEST_F(SoulUpgradeTest, ARefreshRemovesOnlyWhatARequestUnderWayHasSent) {
+  upgrade(1);
+  toggle({1});
+  post(MsgMainFrameRefreshPage{"Any"});
+  expectRequest(1, {5});
+  fail(Failure::Timeout);
+  post(MsgMainFrameRefreshPage{"Any"});
+  expectRequest(1, {5});
+  press("qelExit");
+  press("qelEnter");
+  post(MsgMainFrameRefreshPage{"Any"});
+  EXPECT_EQ(held(), "1_2_3_4_5_6_7");
+}
+
+TEST_F(SoulUpgradeTest, AnOldSelectionLosesTheNewTargetAndWornSouls) {
+  upgrade(1);
+  toggle({4, 1, 2, 3});
+  close("DragonSoulUpgrade");
+  wear(4, 1);
+  upgrade(5);
+  expectRequest(5, {3, 6});
+  tap("onBackBtn");
+  upgrade(5);
+  expectRequest(5, {});
+}
+
+TEST_F(SoulUpgradeTest, TheBatchPopupAddsAndDropsByQuality) {
+  upgrade(1);
+  toggle({5, 2});
+  batch({"onChooseStart1", "onClose"});
+  batch({"onConfirm"});
+  expectRequest(1, {7, 4});
+  batch({"onChooseStart1", "onChooseStart2", "onChooseStart3", "onConfirm"});
+  EXPECT_TRUE(row(1).visible("mSelectSprite"));
+  EXPECT_FALSE(host().blackBoard.getVaribleAsBool("DragonSoulUpGradeRefresh"));
+  expectRequest(1, {7, 4, 5, 6, 3});
+  batch({"onChooseStart2", "onChooseStart3", "onAllCancel"});
+  expectRequest(1, {7, 3});
+  tap("onAllCancel");
+  expectRequest(1, {});
+}
+
+TEST_F(SoulUpgradeTest, TheGridHoldsItsCellsAndFewViews) {
+  holdMany(1);
+  upgrade(1);
+  ScrollView& empty = scrollView("mContent");
+  EXPECT_EQ(empty.getContentSize(), (Size{115 * 0.95F, 130}));
+  EXPECT_EQ(empty.getContentOffset().y, empty.getViewSize().height - 130);
+  holdMany(10'001);
+  upgrade(1);
+  EXPECT_EQ(scrollView("mContent").getContentOffset().y, 0);
+  EXPECT_EQ(rowViews(), 55);
+}
+
+}  // namespace
+}  // namespace qel
