@@ -60,7 +60,7 @@ class DragonSoulPageInfo final : public Page {
     onReply(OPCODE_DRAGON_SOUL_EXTRACT_S, &DragonSoulPageInfo::onDrawn);
     onReply(OPCODE_GET_ALL_DRAGON_SOULS_S);
     onReply(OPCODE_DRAGONSOUL_ENTER_S, &DragonSoulPageInfo::onEntered);
-    onReply(OPCODE_DRAGONSOUL_UPSTAGE_S, [this](const OPUpDragonSoulStageLevelRet& up) { changeStage(up.stage()); });
+    onReply(OPCODE_DRAGONSOUL_UPSTAGE_S, [this](const OPUpDragonSoulStageLevelRet& up) { runBoomAnimation(up.stage()); });
     onReply(OPCODE_ERROR_MSG, &DragonSoulPageInfo::onPacketError);
     for (const char* popup : {"GoodsShowListPage", "DragonSoulUpgrade", "DragonSoulExchange"}) {
       onPageClosed(popup, [this] { latest_.refreshPage(); });
@@ -103,8 +103,7 @@ class DragonSoulPageInfo final : public Page {
   void onEntered(const OPEnterDragonSoulRet& reply) {
     state_.currentLevel = reply.stage();
     setCurrentLevel();
-    showStageNodes(state_.currentLevel);
-    view().runAnimation("Ani_Stand");
+    runStandAnimation();
     latest_.refreshPage();
   }
 
@@ -121,7 +120,7 @@ class DragonSoulPageInfo final : public Page {
   }
 
   void onDrawn(const OPDragonSoulExtractRet& reply) {
-    changeStage(reply.stage());
+    runBoomAnimation(reply.stage());
     showPrice();
     state_.isRequestOneTime ? takeOne(reply.rewards()) : takeTen(reply.rewards());
   }
@@ -153,8 +152,13 @@ class DragonSoulPageInfo final : public Page {
     send(OPCODE_DRAGONSOUL_UPSTAGE_C, {});
   }
 
-  /// The stage's display follows at the end of the animation.
-  void changeStage(int stage) {
+  void runStandAnimation() {
+    showStageNodes(state_.currentLevel);
+    view().runAnimation("Ani_Stand");
+  }
+
+  /// Takes the new stage, whose display follows at the end of the animation.
+  void runBoomAnimation(int stage) {
     showStageNodes(std::exchange(state_.currentLevel, stage), stage);
     view().runAnimation("Ani_Boom");
   }
