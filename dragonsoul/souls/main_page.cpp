@@ -60,7 +60,8 @@ class DragonSoulPageInfo final : public Page {
     onReply(OPCODE_DRAGON_SOUL_EXTRACT_S, &DragonSoulPageInfo::onDrawn);
     onReply(OPCODE_GET_ALL_DRAGON_SOULS_S);
     onReply(OPCODE_DRAGONSOUL_ENTER_S, &DragonSoulPageInfo::onEntered);
-    onReply(OPCODE_DRAGONSOUL_UPSTAGE_S, [this](const OPUpDragonSoulStageLevelRet& up) { runBoomAnimation(up.stage()); });
+    onReply(OPCODE_DRAGONSOUL_UPSTAGE_S,
+            [this](const OPUpDragonSoulStageLevelRet& up) { runBoomAnimation(up.stage()); });
     onReply(OPCODE_ERROR_MSG, &DragonSoulPageInfo::onPacketError);
     for (const char* popup : {"GoodsShowListPage", "DragonSoulUpgrade", "DragonSoulExchange"}) {
       onPageClosed(popup, [this] { latest_.refreshPage(); });

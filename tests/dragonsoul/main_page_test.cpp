@@ -199,7 +199,7 @@ TEST_F(SoulMainPageTest, TheGridOpensOnTheNextSlot) {
     int souls;
     Size content;
     float offset;
-  } cases[] = {{0, {0, 0}, 2 * h}, {3, {w, h}, h},       {0, {w, h}, h},
+  } cases[] = {{0, {0, 0}, 2 * h}, {3, {w, h}, h},      {0, {w, h}, h},
                {5, {w, 2 * h}, 0}, {12, {w, 3 * h}, 0}, {25, {w, 5 * h}, -h}};
   for (const auto& each : cases) {
     holdMany(each.souls);

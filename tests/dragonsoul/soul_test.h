@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include "dragonsoul/install.h"
-#include "standin/services/services.h"
 #include "standin/services/sample.h"
+#include "standin/services/services.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

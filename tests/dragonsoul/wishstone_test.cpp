@@ -80,8 +80,9 @@ TEST_F(WishstoneTest, AClaimUpdatesItsOwnOrb) {
   tap("onReceiveReward");
   EXPECT_THAT(sent(), ElementsAre("30907 wishstoneId: 2"));
   tap("onLeft");
-  reply(30908, "userReward { goldCoins: 7 } Wishstone { curWishstoneId: 2 rewardState: 2 wishstoneState: 2 "
-               "luckyPlayerName: 'Me' }");
+  reply(30908,
+        "userReward { goldCoins: 7 } Wishstone { curWishstoneId: 2 rewardState: 2 wishstoneState: 2 "
+        "luckyPlayerName: 'Me' }");
   EXPECT_EQ(player().goldcoins, 7);
   EXPECT_EQ(text("mTitle"), tr("@RewardTitle"));
   tap("onClose");
@@ -119,8 +120,9 @@ TEST_F(WishstoneTest, MissingEventDataIsNotDrawn) {
 
 TEST_F(WishstoneTest, TheRankingAndItsTiersReadFromTheBest) {
   eventState(1);
-  reply(30906, "awardItems { itemId: 3 itemText: '3-9' } awardItems { itemId: 1 itemText: '1' "
-               "awardsStr: 'x,61000_10001_1' } awardItems { itemId: 2 itemText: '2' }");
+  reply(30906,
+        "awardItems { itemId: 3 itemText: '3-9' } awardItems { itemId: 1 itemText: '1' "
+        "awardsStr: 'x,61000_10001_1' } awardItems { itemId: 2 itemText: '2' }");
   sent();
   tap("onRanking");
   EXPECT_THAT(sent(), ElementsAre("30903 termId: 9"));
