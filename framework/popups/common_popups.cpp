@@ -13,7 +13,7 @@ void CommonPopups::showHelp(HelpRows rows, std::string_view titleKey) const {
 
 void CommonPopups::confirm(std::string message) const {
   layer_.state<CommonPopupPageConfirmAndClose>().mPopMsg = std::move(message);
-  PageManager(layer_.host()).pushPage(CommonPopupPageConfirmAndClose::kPageName);
+  layer_.host().mainFrame.pushPage(CommonPopupPageConfirmAndClose::kPageName);
 }
 
 void CommonPopups::ShowSimpleMessagePage(std::string messageKey, std::function<void(bool)> callback) const {
