@@ -4,6 +4,7 @@
 #include "framework/common/config_table.h"
 #include "framework/lists/list.h"
 #include "helltrial/pages.h"
+#include "helltrial/rules.h"
 #include "helltrial/trial_state.h"
 
 namespace qel::helltrial {

@@ -35,12 +35,16 @@ class HellTrialPage final : public Page {
   }
 
   void onEnter() override {
-    registerPacket();
-    log("HellTrialPage.RegisterPackets");
+    RegisterPackets();
     registerMessages();
     screens_.mainContainer = layer().findPage<Page>(name());
     state_.tables.loadLocalData(host());
     sendLoginPackage();
+  }
+
+  void RegisterPackets() {
+    registerPacket();
+    log("HellTrialPage.RegisterPackets");
   }
 
   void sendLoginPackage() {
@@ -68,8 +72,11 @@ class HellTrialPage final : public Page {
     info_.npcId = run.hidenpcid();
     trialView_.ReLightHundeng();
     writeSkipFlag();
-    if (!trialView_.startGuestTime()) return trialView_.showGuest(false);
-    trialView_.setMysteryIcon(run.isuse());
+    if (trialView_.startGuestTime()) {
+      trialView_.setMysteryIcon(run.isuse());
+    } else {
+      trialView_.showGuest(false);
+    }
   }
 
   void writeSkipFlag() {
@@ -172,13 +179,19 @@ class HellTrialPage final : public Page {
   void onExit() override {
     fights_.endVisit();
     state_.isRunAnimation = false;
-    log("HellTrialPage.UnRegisterPackets");
+    UnRegisterPackets();
+    removeMessages();
     guestTime_.remove();
     emptyHolder(view(), "mFightNodePtx");
     unload(screens_.fightNode);
     screens_.leaveFightScreen(container());
     unload(screens_.starNode);
     emptyHolder(view(), "mSrartNodePtx");
+  }
+
+  void UnRegisterPackets() {
+    removePacket();
+    log("HellTrialPage.UnRegisterPackets");
   }
 
   TrialState& state_ = layer().state<TrialState>();

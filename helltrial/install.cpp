@@ -7,6 +7,7 @@ namespace qel::helltrial {
 void install(FeatureLayer& layer) {
   installHellTrialPage(layer);
   installScreens(layer);
+  installAnimations(layer);
   installPopups(layer);
   installHandbook(layer);
   installRankings(layer);

@@ -7,6 +7,7 @@ namespace qel::helltrial {
 
 void installHellTrialPage(FeatureLayer& layer);
 void installScreens(FeatureLayer& layer);
+void installAnimations(FeatureLayer& layer);
 void installPopups(FeatureLayer& layer);
 void installRankings(FeatureLayer& layer);
 void installHandbook(FeatureLayer& layer);

@@ -1,33 +1,13 @@
-// The pages embedded in the trial page: its two screens, and the fight screen's lamps, warning and guest.
+// The trial page's two screens: the doors before a run, and the ladder during one.
 #include <utility>
 
 #include "framework/common/config_table.h"
+#include "helltrial/embedded_page.h"
 #include "helltrial/pages.h"
 #include "helltrial/trial_fights.h"
 
 namespace qel::helltrial {
 namespace {
-
-/// An embedded page gets no load, so it sets itself up on "qelInit". The trial page takes its replies.
-class EmbeddedPage : public Page {
- protected:
-  using Page::Page;
-
-  void showRanking(HelTrialRankType tab) {
-    state_.currentShowType = tab;
-    mainFrame().pushPage("HelTrialRankPage");
-  }
-
-  void askForHandbook() { send(OPCODE_DIS_TRIAL_HIDE_C, versioned<DisTrialHideInfo>(HelTrialInfo::version)); }
-
-  void onMysteryGuestAppearBtn() {
-    if (!trialView_.isGuestShown()) return askForHandbook();
-    pages().pushPage("HellTrialMysteryConfirm");
-  }
-
-  TrialState& state_ = layer().state<TrialState>();
-  TrialView trialView_{layer()};
-};
 
 struct StartScreenState {
   HelpRows HellTrialHelpConfig;
@@ -107,61 +87,11 @@ class HellTrialMainPage final : public EmbeddedPage {
   TrialFights fights_{layer()};
 };
 
-/// One soul lamp.
-class HellTrialHundengPage final : public EmbeddedPage {
- public:
-  explicit HellTrialHundengPage(const PageContext& context) : EmbeddedPage(context) {}
-
- private:
-  void onInit() override { container().loadPtxiFile("InfernalTestHP.ptxi", true); }
-
-  void onAnimationDone(std::string_view timeline) override {
-    if (timeline == "Boom") trialView_.refresh();
-  }
-};
-
-class HellTrialWarningAnimation final : public EmbeddedPage {
- public:
-  explicit HellTrialWarningAnimation(const PageContext& context) : EmbeddedPage(context) {}
-
- private:
-  void onInit() override { container().loadPtxiFile("WarningAnimation.ptxi"); }
-
-  void onAnimationDone(std::string_view timeline) override {
-    if (timeline != "Warning") return;
-    trialView_.startGuestTime();
-    trialView_.showGuest(true);
-    trialView_.setMysteryIcon(state_.info.isUse.value_or(false));
-    play(state_.screens.mysteryAnimationNode, "MysteryGuestAppearAnimation");
-  }
-};
-
-class HellTrialMysteryAnimation final : public EmbeddedPage {
- public:
-  explicit HellTrialMysteryAnimation(const PageContext& context) : EmbeddedPage(context) {
-    onButton("onMysteryGuestAppearBtn", &HellTrialMysteryAnimation::onMysteryGuestAppearBtn);
-  }
-
- private:
-  void onInit() override { container().loadPtxiFile("InfernalTestBossAni.ptxi", true); }
-
-  void onAnimationDone(std::string_view timeline) override {
-    const bool defeated = timeline == "MysteryGuestDead";
-    if (!defeated && timeline != "MysteryGuestAppearAnimation") return;
-    if (defeated) trialView_.dismissGuest();
-    trialView_.refresh();  // Which also sets the ladder's position.
-    state_.canStartBattleAndReset = true;
-  }
-};
-
 }  // namespace
 
 void installScreens(FeatureLayer& layer) {
   layer.definePage<HellTrialStartPage>("HellTrialStartPage");
   layer.definePage<HellTrialMainPage>("HellTrialMainPage");
-  layer.definePage<HellTrialHundengPage>("HellTrialHundengPage");
-  layer.definePage<HellTrialWarningAnimation>("HellTrialWarningAnimation");
-  layer.definePage<HellTrialMysteryAnimation>("HellTrialMysteryAnimation");
 }
 
 }  // namespace qel::helltrial

@@ -1,16 +1,12 @@
 // What the trial keeps for as long as the game runs. Its page, screens and popups all share it.
 #pragma once
 
-#include <array>
-#include <map>
-#include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "framework/page/page.h"
 #include "helltrial/opcodes.h"
-#include "helltrial/rules.h"
+#include "helltrial/trial_screens.h"
+#include "helltrial/trial_tables.h"
 
 namespace qel::helltrial {
 
@@ -41,55 +37,6 @@ struct HelTrialInfo {
     return disTrialInfoPro ? *disTrialInfoPro : DisTrialInfoPro::default_instance();
   }
 };
-
-struct Guardian {
-  std::string condition;
-  std::string iconpath;
-};
-
-/// In percent.
-struct BonusOffer {
-  double attack = 0;
-  double life = 0;
-  double defence = 0;
-};
-
-struct Guest {
-  std::string icon;
-  std::optional<int> group;  ///< The guardian whose clear condition it shares.
-};
-
-/// The configuration tables, each by its id.
-struct TrialTables {
-  std::map<int, std::string> itemStageData;  ///< A floor's reward text, or "none".
-  std::map<int, Guardian> stageIconData;
-  std::map<int, BonusOffer> DisTrialAttributeConfig;
-  std::map<int, Guest> hideStageConfig;
-
-  /// Reads those that are still empty.
-  void loadLocalData(const Host& host);
-};
-
-/// The trial page and the pages embedded in it. Each is gone between visits.
-struct TrialScreens {
-  std::weak_ptr<Page> mainContainer;
-  std::weak_ptr<Page> starNode;
-  std::weak_ptr<Page> fightNode;
-  // Inside the fight screen.
-  std::weak_ptr<Page> redNode;
-  std::array<std::weak_ptr<Page>, kLamps> soulLight;
-  std::weak_ptr<Page> mysteryAnimationNode;
-
-  /// The fight screen's leaving steps: unloads the pages inside it and empties `container`.
-  void leaveFightScreen(Node& container);
-};
-
-/// Removes whatever is embedded in the holder node.
-void emptyHolder(const View& view, std::string_view holder);
-/// Unloads an embedded page, if it is still there, and forgets it.
-void unload(std::weak_ptr<Page>& embedded);
-/// Runs a timeline of an embedded page, if it is still there.
-void play(const std::weak_ptr<Page>& embedded, std::string_view timeline);
 
 /// The trial ranking's tabs, by their numbers.
 enum class HelTrialRankType { yesterday = 1, today = 2 };

@@ -1,6 +1,7 @@
 // Drawing the trial's two screens from its state.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "helltrial/trial_state.h"

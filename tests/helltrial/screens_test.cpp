@@ -1,3 +1,4 @@
+#include "framework/popups/confirm.h"
 #include "framework/popups/help.h"
 #include "tests/helltrial/trial_fixture.h"
 
@@ -47,6 +48,7 @@ TEST_F(TrialScreensTest, TheStartLockIsFreedWhenNoDoorsWillOpen) {
 TEST_F(TrialScreensTest, AConfirmedResetClosesTheDoorsAndANewRunOpensThem) {
   enter({.more = "remainingCount: 1"});
   tap("onAllExecuteBtn");
+  EXPECT_EQ(layer().state<CommonPopupPageConfirmAndClose>().mPopMsg, tr("@WhetherReset"));
   tap("onClose");
   EXPECT_THAT(sent(), IsEmpty());
   tap("onAllExecuteBtn");

@@ -1,6 +1,4 @@
-#include "helltrial/trial_state.h"
-
-#include <utility>
+#include "helltrial/trial_tables.h"
 
 #include "framework/common/config_table.h"
 
@@ -17,25 +15,6 @@ void TrialTables::loadLocalData(const Host& host) {
   readTableOnce(host, "DisTrialHideConfig.txt", hideStageConfig, [](const TableRow& row) {
     return Guest{row.text(1), row.number(3)};
   });
-}
-
-void TrialScreens::leaveFightScreen(Node& container) {
-  unload(redNode);
-  for (auto& lamp : soulLight) unload(lamp);
-  unload(mysteryAnimationNode);
-  container.removeAllChildren();
-}
-
-void emptyHolder(const View& view, std::string_view holder) {
-  if (Node* node = view.node(holder)) node->removeAllChildren();
-}
-
-void unload(std::weak_ptr<Page>& embedded) {
-  if (const auto page = std::exchange(embedded, {}).lock()) page->container().unload();
-}
-
-void play(const std::weak_ptr<Page>& embedded, std::string_view timeline) {
-  if (const auto page = embedded.lock()) page->view().runAnimation(timeline);
 }
 
 }  // namespace qel::helltrial
