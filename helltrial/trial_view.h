@@ -42,7 +42,7 @@ class TrialView : Services {
   void dismissGuest() const;
   /// The picture of a guest that was beaten before, else the silhouette.
   void setMysteryIcon(bool isUse) const;
-  /// Clears the guest's corner and plays the warning, whose end brings the guest in.
+  /// Hides the guest and the handbook button and plays the warning, whose end brings the guest in.
   void warnOfGuest() const;
 
  private:
