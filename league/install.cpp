@@ -1,7 +1,9 @@
 #include "league/install.h"
 
 #include "league/buildings/install.h"
+#include "league/dungeon/install.h"
 #include "league/home/install.h"
+#include "league/shop/install.h"
 #include "league/joining/install.h"
 #include "league/management/install.h"
 #include "league/members/install.h"
@@ -22,6 +24,12 @@ void install(FeatureLayer& layer) {
   installDonationHall(layer);
   installUpgradePopup(layer);
   installWorshipHall(layer);
+  installShopPage(layer);
+  installTreasurePopups(layer);
+  installDungeonPage(layer);
+  installDungeonConfirmations(layer);
+  installDungeonReports(layer);
+  installSpoilsBidPopup(layer);
 }
 
 }  // namespace qel::league

@@ -1,0 +1,27 @@
+// The goods on a row of the shop or of an auction.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "framework/page/view.h"
+
+namespace qel::league {
+
+/// Goods that the catalogue does not know leave the frame empty, whatever the row's view showed before.
+inline void drawGoods(const View& row, const std::optional<ResInfo>& goods, std::string_view nameLabel = {}) {
+  if (goods) {
+    row.setIcon("mFrame", "mProp", *goods);
+  } else {
+    row.resetToLayout({"mFrame", "mProp"});
+  }
+  if (!nameLabel.empty()) row.setText(nameLabel, goods ? goods->name : "");
+}
+
+/// The three buttons of an auction row: bid, or else raise and give up.
+inline void showBidButtons(const View& row, bool hasBid) {
+  row.setVisible("mAuctionBtnNode", !hasBid);
+  row.setVisible({"mMarkUpBtnNode", "mAbandonPatBtnNode"}, hasBid);
+}
+
+}  // namespace qel::league

@@ -1,0 +1,102 @@
+#include "league/dungeon/stage_painter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "league/league.h"
+
+namespace qel::league {
+namespace {
+
+constexpr int GRAY_TAG = 54321;
+constexpr int ZORDER = 100;
+constexpr int kCoverMode = 1;
+constexpr int kCoverZ = 200;
+
+std::int64_t divideDown(std::int64_t dividend, std::int64_t divisor) {
+  const bool roundedUp = dividend % divisor != 0 && (dividend < 0) != (divisor < 0);
+  return dividend / divisor - (roundedUp ? 1 : 0);
+}
+
+}  // namespace
+
+BossProgress bossProgress(std::int64_t total, std::int64_t left) {
+  // Beyond this, a hundred times the damage could overflow; such numbers can spare their last eight bits.
+  constexpr std::int64_t kLargest = std::int64_t{1} << 55;
+  if (std::max(total, left) > kLargest || std::min(total, left) < -kLargest) {
+    total /= 256;
+    left /= 256;
+  }
+  if (total == 0) return {};
+  const std::int64_t damage = total - left;
+  return {.percent = std::min<std::int64_t>(divideDown(damage * 100, total), 100),
+          .ratio = std::min(static_cast<float>(damage) / static_cast<float>(total), 1.0F)};
+}
+
+void StagePainter::draw(const Row& row, const AllianceBattleItem& stage, const StageConfig* config) {
+  const bool opened = isOpened(stage);
+  setGray(row, !opened);
+  row.setVisible("mCareerPlanetBtn", true);
+  row.setText("mStatistics", text("@LeagueBattleStatics"));
+  drawPlanet(row, config);
+  row.setVisible("mOpenCareer", opened);
+  row.setVisible("mNotOpenCareer", statusOf(stage) == OpenStatus::NotOpened);
+  row.setVisible({"mLvNotEnoughCareer", "mNeedContributionTexNode", "mNeedLevelTexNode"}, false);
+  row.setVisible("mAlreadyOpenNode", opened);
+  opened ? drawOpened(row, stage) : drawCondition(row, config);
+}
+
+void StagePainter::drawPlanet(const Row& row, const StageConfig* config) const {
+  if (config && !config->picPath.empty()) {
+    row.setImage("mCareerPlanetPic", config->picPath);
+    row.setImage("mLeagueCareerBG", config->BGPicPath);
+  } else {
+    row.resetToLayout({"mCareerPlanetPic", "mLeagueCareerBG"});
+  }
+  if (Sprite* planet = row.sprite("mCareerPlanetPic")) {
+    Engine& engine = host().engine;
+    engine.creatCoverSprite(*planet, engine.createSprite(setting("CoverSpriteForLeagueCareer")),
+                            {{}, planet->getContentSize()}, kCoverMode, kCoverZ);
+  }
+  row.setText("mCheckPointName", config ? config->barrierName : "");
+}
+
+void StagePainter::drawOpened(const Row& row, const AllianceBattleItem& stage) const {
+  row.setVisible("mGiveUpNode", layer().state<League>().LeagueBasicInfo.post != LeaguePost::Member);
+  const BossProgress progress = bossProgress(stage.bosstotalblood(), stage.bossleftblood());
+  row.resetToLayout({"mExpBar"});
+  if (Node* bar = row.node("mExpBar")) bar->setScaleX(bar->getScaleX() * progress.ratio);
+  row.setText("mExpNum", fmt::format("{}%", progress.percent));
+}
+
+void StagePainter::drawCondition(const Row& row, const StageConfig* config) const {
+  if (!config || !config->limitLevel) return;
+  if (layer().state<League>().getBuildLevelByType(LeagueBuildType::Battle) >= *config->limitLevel) {
+    const auto cost = toInt64(config->needBuildValue);
+    row.setVisible("mNeedContributionTexNode", true);
+    row.setText("mOpenConsumptionNum",
+                text("@LeagueBattleNeedBuildContribution", cost ? std::to_string(*cost) : config->needBuildValue));
+  } else {
+    row.setVisible({"mNotOpenCareer", "mCareerPlanetBtn"}, false);
+    row.setVisible({"mLvNotEnoughCareer", "mNeedLevelTexNode"}, true);
+    row.setText("mOpenLevelConditions", text("@LeagueBattleLevelUnlock", *config->limitLevel));
+  }
+}
+
+void StagePainter::setGray(const Row& row, bool gray) {
+  Node* holder = row.node("mControlContentNode");
+  if (!holder) return;
+  for (const auto& held : masks_) {
+    if (const auto mask = held.lock(); mask && mask->getParent() == holder) mask->removeFromParent();
+  }
+  std::erase_if(masks_, [](const auto& mask) { return mask.expired(); });
+
+  const Node* area = row.node("mCareerBattleCNode");
+  if (!gray || !area) return;
+  auto mask = host().engine.createGrayMaskForQel(*holder, area->getContentSize());
+  mask->setTag(GRAY_TAG + row.record().mID);
+  masks_.push_back(mask);
+  holder->addChild(std::move(mask), ZORDER);
+}
+
+}  // namespace qel::league
