@@ -3,10 +3,10 @@
 #include "league/buildings/install.h"
 #include "league/dungeon/install.h"
 #include "league/home/install.h"
-#include "league/shop/install.h"
 #include "league/joining/install.h"
 #include "league/management/install.h"
 #include "league/members/install.h"
+#include "league/shop/install.h"
 
 namespace qel::league {
 

@@ -13,7 +13,9 @@ auto* atPosition(auto& records, std::int64_t position) { return elementAt(record
 
 }  // namespace
 
-const StageConfig* BattleInfo::configOf(const AllianceBattleItem& stage) const { return valueAt(table, stage.itemid()); }
+const StageConfig* BattleInfo::configOf(const AllianceBattleItem& stage) const {
+  return valueAt(table, stage.itemid());
+}
 
 void BattleInfo::readTable(const Host& host) {
   table.clear();

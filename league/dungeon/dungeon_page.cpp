@@ -1,5 +1,7 @@
 // The league dungeon: its stages on one tab, the auction of its spoils on the other.
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "framework/common/count_down.h"

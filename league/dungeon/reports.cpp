@@ -38,7 +38,8 @@ class LeagueBattleRewardPage final : public CommonPage {
   void drawRow(const Row& row, const RewardKind& kind) {
     row.setText("mCareerBattleRewardCT", text(kind.caption));
     const StageConfig* config = layer().state<LeagueBattleContent>().chosenStageConfig();
-    const auto records = config && row.label("mCareerBattleRewardCT") ? getResTable(config->*kind.rewardText) : RewardRecords();
+    const auto records =
+        config && row.label("mCareerBattleRewardCT") ? getResTable(config->*kind.rewardText) : RewardRecords();
     if (std::ssize(records) > kRewardSlots) return noticeText("Overflow Items");
     for (int slot = 1; slot <= kRewardSlots; ++slot) {
       const auto* record = elementAt(records, slot - 1);
@@ -90,10 +91,13 @@ class LeagueBattleStaticsPage final : public CommonPage {
     row.setVisible("mWorldBossFinalKill", false);
   }
 
-  void onShowTeam(const AllianceMember& member) { requestLineUp(*this, member.playerid(), RelationType::LeagueDungeon); }
+  void onShowTeam(const AllianceMember& member) {
+    requestLineUp(*this, member.playerid(), RelationType::LeagueDungeon);
+  }
 
   DamageRanking& ranking_ = layer().state<DamageRanking>();
-  List<AllianceMember> list_{*this, leagueList("mContent", "LeagueCareerRankContent.ptxi", kListViews), ranking_.member};
+  List<AllianceMember> list_{*this, leagueList("mContent", "LeagueCareerRankContent.ptxi", kListViews),
+                             ranking_.member};
 };
 
 }  // namespace

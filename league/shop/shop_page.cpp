@@ -90,7 +90,8 @@ class LeagueShopPage final : public LeaguePage {
     onReply(OPCODE_ALLIANCE_SHOP_NORMAL_RET_S, &LeagueShopPage::onGoods);
     onReply(OPCODE_ALLIANCE_SHOP_HITH_RET_S, &LeagueShopPage::onTreasures);
     onReply(OPCODE_ALLIANCE_SHOP_EXCHANGE_RET_S, &LeagueShopPage::onExchanged);
-    onReply(OPCODE_ALLIANCE_SHOP_DESC_RET_S, [this](const OPAllianceShopDescRet& reply) { state_.ShopDesc = reply.desc(); });
+    onReply(OPCODE_ALLIANCE_SHOP_DESC_RET_S,
+            [this](const OPAllianceShopDescRet& reply) { state_.ShopDesc = reply.desc(); });
 
     goods_.onDraw(&LeagueShopPage::drawGood);
     goods_.onButton("onExchange", &LeagueShopPage::exchange);
@@ -239,7 +240,8 @@ class LeagueShopPage final : public LeaguePage {
     row.setText("mPriceHistory", text("@PriceHistory", treasure.history()));
     drawBidState(row, treasure.bid());
     if (const auto lacking = lackingLevel(valueAt(state_.CuriosityShopData, row.record().mID), info_.buildLv)) {
-      row.setVisible({"mPriceHistory", "mAllBtnNode", "mDealPriceNode", "mTreasureShopPrice", "mAuctionBtnNode"}, false);
+      row.setVisible({"mPriceHistory", "mAllBtnNode", "mDealPriceNode", "mTreasureShopPrice", "mAuctionBtnNode"},
+                     false);
       row.setVisible("mTreasureShopLevelLimitNode", true);
       row.setText("mTreasureShopLevelLimit", text("@TreasureShopLevelLimit", *lacking));
     }

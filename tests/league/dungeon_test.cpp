@@ -10,12 +10,12 @@ namespace {
 struct LeagueDungeon : LeagueTest {
   static std::string closed(int id) { return fmt::format("battleItem {{ itemId: {} }}", id); }
   static std::string opened(int id, int seconds = 0) {
-    return fmt::format("battleItem {{ itemId: {} openStatus: 1 bossTotalBlood: 1000 bossLeftBlood: 250 leftTime: {} }}", id,
-                       seconds);
+    return fmt::format("battleItem {{ itemId: {} openStatus: 1 bossTotalBlood: 1000 bossLeftBlood: 250 leftTime: {} }}",
+                       id, seconds);
   }
   static std::string lot(int id, int ownBid, int deal = 0) {
-    return fmt::format("{{ id: {} selfPrice: {} dealPrice: {} itemInfo {{ itemType: 51000 itemId: 1101 count: 1 }} }}", id,
-                       ownBid, deal);
+    return fmt::format("{{ id: {} selfPrice: {} dealPrice: {} itemInfo {{ itemType: 51000 itemId: 1101 count: 1 }} }}",
+                       id, ownBid, deal);
   }
 
   void enterDungeon(const std::string& stages, LeaguePost ownPost = LeaguePost::Leader) {
@@ -43,7 +43,8 @@ TEST(LeagueBoss, ProgressIsWorkedOutInWholeNumbers) {
   constexpr auto most = std::numeric_limits<std::int64_t>::max();
   const struct {
     std::int64_t total, left, percent;
-  } cases[] = {{100, 71, 29}, {3, 1, 66}, {0, 5, 0}, {10, -5, 100}, {3, 4, -34}, {most, most / 4, 75}, {most, -most, 100}};
+  } cases[] = {{100, 71, 29}, {3, 1, 66},           {0, 5, 0},         {10, -5, 100},
+               {3, 4, -34},   {most, most / 4, 75}, {most, -most, 100}};
   for (const auto& one : cases) EXPECT_EQ(bossProgress(one.total, one.left).percent, one.percent) << one.total;
   EXPECT_EQ(bossProgress(0, 5).ratio, 0);
 }
@@ -145,9 +146,10 @@ TEST_F(LeagueDungeon, TheLastSecondGivesUpOnceUnlessTheServerHasClosedTheStage) 
 }
 
 TEST_F(LeagueDungeon, RewardsFillFiveSlotsAtMost) {
-  setTable("resourcegalaxy.txt",
-           "index\tname\tlevel\tcost\tfight\tdamage\twin\tpic\tbg\n"
-           "1\tx\t1\t5\t1_1_1,1_1_1,1_1_1,1_1_1,1_1_1,1_1_1\t\t61000_10001_1,bad,61000_9_1,51000_1100_1\tp.png\tb.png\n");
+  setTable(
+      "resourcegalaxy.txt",
+      "index\tname\tlevel\tcost\tfight\tdamage\twin\tpic\tbg\n"
+      "1\tx\t1\t5\t1_1_1,1_1_1,1_1_1,1_1_1,1_1_1,1_1_1\t\t61000_10001_1,bad,61000_9_1,51000_1100_1\tp.png\tb.png\n");
   enterDungeon(closed(1));
   rowAt(0).tap("onSeeReward");
   EXPECT_THAT(notices(), Contains("Overflow Items"));
@@ -214,8 +216,9 @@ TEST_F(LeagueDungeon, SpoilsAreBidOnRaisedAndGivenUp) {
 }
 
 TEST_F(LeagueDungeon, APopupWithoutItsRecordSendsNothingAndStillClosesOnItsReply) {
-  for (const auto& [popup, opcode] :
-       {std::pair{"LeagueBattleOpenBattlePage", 50154}, {"LeagueBattleAbandonPage", 50156}, {"LeagueAuctionAbadonPage", 20806}}) {
+  for (const auto& [popup, opcode] : {std::pair{"LeagueBattleOpenBattlePage", 50154},
+                                      {"LeagueBattleAbandonPage", 50156},
+                                      {"LeagueAuctionAbadonPage", 20806}}) {
     open(popup);
     tap("onYes");
     reply(opcode);
