@@ -94,7 +94,7 @@ void RecyclingList::addRows(ScrollView& view, int firstWithView, int lastWithVie
 std::shared_ptr<ScriptContentBase> RecyclingList::makeView(int place) {
   std::string layout = layoutOf_ ? layoutOf_(placed_[place]) : options_.rowLayout;
   auto view = page_.host().engine.createRow(layout);
-  view->id = place;
+  view->id = options_.firstViewId + place;
   view->registerFunctionHandler(
       page_.guarded([this, viewIndex = views_.size(), self = view.get()](std::string_view event) {
         if (unbound_ && !self->getItemDate()) return unbound_(event);

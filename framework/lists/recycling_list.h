@@ -36,6 +36,7 @@ struct ListOptions {
   bool centred = false;      ///< A column's rows stand in the middle of the view.
   bool recalculate = false;  ///< `forceRecaculateChildren` after a build.
   bool swallow = false;      ///< `setSwallowsTouches` after a build.
+  int firstViewId = 0;       ///< The `id` of the view made for the first place.
 };
 
 /// The measures of a build.
