@@ -33,8 +33,7 @@ class DragonSoulEquip final : public Page {
     setDragonSoulTopInfo(host(), view());
     battleIndex_ = handedIndex(kEquipBattleIndex);
     dragonSoulIndex_ = handedIndex(kEquipSlot);
-    allItem_ =
-        souls_.sorted(readIds(souls_.store().getUserDragonSoulIdsNotEquipedOnThisDisciple(battleIndex_)), equipOrder);
+    allItem_ = souls_.sorted(getExchageData(), equipOrder);
     fitScrollView(list_.options().scrollView);
     fitScale9Sprite("m9SpriteScale");
     list_.rebuildAllItem();
@@ -45,6 +44,10 @@ class DragonSoulEquip final : public Page {
   int handedIndex(std::string_view variable) const {
     if (!blackBoard().hasVarible(variable)) log("---------------------error------------------error");
     return static_cast<int>(blackBoard().getVaribleAsUint(variable));
+  }
+
+  SoulIds getExchageData() const {
+    return readIds(souls_.store().getUserDragonSoulIdsNotEquipedOnThisDisciple(battleIndex_));
   }
 
   void onCreateCell(const Row& row, int id) {

@@ -26,12 +26,13 @@ class DragonSoulExchange final : public Page {
  private:
   void onEnter() override {
     registerPacket();
-    allItem_ =
-        souls_.sorted(readIds(host().dragonSouls.table.getCanExchageItemIds()), exchangeOrder, SoulSource::Table);
+    allItem_ = souls_.sorted(getExchageData(), exchangeOrder, SoulSource::Table);
     refresh();
   }
 
   void onExit() override { list_.release(); }
+
+  SoulIds getExchageData() const { return readIds(host().dragonSouls.table.getCanExchageItemIds()); }
 
   void refresh() {
     view().setText("mDragonFragmentNum", player().dragonSoulFragment);

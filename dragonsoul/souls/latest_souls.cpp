@@ -16,6 +16,12 @@ constexpr int kFlightTimerSeconds = 20;
 constexpr double kLongestFlightSeconds = 3600;
 constexpr Point kHalfCell{57.5F, 65};
 
+ListOptions latestSoulGrid() {
+  ListOptions options = soulGrid("mDragonSoulShow");
+  options.firstViewId = 1;
+  return options;
+}
+
 Point halfOf(const Node& node) { return {node.getContentSize().width / 2, node.getContentSize().height / 2}; }
 
 Point nextSlotAfter(int souls, Size cell) {
@@ -28,12 +34,14 @@ Point nextSlotAfter(int souls, Size cell) {
 LatestSouls::LatestSouls(Page& page)
     : Services(page.layer()),
       page_(page),
-      grid_(page, soulGrid("mDragonSoulShow"), state_.ids),
+      grid_(page, latestSoulGrid(), state_.ids),
       flightTimer_(host(), kFlyTime) {
   grid_.onDraw([this](const Row& row, int id) { SoulLook(host(), row, *souls_.soul(id)).cell(); });
-  grid_.onButton("onDragonSoulContent", [this](int id) {
-    souls_.showInfo(souls_.soul(id)->id(), SoulSource::Player, "DragonSoulCommonInfoWithUpgrade");
-  });
+  grid_.onButton("onDragonSoulContent", [this](int id) { onShowDragonSoulInfo(id); });
+}
+
+void LatestSouls::onShowDragonSoulInfo(int id) const {
+  souls_.showInfo(souls_.soul(id)->id(), SoulSource::Player, "DragonSoulCommonInfoWithUpgrade");
 }
 
 void LatestSouls::refreshPage() {
@@ -85,8 +93,9 @@ void LatestSouls::onFlyToPos() {
   // The root's position counts twice: the next slot's height allows for that.
   const Point target = root.convertToWorldSpace(root.getPosition() + kHalfCell + state_.nextSlot);
   parent->addChild(icon);
-  fly(*icon, parent->convertToNodeSpace(target) - halfOf(*icon), [this] {
+  fly(*icon, parent->convertToNodeSpace(target) - halfOf(*icon), [this, flying = icon->weak_from_this()] {
     refreshPage();
+    land(flying);
     pages().pushPage("DragonSoulGetPopup");
   });
 }
@@ -99,7 +108,8 @@ void LatestSouls::onFlyFragment() {
   icon->setAnchorPoint({0.5F, 0.5F});
   parent->addChild(icon);
   const Point target = button->convertToWorldSpace(button->getPosition());
-  fly(*icon, parent->convertToNodeSpace(target) + halfOf(*icon), [this] {
+  fly(*icon, parent->convertToNodeSpace(target) + halfOf(*icon), [this, flying = icon->weak_from_this()] {
+    land(flying);
     // The reply carries the new total, not the number won.
     host().notices.Msg_Box(text("@getDrgonSoulFragment", 1), common().getQualityColor(kBestQuality));
   });
@@ -114,14 +124,14 @@ Node* LatestSouls::stage() const {
 void LatestSouls::fly(Node& node, Point end, std::function<void()> onArrival) {
   const double seconds = common().getSettingReal("AstrologyStarMoveTime").value_or(0);
   const auto takeOff = [this] { mainFrame().showNoTouch(); };
-  const auto land = [this, flying = node.weak_from_this(), onArrival = std::move(onArrival)] {
-    if (const auto landed = flying.lock()) landed->removeFromParent();
-    mainFrame().hideNoTouch();
-    onArrival();
-  };
   node.runAction(Sequence{{CallFunc{page_.guarded(takeOff)},
                            MoveTo{static_cast<float>(std::clamp(seconds, 0.0, kLongestFlightSeconds)), end},
-                           CallFunc{page_.guarded(land)}}});
+                           CallFunc{page_.guarded(std::move(onArrival))}}});
+}
+
+void LatestSouls::land(const std::weak_ptr<Node>& flying) const {
+  if (const auto node = flying.lock()) node->removeFromParent();
+  mainFrame().hideNoTouch();
 }
 
 }  // namespace qel::dragonsoul

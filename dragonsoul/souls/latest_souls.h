@@ -35,12 +35,14 @@ class LatestSouls : private Services {
     bool isFlyFragment = false;
   };
 
+  void onShowDragonSoulInfo(int id) const;
   Point onSetScrollViewPosSize(const ScrollView& view);
   void arm(bool& flight);
   void onFlyToPos();
   void onFlyFragment();
   Node* stage() const;
   void fly(Node& node, Point end, std::function<void()> onArrival);
+  void land(const std::weak_ptr<Node>& flying) const;
 
   Page& page_;
   State& state_ = layer().state<State>();

@@ -1,12 +1,13 @@
 // The upgrade page: one soul swallows others, with a preview of what they give.
 #include <algorithm>
-#include <string>
+#include <cstdint>
 #include <utility>
 
 #include "dragonsoul/souls/install.h"
 #include "dragonsoul/souls/selection.h"
 #include "dragonsoul/souls/soul_grid.h"
 #include "dragonsoul/souls/soul_look.h"
+#include "dragonsoul/souls/upgrade_preview.h"
 #include "dragonsoul/souls/upgrade_rules.h"
 #include "framework/player/top_info.h"
 #include "protocol/DragonSoulOperation_pb.pb.h"
@@ -17,9 +18,6 @@ namespace {
 constexpr Request<OPDragonSoulStrength> OPCODE_DRAGONSOUL_STRENGTH_C{50105};
 
 constexpr float kCellWidthFactor = 0.95F;
-constexpr float kBlinkSeconds = 1;
-constexpr Color3B kGainColor{0, 150, 0};
-constexpr Color3B kWhite{255, 255, 255};
 
 /// Kept between openings.
 struct UpgradeState {
@@ -28,11 +26,6 @@ struct UpgradeState {
 };
 
 SortKey candidateOrder(const DragonSoulData& soul) { return {falling(soul.devourOrder()), soul.level()}; }
-
-/// The need is that of the present level, however many are previewed.
-std::string expText(const DragonSoulData& target, std::int64_t gainedExp, bool reachesTop) {
-  return fmt::format("{}/{}", target.exp() + gainedExp, reachesTop ? "---" : std::to_string(target.nextLevelExp()));
-}
 
 class DragonSoulUpgrade final : public Page {
  public:
@@ -64,7 +57,7 @@ class DragonSoulUpgrade final : public Page {
       common().setBlackBoardVariable(kUpgradeRefresh, false);
     }
     if (const Soul target = state_.isAddExp ? souls_.owned(state_.upgradeId) : nullptr) {
-      showPreview(*target);
+      UpgradePreview(host(), view(), *target).show(selectedExp());
       state_.isAddExp = false;
     }
   }
@@ -89,26 +82,31 @@ class DragonSoulUpgrade final : public Page {
     if (!target || target->id() == 0) return;
 
     view().setVisible({"mAddAttributeNum1", "mAddAttributeNum2", "mAddlevel"}, false);
-    const SoulLook look(host(), view(), *target);
-    look.name("mDragonSoulName");
-    look.iconIfAny("mDragonSoulBtn");
-    view().setText("mLevel", target->level());
-    if (!look.attributePairs("mAttributeName")) return;
+    if (!setDragonSoulParameter(*target)) return;
     view().setScaleX("mExpBar", target->exp() > 0 ? std::min(target->expPercentage(), 1.F) : 0);
     view().setText("mExp", expText(*target, 0, isAtTopLevel(*target)));
     findCandidates();
     setScrollViewContent();
   }
 
+  /// False when the layout lacks an attribute's label.
+  bool setDragonSoulParameter(const DragonSoulData& target) {
+    const SoulLook look(host(), view(), target);
+    look.name("mDragonSoulName");
+    look.iconIfAny("mDragonSoulBtn");
+    view().setText("mLevel", target.level());
+    return look.attributePairs("mAttributeName");
+  }
+
   void findCandidates() {
-    const auto isKept = [this](int id) {
+    const auto isSpared = [this](int id) {
       return id == state_.upgradeId || souls_.soul(id)->getEquipedDiscipleId() != 0;
     };
     SoulIds ids = readIds(souls_.store().getUserDragonSoulIds());
-    std::erase_if(ids, [&](int id) { return isKept(id) || souls_.soul(id)->id() == 0; });
+    std::erase_if(ids, [&](int id) { return isSpared(id) || souls_.soul(id)->id() == 0; });
     lists_.showDragonSoulIds = souls_.sorted(ids, candidateOrder);
     // A selection left from an earlier opening must not swallow what the grid does not show.
-    std::erase_if(selected_, isKept);
+    std::erase_if(selected_, isSpared);
   }
 
   void setScrollViewContent() {
@@ -136,60 +134,15 @@ class DragonSoulUpgrade final : public Page {
 
   void logCellEvent() const { log("Z#:5GroupBuyPageContentStaticInfoFunction.onFunction!"); }
 
-  // The preview.
-
-  void showPreview(const DragonSoulData& target) {
-    std::int64_t getExp = 0;
-    for (const int id : selected_) {
-      if (const Soul soul = souls_.owned(id)) getExp += offeredExp(*soul);
-    }
-    const std::int64_t levelsToTop = std::int64_t{target.maxLevel()} - target.level();
-    const std::int64_t getLevel = std::min<std::int64_t>(updateExpBar(target, getExp), levelsToTop);
-
-    view().setText("mExp", expText(target, getExp, getLevel == levelsToTop));
-    view().setColor("mExp", getExp > 0 ? kGainColor : kWhite);
-    setBlinking("mExp", getExp > 0);
-    updateLevel(getLevel);
-    updateAttribute(target, getLevel);
-  }
-
-  /// Gives the levels gained.
-  int updateExpBar(const DragonSoulData& target, std::int64_t getExp) {
-    if (!view().node("mExpBar")) return 0;
-    const LevelWalk walk = walkLevels(target, getExp);
-    setBlinking("mExpBar", getExp > 0);
-    view().setScaleX("mExpBar", walk.fill);
-    return walk.levels;
-  }
-
-  void updateLevel(std::int64_t getLevel) {
-    view().setText("mAddlevel", fmt::format("+{}", getLevel));
-    view().setColor("mAddlevel", getLevel > 0 ? kGainColor : kWhite);
-    view().setVisible("mAddlevel", getLevel > 0);
-    setBlinking("mAddlevel", false);
-    setBlinking("mAddlevel", getLevel > 0);
-  }
-
-  void updateAttribute(const DragonSoulData& target, std::int64_t getLevel) {
-    for (int number = 0; const auto& attribute : readAttributes(target.getAttribute())) {
-      const std::string label = numbered("mAddAttributeNum", ++number);
-      const double gain = attribute ? target.getGrouthByKey(attribute->type) * static_cast<double>(getLevel) : 0;
-      const bool shown = gain != 0 && !isAtTopLevel(target);
-      view().setText(label, "+" + (attribute ? host().resources.attrValToString(attribute->type, gain) : ""));
-      view().setVisible(label, shown);
-      setBlinking(label, shown);
-    }
-  }
-
-  void setBlinking(std::string_view variable, bool blinking) {
-    Node* node = view().node(variable);
-    if (!node) return;
-    if (blinking) return host().animations.fadeInAndOut(*node, kBlinkSeconds);
-    node->stopAllActions();
-    node->setOpacity(255);
-  }
-
   // Swallowing.
+
+  std::int64_t selectedExp() const {
+    std::int64_t exp = 0;
+    for (const int id : selected_) {
+      if (const Soul soul = souls_.owned(id)) exp += offeredExp(*soul);
+    }
+    return exp;
+  }
 
   void onUpgrade() {
     if (selected_.empty()) return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
+
 namespace qel::dragonsoul {
 namespace {
 
@@ -30,6 +32,10 @@ LevelWalk walkLevels(const DragonSoulData& target, std::int64_t gainedExp) {
     ++levels;
   }
   return {.levels = levels, .fill = 1};
+}
+
+std::string expText(const DragonSoulData& target, std::int64_t gainedExp, bool reachesTop) {
+  return fmt::format("{}/{}", target.exp() + gainedExp, reachesTop ? "---" : std::to_string(target.nextLevelExp()));
 }
 
 }  // namespace qel::dragonsoul

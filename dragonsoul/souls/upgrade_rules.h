@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "host/dragon_souls.h"
 
@@ -17,5 +18,8 @@ struct LevelWalk {
 
 /// Stops one level below the first level that has no need.
 LevelWalk walkLevels(const DragonSoulData& target, std::int64_t gainedExp);
+
+/// "160/100" or "160/---". The need is that of the present level, however many are previewed.
+std::string expText(const DragonSoulData& target, std::int64_t gainedExp, bool reachesTop);
 
 }  // namespace qel::dragonsoul

@@ -1,11 +1,11 @@
 // The Wishstone event's page: a carousel of the seven orbs, each with its credit and its personal reward.
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "dragonsoul/wishstone/carousel.h"
 #include "dragonsoul/wishstone/data.h"
 #include "dragonsoul/wishstone/install.h"
 #include "framework/common/count_down.h"
@@ -21,9 +21,7 @@ constexpr Reply<OPGetRankAwardListRet> OPCODE_WISHSTONECOLLECTEREWARD_INFO_S{309
 constexpr Request<OPGetOneWishstoneCreditReward> OPCODE_WISHSTONECOLLECTED_REWARD_C{30907};
 constexpr Reply<OPGetOneWishstoneCreditRewardRet> OPCODE_WISHSTONECOLLECTED_REWARD_S{30908};
 
-constexpr int kOrbs = 7;
 constexpr int kCollected = 2;
-constexpr int kCarouselTag = 1000;
 
 enum class RewardState { NotEarned = 0, Claimable = 1, Claimed = 2 };
 
@@ -84,11 +82,11 @@ class WishstoneCollected final : public CommonPage {
   void onLoad() override {
     CommonPage::onLoad();
     if (const Node* bar = view().node("mExp"); bar && !state_.fullBarScale) state_.fullBarScale = bar->getScaleX();
-    makeCarousel();
+    carousel_.make();
   }
 
   void onEnter() override {
-    makeCarousel();
+    carousel_.make();
     secondsShown_.reset();
     registerPacket();
     send(OPCODE_WISHSTONECOLLECTED_INFO_C, data_.request<OPGetRepairWishstoneInfo>());
@@ -101,9 +99,7 @@ class WishstoneCollected final : public CommonPage {
     if (std::exchange(secondsShown_, left) != left) showTimeLeft(left);
   }
 
-  void onExit() override {
-    if (ScrollView* holder = carouselHolder()) holder->getContainer().removeAllChildren();
-  }
+  void onExit() override { carousel_.remove(); }
 
   void onRewardTiers(const OPGetRankAwardListRet& reply) {
     data_.WishstoneRewardInfo.assign(reply.awarditems().begin(), reply.awarditems().end());
@@ -119,7 +115,7 @@ class WishstoneCollected final : public CommonPage {
     state_.current = reply.wishstoneid();
     state_.shown = complete || state_.current > reply.wishstone_size() ? 1 : std::clamp(state_.current, 1, kOrbs);
     refreshUpDownBtn();
-    showOrb('A', state_.shown, complete);
+    carousel_.showOrb('A', state_.shown, complete);
 
     reply.surplustime() > 0 ? timeLeft_.start(reply.surplustime()) : showTimeLeft(0);
     secondsShown_.reset();
@@ -132,38 +128,14 @@ class WishstoneCollected final : public CommonPage {
                                       : text("@WishstoneCollectedFinished"));
   }
 
-  // The carousel.
-
-  ScrollView* carouselHolder() const { return container().getVarScrollView("mContent"); }
-
-  PtxContainer* carousel() const {
-    ScrollView* holder = carouselHolder();
-    return holder ? dynamic_cast<PtxContainer*>(holder->getContainer().getChildByTag(kCarouselTag)) : nullptr;
-  }
-
-  void makeCarousel() {
-    ScrollView* holder = carouselHolder();
-    if (!holder || carousel()) return;
-    holder->setTouchEnabled(false);
-    const auto item = host().engine.createRow("WorldCollectContent.ptxi");
-    item->setTag(kCarouselTag);
-    holder->getContainer().addChild(item);
-  }
-
-  void showOrb(char slot, int number, bool collected) {
-    PtxContainer* item = carousel();
-    if (!item) return;
-    const View slots(host(), *item);
-    for (int orb = 1; orb <= kOrbs; ++orb) slots.setVisible(fmt::format("mStar{}{}", slot, orb), orb == number);
-    slots.setVisible(fmt::format("mUnfinished{}", slot), !collected);
-  }
+  // The arrows.
 
   void turn(const Turn& arrow) {
     if (const int next = state_.shown + arrow.step; next >= 1 && next <= kOrbs) {
       const int previous = std::exchange(state_.shown, next);
-      showOrb(arrow.slot, next, state_.orb(next).collected);
-      showOrb('A', previous, state_.orb(previous).collected);
-      if (PtxContainer* item = carousel()) item->runAnimation(arrow.timeline);
+      carousel_.showOrb(arrow.slot, next, state_.orb(next).collected);
+      carousel_.showOrb('A', previous, state_.orb(previous).collected);
+      carousel_.slide(arrow.timeline);
     }
     refreshUpDownBtn();
     refreshPage();
@@ -185,9 +157,7 @@ class WishstoneCollected final : public CommonPage {
     for (int bead = 1; bead <= kOrbs; ++bead) view().setVisible(numbered("mBead", bead), bead == state_.shown);
     refreshBottom(shownOrb());
     refreshRewardState(shownOrb());
-    if (state_.orb(state_.shown).record) return refreshExpBar(shownOrb());
-    view().resetToLayout({"mExpNum", "mNowContribution", "mContribution"});
-    view().setScaleX("mExp", 0);
+    state_.orb(state_.shown).record ? refreshExpBar(shownOrb()) : clearExpBar();
   }
 
   void refreshBottom(const WishstoneInfo& orb) {
@@ -227,6 +197,12 @@ class WishstoneCollected final : public CommonPage {
     view().setText("mContribution", orb.rewardneedcredit());
   }
 
+  /// For an orb that the server has not sent: the values of the one shown before must not stay.
+  void clearExpBar() {
+    view().resetToLayout({"mExpNum", "mNowContribution", "mContribution"});
+    view().setScaleX("mExp", 0);
+  }
+
   void onRewardQuality(int slot) {
     const auto drawn = rewards().knownItems(getResTable(shownOrb().awardsstr()), kWishstoneRewardSlots);
     if (const ResInfo* item = elementAt(drawn, slot - 1)) rewards().showResInfo(item->type, item->itemId);
@@ -252,6 +228,7 @@ class WishstoneCollected final : public CommonPage {
 
   WishstoneCollectedData& data_ = layer().state<WishstoneCollectedData>();
   CollectionState& state_ = layer().state<CollectionState>();
+  Carousel carousel_{host(), container()};
   CountDown timeLeft_{host(), "wishstoneLeftTime"};
   std::optional<std::int64_t> secondsShown_;
 };

@@ -28,9 +28,12 @@ ListOptions bottomUpList(std::string scrollView, std::string rowLayout) {
 
 /// The first three ranks get the sprite of the label's name and their number; any other is shown on the label.
 void drawRank(const Row& row, std::string_view label, const TextArg& rank) {
-  const int number = toInt(rank.view()).value_or(0);
-  const bool hasBadge = number >= 1 && number <= kBadges;
-  for (int badge = 1; badge <= kBadges; ++badge) row.setVisible(numbered(label, badge), badge == number);
+  const auto number = toReal(rank.view());
+  bool hasBadge = false;
+  for (int badge = 1; badge <= kBadges; ++badge) {
+    row.setVisible(numbered(label, badge), number == badge);
+    hasBadge |= number == badge;
+  }
   row.setVisible(label, !hasBadge);
   if (!hasBadge) row.setText(label, rank);
 }

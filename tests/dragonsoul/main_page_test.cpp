@@ -209,6 +209,7 @@ TEST_F(SoulMainPageTest, TheGridOpensOnTheNextSlot) {
   }
   frames(2);
   EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0U);
+  EXPECT_EQ(dynamic_cast<ScriptContentBase&>(row(1).container()).id, 1);
   row(1).tap("onDragonSoulContent");
   EXPECT_EQ(board("DragonSoulCommonId"), "6");
 }

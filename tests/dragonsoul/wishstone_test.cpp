@@ -122,7 +122,7 @@ TEST_F(WishstoneTest, TheRankingAndItsTiersReadFromTheBest) {
   eventState(1);
   reply(30906,
         "awardItems { itemId: 3 itemText: '3-9' } awardItems { itemId: 1 itemText: '1' "
-        "awardsStr: 'x,61000_10001_1' } awardItems { itemId: 2 itemText: '2' }");
+        "awardsStr: 'x,61000_10001_1' } awardItems { itemId: 2 itemText: '2.0' }");
   sent();
   tap("onRanking");
   EXPECT_THAT(sent(), ElementsAre("30903 termId: 9"));
