@@ -32,10 +32,7 @@ Point nextSlotAfter(int souls, Size cell) {
 }  // namespace
 
 LatestSouls::LatestSouls(Page& page)
-    : Services(page.layer()),
-      page_(page),
-      grid_(page, latestSoulGrid(), state_.ids),
-      flightTimer_(host(), kFlyTime) {
+    : Services(page.layer()), page_(page), grid_(page, latestSoulGrid(), state_.ids), flightTimer_(host(), kFlyTime) {
   grid_.onDraw([this](const Row& row, int id) { SoulLook(host(), row, *souls_.soul(id)).cell(); });
   grid_.onButton("onDragonSoulContent", [this](int id) { onShowDragonSoulInfo(id); });
 }
