@@ -26,7 +26,7 @@ void Page::onFunction(std::string_view event) {
   } else if (event == "qelUnLoad") {
     logStep(Step::onUnLoad, "onUnLoad");
     onUnload();
-    if (openedInputbox_) container_.removeLibOS();
+    if (takesInput_) container_.removeLibOS();
   } else if (event == "qelReceivePacket") {
     onReceivePacket(container_.getRecPacketOpcode());
   } else if (event == "qelGameMessage") {
@@ -62,7 +62,7 @@ void Page::onLoad() {
 }
 
 void Page::leave() {
-  if (openedInputbox_) container_.removeLibOS();
+  if (takesInput_) container_.removeLibOS();
   if (keepsSubscriptions_) return;
   removePacket();
   removeMessages();
@@ -104,7 +104,6 @@ void Page::removeMessages() {
 }
 
 void Page::showInputbox() {
-  openedInputbox_ = true;
   container_.registerLibOS();
   host().libOS.showInputbox(false);
 }

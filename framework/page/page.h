@@ -91,9 +91,10 @@ class Page : public Services {
   void onButtons(std::string_view prefix, Handler handler) {
     addEvent({std::string(prefix), true, bound(std::move(handler))});
   }
-  /// The handler takes the text confirmed in the box that `showInputbox` opened.
+  /// The handler takes the text confirmed in the box that `showInputbox` opened. Exit and unload release the box.
   template <class Handler>
   void onInput(Handler handler) {
+    takesInput_ = true;
     onButton("qelInputboxEnter",
              [this, run = bound(std::move(handler))] { run(std::string(container_.getInputboxContent())); });
   }
@@ -196,7 +197,7 @@ class Page : public Services {
   std::vector<WiredMessage> messages_;
   std::vector<Step> loggedSteps_;
   bool keepsSubscriptions_ = false;
-  bool openedInputbox_ = false;
+  bool takesInput_ = false;
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  ///< Watched by `guarded`.
 };
 
