@@ -45,7 +45,7 @@ struct ListMetrics {
   Size row;
   Size content;
   Size view;
-  float scaleY = 1;
+  float scaleY = 1;  ///< The scroll view's; in a centred window, the rows'.
 
   /// The content offset that shows the top of the content.
   Point top() const { return {0, view.height - content.height * scaleY}; }

@@ -84,6 +84,7 @@ TEST_F(Lists, TenThousandRowsTakeNoMoreViewsThanAHundredAndAnIdleFrameNoMemory) 
 
 TEST_F(Lists, TheCentredWindowOpensWithItsStartRowOnTop) {
   make(40, {.order = ListOrder::FirstToLast});
+  list->scrollView()->setScale(0.5F);  // The window goes by the rows' scale, not by this one.
   for (const int start : {4, 20, 40}) {
     list->rebuildAround(start);
     EXPECT_EQ(positionOf(start - 1).y + list->offset().value().y, 150) << start;
