@@ -77,7 +77,7 @@ class GrowthRewardPage final : public Page {
   StepStatus statusOf(const LadderStep& step) const { return state_.claimed.statusAt(player().level, step); }
 
   void drawRow(const Row& row, const LadderStep& step) {
-    drawFirstReward(row, getResTable(step.rewardContent));
+    drawFirstReward(row, step.rewardContent);
     const bool bought = state_.buyStatus.value_or(kNotBought) != kNotBought;
     const StepStatus status = bought ? statusOf(step) : StepStatus::Locked;
     row.setText("mReceiveTex", text(claimCaption(status)));
@@ -86,16 +86,18 @@ class GrowthRewardPage final : public Page {
     row.setText("mLevelConditionsTex", step.rewardMsg);
   }
 
-  void drawFirstReward(const Row& row, const RewardRecords& records) {
-    const auto item = !records.empty() && records.front() ? rewards().findItem(*records.front()) : std::nullopt;
-    if (!item) return;
+  void drawFirstReward(const Row& row, std::string_view rewardContent) {
+    const auto entry = rewardContent.substr(0, rewardContent.find(','));
+    const auto items = rewards().knownItems(getResTable(entry));
+    if (items.empty()) return;
+    const ResInfo& item = items.front();
     if (Sprite* icon = row.sprite("mItemPic")) {
       row.resetToLayout({"mItemPic"});  // The view may have shown a disciple, at three times the scale.
-      icon->setTexture(item->icon);
-      common().setScaleByResInfoType(icon, item->type, icon->getScaleX());
+      icon->setTexture(item.icon);
+      common().setScaleByResInfoType(icon, item.type, icon->getScaleX());
     }
-    if (MenuItemImage* frame = row.imageButton("mFace")) common().setFrameQuality(frame, item->quality);
-    row.setText("mRewardCount", numbered("x", item->count));
+    if (MenuItemImage* frame = row.imageButton("mFace")) common().setFrameQuality(frame, item.quality);
+    row.setText("mRewardCount", fmt::format("x{}", Split(entry, "_").back()));  // As the table writes it.
   }
 
   void buy() {

@@ -170,7 +170,8 @@ class OpenServicePrivilegePage final : public Page {
   void drawTimeLeft(std::int64_t seconds) { view().setText("mCD", common().second2DateString(seconds)); }
 
   void drawRow(const Row& row, const PrivilegeRow& item) {
-    row.setText("mContentTitle", text(item.condition.key, item.condition.first, item.condition.second));
+    const auto& [key, first, second] = item.condition;
+    row.setText("mContentTitle", second ? text(key, first, *second) : text(key, first));
     for (int slot = 1; slot <= MAX_REWARD_UNIT_COUNT; ++slot) drawSlot(row, slot, item.rewardIn(slot));
     drawButton(row, item.canGetReward);
   }
@@ -180,7 +181,7 @@ class OpenServicePrivilegePage final : public Page {
     row.setVisible(numbered("mRewardNode", slot), reward.has_value());
     if (!reward) return;
     row.setIcon(numbered("mRewardQuality", slot), numbered("mRewardIcon", slot), *reward);
-    row.setText(numbered("mRewardCount", slot), reward->count);
+    row.setText(numbered("mRewardCount", slot), record->count);
     row.setText(numbered("mRewardName", slot), reward->name);
   }
 

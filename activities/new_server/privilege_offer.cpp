@@ -10,13 +10,13 @@ PrivilegeCondition conditionOf(const NewServiceGiftItem& item) {
 PrivilegeCondition conditionOf(const DailyGiftItem& item) { return {"@NewServiceContentTex2", item.needsum()}; }
 
 PrivilegeCondition conditionOf(const GroupPurchaseGiftItem& item) {
-  const int amount = item.needamontsum();
-  return {amount == 0 ? "@NewServiceContentTex3" : "@NewServiceContentTex5", item.needsum(), amount};
+  if (item.needamontsum() == 0) return {"@NewServiceContentTex3", item.needsum()};
+  return {"@NewServiceContentTex5", item.needsum(), item.needamontsum()};
 }
 
 PrivilegeCondition conditionOf(const MonthlyCardPrivilegeItem& item) {
-  const int card = item.monthlycardtype();
-  return {card == 0 ? "@NewServiceContentTex6" : "@NewServiceContentTex4", item.needsum(), card};
+  if (item.monthlycardtype() == 0) return {"@NewServiceContentTex6", item.needsum()};
+  return {"@NewServiceContentTex4", item.needsum(), item.monthlycardtype()};
 }
 
 template <class Items>

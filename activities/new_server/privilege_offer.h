@@ -1,6 +1,7 @@
 // The four offers of the new-server privileges page in one form.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,7 @@ enum class PrivilegeClaim { Claimable = 2, Claimed = 3 };
 struct PrivilegeCondition {
   std::string_view key;
   int first = 0;
-  int second = 0;
+  std::optional<int> second;
 };
 
 struct PrivilegeRow {

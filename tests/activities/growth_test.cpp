@@ -67,7 +67,7 @@ struct GrowthFundTest : PageTest {
              "index\tlevel\trewardContent\ttitle\trewardMsg\n"
              "1\t31\tnone\tthird\t\n"
              "2\t30\t31000_101_1\tsecond\t\n"
-             "3\t10\t11001_1001_500,61000_10001_1\tfirst\tat ten\n");
+             "3\t10\t11001_1001_0500,61000_10001_1\tfirst\tat ten\n");
     open("GrowthRewardPage");
     EXPECT_THAT(sent(), ElementsAre("30001 version: 1"));
   }
@@ -104,7 +104,7 @@ TEST_F(GrowthFundTest, ReachedRowsAreClaimedOnce) {
   EXPECT_THAT(rowKeys(), ElementsAre(3, 2, 1));
   EXPECT_EQ(row(3).text("mLevelConditionsTitle"), "first");
   EXPECT_EQ(row(3).text("mLevelConditionsTex"), "at ten");
-  EXPECT_EQ(row(3).text("mRewardCount"), "x500");
+  EXPECT_EQ(row(3).text("mRewardCount"), "x0500");
   row(3).press("onReceiveBtn");
   row(1).press("onReceiveBtn");
   EXPECT_THAT(notices(), ElementsAre("@GrowthRewardErr", "@GrowthRewardErr"));

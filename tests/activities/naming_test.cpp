@@ -67,6 +67,8 @@ TEST_F(NamingTest, AnAcceptedNameMovesTheGuideOn) {
   reply(180, R"(name: "given" status: 1)");
   EXPECT_EQ(player().name, "given");
   EXPECT_THAT(messages(), ElementsAre("RefreshPage MainPage", "InstructionNext"));
+  reply(180, "status: 1");
+  EXPECT_EQ(player().name, "given");
 }
 
 TEST_F(NamingTest, RenamingStartsFromTheCurrentNameAndClosesThePlayersPage) {

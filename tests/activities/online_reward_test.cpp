@@ -29,7 +29,9 @@ TEST_F(OnlineRewardTest, TheButtonWaitsForTheCountDownWhichRunsOnWhileThePageIsC
   tap("onRewardBtn");
   EXPECT_THAT(sent(), ElementsAre("30303 OnlineRewardId: 2"));
   tap("onRewardQuality2");
-  EXPECT_THAT(calls(), ElementsAre("showResInfo 61000 10004"));
+  back();
+  press("onRewardQuality12");
+  EXPECT_THAT(calls(), ElementsAre("showResInfo 61000 10004", "showResInfo 61000 10004"));
 }
 
 TEST_F(OnlineRewardTest, EveryClaimClosesThePageAndTheLastEndsTheActivity) {

@@ -66,6 +66,12 @@ TEST_F(PrivilegesTest, EachTabAsksShowsAndClaimsThroughItsOwnMessages) {
   }
 }
 
+TEST_F(PrivilegesTest, AConditionOfOneFigureFillsOnePlaceholder) {
+  setText("@NewServiceContentTex3", "#v1# #v2#");
+  reply(50206, "groupPurchaseItem { needSum: 5 needAmontSum: 0 }");
+  EXPECT_EQ(row(1).text("mContentTitle"), "5 #v2#");
+}
+
 TEST_F(PrivilegesTest, EachRewardHasTheSlotOfItsPlace) {
   reply(50202, R"(giftItemInfo { rewardInfos { reward { itemType: 61000 itemId: 9999 count: 1 }
                                                reward { itemType: 61000 itemId: 10001 count: 7 } } })");
