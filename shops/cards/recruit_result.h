@@ -1,0 +1,13 @@
+// The popup that reveals a drawn card, "TimeCardsRecruitResPage".
+#pragma once
+
+#include "framework/feature_layer.h"
+#include "shops/cards/draw.h"
+
+namespace qel::shops {
+
+void ShowTimeCardsRecruitResPage(FeatureLayer& layer, int memberId, DrawType recruitType);
+
+void installRecruitResult(FeatureLayer& layer);
+
+}  // namespace qel::shops

@@ -1,0 +1,55 @@
+#include "shops/turntable/wheel.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace qel::shops {
+namespace {
+
+bool isSamePrize(const Reward& a, const Reward& b) {
+  return a.itemtype() == b.itemtype() && a.itemid() == b.itemid() && a.count() == b.count();
+}
+
+}  // namespace
+
+std::optional<ResInfo> findPrize(const Host& host, const Reward& prize) {
+  return host.resources.getResInfoByTypeAndId(prize.itemtype(), prize.itemid(), prize.count());
+}
+
+std::string prizeCountText(const Host& host, const Reward& prize) {
+  constexpr int kUnit = 10000;
+  const auto item = findPrize(host, prize);
+  if (!item || item->itemId != USER_PROPERTY_SILVER_COINS) return std::to_string(prize.count());
+  return std::to_string(prize.count() / kUnit + (prize.count() % kUnit > 0 ? 1 : 0)) + "W";
+}
+
+bool isLimited(const Reward& prize, const OPLimitReward& limits) {
+  return std::ranges::any_of(limits.limitreward(),
+                             [&](const LimitReward& limit) { return isSamePrize(limit.reward(), prize); });
+}
+
+std::optional<int> landingSlot(const OPTurnPlate& wheel, const Reward& prize) {
+  for (int slot = 1; slot <= std::min(wheel.reward_size(), PrizeCountPerSlot); ++slot) {
+    if (isSamePrize(wheel.reward(slot - 1), prize)) return slot;
+  }
+  return std::nullopt;
+}
+
+int freeDraws(const OPTurnPlate& wheel) { return std::max(wheel.freedrawtimes(), 0); }
+
+std::int64_t singleDrawPrice(const OPTurnPlate& wheel) { return freeDraws(wheel) > 0 ? 0 : wheel.drawcost(); }
+
+std::int64_t longDrawPrice(const OPTurnPlate& wheel) {
+  constexpr std::int64_t kLargestCost = std::numeric_limits<std::int64_t>::max() / kLongDraw;
+  const std::int64_t discount =
+      std::min(freeDraws(wheel), kLongDraw) * std::clamp<std::int64_t>(wheel.drawcost(), 0, kLargestCost);
+  return wheel.drawcost10() > discount ? wheel.drawcost10() - discount : 0;
+}
+
+std::optional<std::string_view> currencyRefusal(const UserBasicInfo& player, CurrencyId currency, std::int64_t cost) {
+  if (currency == CurrencyId::GoldCoins && cost > player.goldcoins) return "@BUYNotEnoughRMB";
+  if (currency == CurrencyId::SilverCoins && cost > player.silvercoins) return "@BUYNotEnoughDorun";
+  return std::nullopt;
+}
+
+}  // namespace qel::shops
