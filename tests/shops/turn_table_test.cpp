@@ -1,0 +1,189 @@
+#include <fmt/core.h>
+
+#include "framework/popups/add_count.h"
+#include "framework/popups/help.h"
+#include "shops/install.h"
+#include "tests/support/page_test.h"
+
+namespace qel {
+namespace {
+
+constexpr int kActivity = 117;
+constexpr auto kPill = "reward { itemType: 61000 itemId: 10001 count: 2 }";
+constexpr auto kSword = "reward { itemType: 51000 itemId: 1100 count: 1 }";
+
+/// Four prizes: silver twice, and the pill in slots 3 and 4.
+std::string wheel(std::string_view fields = {}) {
+  return fmt::format(
+      "turnPlate {{ reward {{ itemType: 11001 itemId: 1002 count: 10000 }} "
+      "reward {{ itemType: 11001 itemId: 1002 count: 10001 }} {0} {0} "
+      "refreshCost: 20 drawCost: 100 drawCost10: 900 {1} }}",
+      kPill, fields);
+}
+
+struct TurnTableTest : PageTest {
+  TurnTableTest() : PageTest(shops::install) {}
+
+  void openWith(std::string_view info) {
+    openActivity(kActivity);
+    EXPECT_THAT(sent(), ElementsAre("331 adventureId: 155 bNeedUpdate: 1 version: 1"));
+    reply(332, info);
+  }
+
+  void won(std::string_view prize, std::string_view totals) {
+    reply(334, fmt::format("{0} rewardInfo {{ {0} {1} }}", prize, totals));
+  }
+
+  void openShop(std::string_view shop) {
+    openWith(wheel());
+    tap("onPointShop");
+    EXPECT_THAT(sent(), ElementsAre("335 adventureId: 155"));
+    reply(336, shop);
+  }
+
+  std::string spin() { return page("TurnTable").timeline(); }
+};
+
+TEST_F(TurnTableTest, ShowsPrizesAndPrices) {
+  openWith(wheel(fmt::format("limitReward {{ limitReward {{ {} count: 7 }} }}", kPill)));
+  EXPECT_THAT((Lines{text("mSlotsItemNum1"), text("mSlotsItemNum2"), text("mSlotsItemNum3"), text("mSlotsItemNum5")}),
+              ElementsAre("1W", "2W", "2", ""));
+  EXPECT_TRUE(visible("mSlotsPrazeCorner03") && !visible("mSlotsPrazeCorner02"));
+  EXPECT_TRUE(visible("mDefinitivePrize1") && !visible("mDefinitivePrize2"));
+  calls();
+  tap("onSlotsPraze05");
+  press("onSlotsPraze03");
+  EXPECT_THAT(calls(), ElementsAre("showResInfo 61000 10001"));
+  back();
+
+  const std::pair<int, Lines> cases[] = {
+      {-1, {"0", "100", "900"}}, {3, {"3", "0", "600"}}, {10, {"10", "0", "0"}}, {2147483647, {"2147483647", "0", "0"}}};
+  for (const auto& [free, shown] : cases) {
+    reply(332, wheel(fmt::format("freeDrawTimes: {}", free)));
+    EXPECT_EQ((Lines{text("mTodayTimes"), text("mDraw1Spend"), text("mDraw10Spend")}), shown);
+  }
+  reply(332, "turnPlate { freeDrawTimes: 10 drawCost: 9223372036854775807 drawCost10: -9223372036854775808 }");
+  EXPECT_EQ(text("mDraw10Spend"), "0");
+}
+
+TEST_F(TurnTableTest, EachWheelHasItsCurrencyAndItsLimitedPrizes) {
+  openWith(wheel() + wheel("cointType: 1"));
+  player().goldcoins = 899;
+  set("silvercoins", 19);
+  reply(342, fmt::format("turnPlateType: 2 limitReward {{ {} count: 4 }}", kSword));
+  EXPECT_FALSE(visible("mDefinitivePrize1"));
+  tap("onDraw10time");
+  tap("onUseDorun");
+  tap("onRefreshPrize");
+  EXPECT_THAT(notices(), ElementsAre("@BUYNotEnoughRMB", "@BUYNotEnoughDorun"));
+  EXPECT_EQ(text("mDefinitivePrizeNum01"), "*4");
+  EXPECT_EQ(text("mMyDiamond"), "19");
+
+  set("silvercoins", 20);
+  tap("onRefreshPrize");
+  tap("onRefreshPrize");
+  reply(344, "turnPlateInfo {" + wheel() + wheel("cointType: 1 freeDrawTimes: 1") + "}");
+  tap("onDraw10time");
+  EXPECT_THAT(sent(), ElementsAre("343 adventureId: 155 turnPlateType: 2",
+                                  "333 adventureId: 155 turnPlateType: 2 drawTimes: 10"));
+}
+
+TEST_F(TurnTableTest, WithoutItsWheelNothingIsDrawn) {
+  openWith("");
+  for (const auto* button : {"onDraw1time", "onRefreshPrize", "onSlotsPraze01", "onSlotsHelp", "onUseDorun"}) tap(button);
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_EQ(pages().back(), "TurnTable");
+  EXPECT_TRUE(selected("mUseDorun"));
+  tap("onMyPrize");
+  EXPECT_THAT(sent(), ElementsAre("339 adventureId: 155 turnPlateType: 1"));
+  reply(340, fmt::format(R"(dayprize {{ date: "d" dayPrize {{ time: "1" {0} }} dayPrize {{ time: "2" {0} }} }})", kPill));
+  const auto line = [&](const char* time) { return tr("@TurnTablePrizeItem", {time, "小还丹", "2"}); };
+  EXPECT_THAT(layer().state<CommonHelpPageVar>().rows(), ElementsAre(HelpRow{"d", line("1") + "\n" + line("2")}));
+}
+
+TEST_F(TurnTableTest, TheRewardWaitsForTheSpinToTheLastPrize) {
+  openWith(wheel());
+  tap("onDraw1time");
+  reply(334, fmt::format("{0} {1} rewardInfo {{ {1} goldCoins: 7 }} turnPlateInfo {{ shopPoint: 9 {2} }}", kSword, kPill,
+                         wheel()));
+  EXPECT_EQ(spin(), "Praze03");
+  EXPECT_TRUE(blocked());
+  EXPECT_EQ(text("mMySlotsPoint"), "9");
+  EXPECT_EQ(player().goldcoins, 5000);
+  wait(3);
+  EXPECT_FALSE(blocked());
+  EXPECT_EQ(text("mTitle"), tr("@TurnTableRewardRewardTitle"));
+  EXPECT_EQ(page("TurnTable").text("mMyDiamond"), "7");
+}
+
+TEST_F(TurnTableTest, NoRewardIsLostToASecondReplyOrAMissingSlot) {
+  openWith(wheel());
+  won(kPill, "goldCoins: 7");
+  won(kPill, R"(silverCoins: "8")");
+  EXPECT_EQ(player().goldcoins, 7);
+  EXPECT_TRUE(isOpen("GoodsShowListPage"));
+  won(kSword, "goldCoins: 900");
+  EXPECT_EQ(player().silvercoins, 8);
+  EXPECT_EQ(player().goldcoins, 900);
+  EXPECT_FALSE(blocked());
+  tap("onConfirm");
+  tap("onDraw1time");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("333")));
+}
+
+TEST_F(TurnTableTest, TheLockEndsWithAnEmptyReplyAFailureOrANewVisit) {
+  openWith(wheel() + R"(help: "a_b" version: 4)");
+  const std::function<void()> releases[] = {[&] { reply(334); }, [&] { fail(Failure::Timeout); },
+                                            [&] { replyBytes(334, "\xff"); },
+                                            [&] {
+                                              show("MainPage");
+                                              openActivity(kActivity);
+                                              EXPECT_THAT(sent(), ElementsAre(HasSubstr("bNeedUpdate: 0 version: 4")));
+                                            }};
+  tap("onDraw1time");
+  sent();
+  for (const auto& release : releases) {
+    tap("onDraw1time");
+    EXPECT_THAT(sent(), IsEmpty());
+    release();
+    tap("onDraw1time");
+    EXPECT_THAT(sent(), ElementsAre("333 adventureId: 155 turnPlateType: 1 drawTimes: 1"));
+  }
+}
+
+TEST_F(TurnTableTest, ThePointsAndTheLimitsCapAnExchange) {
+  openShop(
+      "point: 250 item { canGet: 1 needPoint: 100 } item { canGet: 1 needPoint: 100 leftCount: 1 } "
+      "item { canGet: 1 needPoint: 100 personalLimitCount: 0 } item { canGet: 1 } item { canGet: 2 needPoint: 1 }");
+  EXPECT_THAT(rowKeys(), ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_EQ(row(1).text("mRewardDes"), "");
+  EXPECT_EQ(row(3).text("mSlotsItemNum1"), tr("@PersonalLimitCount", {"0"}));
+  EXPECT_FALSE(row(5).enabled("mRecieve"));
+  row(4).tap("onRecieve");
+  EXPECT_FALSE(isOpen("AddCountPage"));
+  for (const auto& [key, most] : {std::pair{1, 2}, {2, 1}, {3, 0}}) {
+    row(key).tap("onRecieve");
+    EXPECT_EQ(layer().state<AddCountState>().maxNum, most);
+    tap("onConfirm");
+    EXPECT_EQ(sent().size(), most > 0 ? 1U : 0U);
+  }
+}
+
+TEST_F(TurnTableTest, AnExchangeSurvivesAPushUnderThePicker) {
+  openShop("point: 250 item { id: 8 canGet: 1 needPoint: 100 }");
+  row(1).tap("onRecieve");
+  reply(352, "point: 1");
+  EXPECT_EQ(page("TurnTableShop").text("mScore"), "250");
+  tap("onAddNum");
+  tap("onConfirm");
+  EXPECT_THAT(sent(), ElementsAre("337 adventureId: 155 id: 8 count: 2"));
+  reply(338, fmt::format("rewardInfo {{ {} }} pointShopInfo {{ point: 50 item {{ needPoint: 6 }} }}", kPill));
+  tap("onConfirm");
+  EXPECT_EQ(text("mScore"), "50");
+  EXPECT_EQ(row(1).text("mScoreNeed"), "6");
+  tap("onClose");
+  EXPECT_EQ(text("mMySlotsPoint"), "50");
+}
+
+}  // namespace
+}  // namespace qel
