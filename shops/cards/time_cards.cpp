@@ -185,8 +185,8 @@ class TimeCardsPage final : public Page {
   }
 
   void drawRank(const Row& row, const RankItem& item) {
-    common().setStringForLabel(row,
-                               {{"mRankNum", item.rank()}, {"mPlayerName", item.name()}, {"mIntegralNum", item.score()}});
+    common().setStringForLabel(
+        row, {{"mRankNum", item.rank()}, {"mPlayerName", item.name()}, {"mIntegralNum", item.score()}});
   }
 
   void onLeftArrow() {

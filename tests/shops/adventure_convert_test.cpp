@@ -23,7 +23,8 @@ struct AdventureConvertTest : PageTest {
 
 TEST_F(AdventureConvertTest, RowsShowUpToThreeCostsWithTheLastExchangeOnTop) {
   const std::string cost = "consume { consumesType: 61000 consumesId: 10001 consumesQuantity: 4 itemCount: 9 } ";
-  openWith("item { convertTotalTimes: -1 " + cost + "consume { consumesType: 1 } } item { " + cost + cost + cost + cost +
+  openWith("item { convertTotalTimes: -1 " + cost + "consume { consumesType: 1 } } item { " + cost + cost + cost +
+           cost +
            "converttTime: 1 convertTotalTimes: 5 target { targetsType: 51000 targetsId: 1104 targetsQuantity: 2 } }");
   EXPECT_THAT(rowKeys(), ElementsAre(2, 1));
   EXPECT_EQ(row(1).text("mItemsNum1"), "(9/4)");

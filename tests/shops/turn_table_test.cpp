@@ -56,8 +56,10 @@ TEST_F(TurnTableTest, ShowsPrizesAndPrices) {
   EXPECT_THAT(calls(), ElementsAre("showResInfo 61000 10001"));
   back();
 
-  const std::pair<int, Lines> cases[] = {
-      {-1, {"0", "100", "900"}}, {3, {"3", "0", "600"}}, {10, {"10", "0", "0"}}, {2147483647, {"2147483647", "0", "0"}}};
+  const std::pair<int, Lines> cases[] = {{-1, {"0", "100", "900"}},
+                                         {3, {"3", "0", "600"}},
+                                         {10, {"10", "0", "0"}},
+                                         {2147483647, {"2147483647", "0", "0"}}};
   for (const auto& [free, shown] : cases) {
     reply(332, wheel(fmt::format("freeDrawTimes: {}", free)));
     EXPECT_EQ((Lines{text("mTodayTimes"), text("mDraw1Spend"), text("mDraw10Spend")}), shown);
@@ -90,13 +92,15 @@ TEST_F(TurnTableTest, EachWheelHasItsCurrencyAndItsLimitedPrizes) {
 
 TEST_F(TurnTableTest, WithoutItsWheelNothingIsDrawn) {
   openWith("");
-  for (const auto* button : {"onDraw1time", "onRefreshPrize", "onSlotsPraze01", "onSlotsHelp", "onUseDorun"}) tap(button);
+  for (const auto* button : {"onDraw1time", "onRefreshPrize", "onSlotsPraze01", "onSlotsHelp", "onUseDorun"})
+    tap(button);
   EXPECT_THAT(sent(), IsEmpty());
   EXPECT_EQ(pages().back(), "TurnTable");
   EXPECT_TRUE(selected("mUseDorun"));
   tap("onMyPrize");
   EXPECT_THAT(sent(), ElementsAre("339 adventureId: 155 turnPlateType: 1"));
-  reply(340, fmt::format(R"(dayprize {{ date: "d" dayPrize {{ time: "1" {0} }} dayPrize {{ time: "2" {0} }} }})", kPill));
+  reply(340,
+        fmt::format(R"(dayprize {{ date: "d" dayPrize {{ time: "1" {0} }} dayPrize {{ time: "2" {0} }} }})", kPill));
   const auto line = [&](const char* time) { return tr("@TurnTablePrizeItem", {time, "小还丹", "2"}); };
   EXPECT_THAT(layer().state<CommonHelpPageVar>().rows(), ElementsAre(HelpRow{"d", line("1") + "\n" + line("2")}));
 }
@@ -104,8 +108,8 @@ TEST_F(TurnTableTest, WithoutItsWheelNothingIsDrawn) {
 TEST_F(TurnTableTest, TheRewardWaitsForTheSpinToTheLastPrize) {
   openWith(wheel());
   tap("onDraw1time");
-  reply(334, fmt::format("{0} {1} rewardInfo {{ {1} goldCoins: 7 }} turnPlateInfo {{ shopPoint: 9 {2} }}", kSword, kPill,
-                         wheel()));
+  reply(334, fmt::format("{0} {1} rewardInfo {{ {1} goldCoins: 7 }} turnPlateInfo {{ shopPoint: 9 {2} }}", kSword,
+                         kPill, wheel()));
   EXPECT_EQ(spin(), "Praze03");
   EXPECT_TRUE(blocked());
   EXPECT_EQ(text("mMySlotsPoint"), "9");
