@@ -17,6 +17,7 @@ namespace {
 
 /// The width of a bar, or of a label whose text is not known yet, where nothing else decides it.
 constexpr float kSomeWidth = 120;
+constexpr float kMostColumns = 10;
 
 template <class T>
 using Choices = std::initializer_list<std::pair<std::string_view, T>>;
@@ -143,6 +144,9 @@ class Reader {
     }
     if (tag == "scroll") {
       look.kind = Kind::Scroll;
+      const float columns = element.takeNumber("columns").value_or(1);
+      if (columns < 1 || columns > kMostColumns) element.fail(fmt::format("'columns' is from 1 to {}", kMostColumns));
+      look.columns = static_cast<int>(columns);
       box.x.least = box.y.least = 300;
       return {.wide = true, .tall = true, .growsInRow = true, .growsInColumn = true};
     }

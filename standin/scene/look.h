@@ -65,6 +65,8 @@ struct Look {
   Align align = Align::Left;
   bool wraps = false;  ///< Wrapped and from the top of the box; otherwise centred on its height.
 
+  int columns = 1;  ///< How many of its list's cells a scroll view shows side by side.
+
   bool enabled = true;
   bool selected = false;
   bool pressed = false;  ///< A finger is on the button.

@@ -13,7 +13,8 @@
 
 namespace qel::standin {
 
-RecyclingList::RecyclingList(SceneScroll& scroll) : scene_(scroll.scene()), scroll_(scroll.shared<SceneScroll>()) {
+RecyclingList::RecyclingList(SceneScroll& scroll)
+    : scene_(scroll.scene()), scroll_(scroll.shared<SceneScroll>()), columns_(scroll.look().columns) {
   scroll.list_ = this;
 }
 
@@ -35,7 +36,7 @@ std::shared_ptr<SceneRow> RecyclingList::reveal(int key) {
 }
 
 void RecyclingList::init(int shown, int spare) {
-  maxViews_ = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{shown} + spare, 12, 60));
+  lines_ = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{shown} + spare, 12, 60));
 }
 
 void RecyclingList::addItem(const UixReViSvItemData& row, std::shared_ptr<ScriptContentBase> view) {

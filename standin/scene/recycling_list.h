@@ -24,7 +24,7 @@ class RecyclingList final : public UixReViScrollViewFacade {
   std::shared_ptr<SceneRow> reveal(int key);
 
   void init(int shown, int spare) override;
-  int getMaxDynamicControledItemViewsNum() const override { return maxViews_; }
+  int getMaxDynamicControledItemViewsNum() const override { return lines_ * columns_; }
   void addItem(const UixReViSvItemData& row, std::shared_ptr<ScriptContentBase> view = nullptr) override;
   void setDynamicItemsStartPosition(int index) override;
   void clearAllItems() override;
@@ -52,7 +52,8 @@ class RecyclingList final : public UixReViScrollViewFacade {
   std::vector<View> views_;
   Size cell_;
   std::size_t first_ = 0;  ///< The views show the rows from this one on.
-  int maxViews_ = 12;
+  int lines_ = 12;  ///< That have views: one each in a column, one for each cell in a grid.
+  int columns_;
   bool started_ = false;
   bool horizontal_ = false;
 };
