@@ -5,8 +5,8 @@ namespace qel {
 void Services::promptNotEnoughGold(GoldPrompt form) const {
   using enum GoldPrompt;
   if (form == Popup) host().popups.Pop_Box(PopupKind::NotEnoughGold);
-  if (form == Notice || form == NoticeAndRecharge) notice("@BUYNotEnoughRMB");
-  if (form == Recharge || form == NoticeAndRecharge) pages().pushPage("RechargePage");
+  if (form == Notice || form == NoticeAndRecharge) noticeText("@BUYNotEnoughRMB");
+  if (form == Recharge || form == NoticeAndRecharge) mainFrame().pushPage("RechargePage");
 }
 
 void Services::listenToBytes(int opcode, BytesHandler handler) const {
