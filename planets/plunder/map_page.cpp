@@ -60,8 +60,8 @@ class PlanetPlunderPage final : public CommonPage {
     onButton("onSeniorPlanet", [this] { sendSearchPlanetPacket(3); });
     onButton("onExplainBtn", &PlanetPlunderPage::onExplainBtn);
     onReply(OPCODE_PLANETPLUNDER_ENTER_INFO_S, &PlanetPlunderPage::onDefaultPage);
-    onReply(OPCODE_PLANETPLUNDER_NOW_PLANETINFO_S, [this](const auto& reply) { showPage(reply.planet()); });
-    onReply(OPCODE_PLANETPLUNDER_FIND_S, [this](const auto& reply) { showPage(reply.planet(), reply.location()); });
+    onReply(OPCODE_PLANETPLUNDER_NOW_PLANETINFO_S, &PlanetPlunderPage::onPage);
+    onReply(OPCODE_PLANETPLUNDER_FIND_S, &PlanetPlunderPage::onEmptyPlanetFound);
     onReply(OPCODE_PLANETPLUNDER_STRIKE_BACK_S, &PlanetPlunderPage::onAttackerFound);
     onReply(OPCODE_PLANETPLUNDER_FIGHT_REPORT_ENTER_INFO_S, &PlanetPlunderPage::onMails);
     onPageClosed(kPlanetPopup, &PlanetPlunderPage::onPlanetPopupClosed);
@@ -159,7 +159,7 @@ class PlanetPlunderPage final : public CommonPage {
   // Replies and closed popups. A reply without a whole page of planets is ignored.
 
   void onDefaultPage(const OPGetDefaultPagePlanetInfoRet& reply) {
-    if (!takePlanets(reply.planet())) return;
+    if (!takePage(reply.planet())) return;
     own_ = {.areaType = reply.areatype(),
             .curPage = reply.curpage(),
             .myPlanetId = reply.myplanetid(),
@@ -175,24 +175,32 @@ class PlanetPlunderPage final : public CommonPage {
     refreshPage();
   }
 
-  void onAttackerFound(const OPStrikeBackRet& reply) {
-    if (showPage(reply.planet(), reply.location())) mainFrame().popPage(kReportPopup);
+  void onPage(const OPGetSpecifyPagePlanetInfoRet& reply) {
+    if (takePage(reply.planet())) refreshPage();
   }
 
-  bool showPage(const Planets& planets, std::optional<int> marked = {}) {
-    if (!takePlanets(planets)) return false;
+  void onEmptyPlanetFound(const OPSearchEmptyPlanetRet& reply) {
+    if (takePage(reply.planet())) refreshPage(reply.location());
+  }
+
+  void onAttackerFound(const OPStrikeBackRet& reply) {
+    if (!takePage(reply.planet())) return;
+    mainFrame().popPage(kReportPopup);
+    refreshPage(reply.location());
+  }
+
+  bool takePage(const Planets& planets) {
+    if (planets.size() < kPlanetsPerPage) return false;
+    data_.nowPageInfo.assign(planets.begin(), planets.begin() + kPlanetsPerPage);
+    createFivePlanetTimeCalculator();
     paging_ = Paging::at(pageId());
-    refreshPage(marked);
     return true;
   }
 
-  bool takePlanets(const Planets& planets) {
-    if (planets.size() < kPlanetsPerPage) return false;
-    data_.nowPageInfo.assign(planets.begin(), planets.begin() + kPlanetsPerPage);
+  void createFivePlanetTimeCalculator() {
     for (int position = 1; position <= kPlanetsPerPage; ++position) {
       restartPlanetCountDown(host(), position, planetAt(position));
     }
-    return true;
   }
 
   void onMails(const OPGetPlanetPlunderMsgListRet& reply) {

@@ -1,6 +1,7 @@
 // The Mirel treasure radar, whose scans cost gold and find gold, and the notice of a scan's result.
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "framework/common/config_table.h"
 #include "framework/lists/list.h"
@@ -21,6 +22,7 @@ constexpr int kAdventureId = 27;
 constexpr int kScanSeconds = 4;
 constexpr float kFramesPerTickerRow = 30;
 
+/// Kept between openings. The notice reads the last scan from it.
 struct RadarState {
   int currentlevel = 1;
   std::int64_t tabledatanumber = 0;                  ///< The price table's rows; a level beyond them is the top.
@@ -53,7 +55,7 @@ class MirelTreasure final : public Page {
  private:
   void onEnter() override {
     onReadLevelItems();
-    readTableOnce(host(), "MirelAwardInfo.txt", pageInfo_.AwardData, [](const TableRow& row) { return row.text(0); });
+    onReadAwardData();
     registerPacket();
     fillScrollView();
     ask(OPCODE_MIREL_TREASURE_INFO_C);
@@ -67,6 +69,10 @@ class MirelTreasure final : public Page {
     for (const TableRow& row : rows) {
       if (const auto level = row.number(0)) pageInfo_.LevelTableData.try_emplace(*level, row.number(1));
     }
+  }
+
+  void onReadAwardData() {
+    readTableOnce(host(), "MirelAwardInfo.txt", pageInfo_.AwardData, [](const TableRow& row) { return row.text(0); });
   }
 
   void fillScrollView() {
@@ -126,7 +132,7 @@ class MirelTreasure final : public Page {
   void onExecute() override {
     refreshCoolDownTime();
     ScrollViewToScroll();
-    if (scan_.poll() == 0) endScan();
+    DetectionAnimation();
   }
 
   void refreshCoolDownTime() {
@@ -143,7 +149,9 @@ class MirelTreasure final : public Page {
     window->setContentOffset(offset.y >= 0 ? ticker_.metrics().top() : offset + step);
   }
 
-  void endScan() {
+  /// Announces the result when the scan's seconds are over.
+  void DetectionAnimation() {
+    if (scan_.poll() != 0) return;
     view().setVisible("mStartScanningNode", true);
     mainFrame().pushPage(kNoticePopup);
     scan_.remove();

@@ -152,7 +152,8 @@ TEST_F(HuntTest, ThePoolListsATabsItemsInAGrid) {
 
   tap("onTab2");
   EXPECT_TRUE(selected("mTab2") && !selected("mTab1"));
-  EXPECT_LE(rowViews(), 12);
+  EXPECT_EQ(rowViews(), 60);
+  scroll(75);  // Four lines are in sight, and a cell without a view would be a complaint.
   EXPECT_EQ(row(1).text("name"), "小还丹");
   EXPECT_EQ(row(5000).text("name"), "");
   tap("onTab3");

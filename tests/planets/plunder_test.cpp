@@ -156,6 +156,20 @@ TEST_F(PlunderTest, TheOwnOccupationRunsOutOnce) {
   EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(PlunderTest, AnOccupationThatEndsOutOfSightAsksForThePageOnShowAndStaysReachable) {
+  openMap(3, "myPlanetId: 99 period: 5");
+  reply(30804, planetsOf(2, 4));
+  wait(7);
+  tap("onHoldPlanet");
+  EXPECT_THAT(sent(), ElementsAre(pageRequest(2, 4), kMailRequest, pageRequest(1, 3)));
+
+  tap("onPlanet3");
+  reply(30806, "occupyResult: 2 planet { id: 13 areaType: 2 pageId: 4 location: 3 period: 5 }");
+  wait(7);
+  tap("onHoldPlanet");
+  EXPECT_THAT(sent(), ElementsAre(kMailRequest, pageRequest(2, 4), kMailRequest, pageRequest(2, 4)));
+}
+
 TEST_F(PlunderTest, AWonPlanetRestartsOnlyItsOwnCountDowns) {
   openMap();
   wait(30.5);
