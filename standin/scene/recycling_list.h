@@ -52,7 +52,7 @@ class RecyclingList final : public UixReViScrollViewFacade {
   std::vector<View> views_;
   Size cell_;
   std::size_t first_ = 0;  ///< The views show the rows from this one on.
-  int lines_ = 12;  ///< That have views: one each in a column, one for each cell in a grid.
+  int lines_ = 12;         ///< That have views: one each in a column, one for each cell in a grid.
   int columns_;
   bool started_ = false;
   bool horizontal_ = false;
