@@ -152,9 +152,9 @@ FeatureLayer& Driver::layer() { return standIn().layer(); }
 StandIn& Driver::standIn() {
   if (!standIn_) {
     standIn_ = std::make_unique<StandIn>(*sample_, install_);
-    serve(false);
-    // The story begins after the start-up.
+    // The story begins after the start-up, which the server has answered.
     standIn_->stage().connection.tick();
+    serve(false);
     for (const auto take : {&Driver::sent, &Driver::messages, &Driver::calls, &Driver::log}) (this->*take)();
   }
   return *standIn_;
