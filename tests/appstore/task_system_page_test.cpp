@@ -1,0 +1,269 @@
+#include <fmt/core.h>
+
+#include "platform/ios/AppStore/install.h"
+#include "platform/ios/AppStore/task_state.h"
+#include "tests/support/page_test.h"
+
+namespace qel {
+namespace {
+
+using appstore::TaskState;
+
+constexpr auto kPage = "TaskSystemPage";
+constexpr int kAccepted = 71002, kRefreshed = 71004, kDone = 71006, kDailyReward = 71008, kPackageReward = 71010,
+              kGrowthReward = 71012, kPush = 71018;
+constexpr auto kViewNotice = "71013 version: 1";
+
+std::string daily(int id, int status, int progress = 0) {
+  return fmt::format("everydayTaskInfos {{ taskID: {} taskStatus: {} taskProgress: {} }} ", id, status, progress);
+}
+
+std::string growth(int id, int status, int time = 0) {
+  return fmt::format("growingTaskInfos {{ taskID: {} taskStatus: {} taskCreateTime: {} }} ", id, status, time);
+}
+
+std::string package(int type, int status) {
+  return fmt::format("activityPackageInfos {{ taskID: {} taskStatus: {} Type: {} }} ", 10100 + type, status, type);
+}
+
+/// Task N is called "tN". Only 1 and 3 have a page, the arena.
+struct TaskPageTest : PageTest {
+  TaskPageTest() : PageTest(appstore::install) {
+    std::string table =
+        "id\tgoal\ttimes\trewards\tdescribe\tpoints\tquality\tpage\ttab\ttype\tcondition\tfailed\tguide\n";
+    int id = 0;
+    for (const auto* reward : {"11001_1002_9999,61000_10001_1", "11001_1002_10000", "31000_101_15000", "32001_102_100001",
+                               "51000_1100_1", "42000_201_1", "61000_10001_1", "61000_10101_1", "broken,51000_1100_1"}) {
+      ++id;
+      table += fmt::format("{0}\tt{0}\t5\t{1}\t一二三四五六七八九十甲乙丙丁\t20\t2\t{2}\t2\t1\tcanArena\ttoo low\tguide\n", id,
+                           reward, id == 1 || id == 3 ? "ArenaPage" : "none");
+    }
+    setTable("TaskTable.txt", table);
+  }
+
+  void openWith(const std::string& tasks, const char* tab = "0") {
+    reply(kPush, tasks);
+    setBlackBoard("TaskSystemPageTab", tab);
+    open(kPage);
+    messages();
+  }
+
+  TaskState& state() { return layer().state<TaskState>(); }
+};
+
+TEST_F(TaskPageTest, ShowsWhatTheServerPushedAtLoginAndAsksForNothing) {
+  open(kPage);
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_TRUE(selected("mActivityButton"));
+  EXPECT_EQ(text("mESACTaskNum1") + "/" + text("mESACTaskNum2"), "2/10");
+  EXPECT_EQ(text("mDirectGoldNum1"), "20");
+  EXPECT_THAT(rowKeys(), ElementsAre(1, 2, 3));
+}
+
+TEST_F(TaskPageTest, OpensOnTheStoredTabEachTime) {
+  for (const auto& [tab, button] : {std::pair{"0", "mActivityButton"}, {"2", "mRewardsButton"}, {"7", "mHelpButton"}}) {
+    openWith("", tab);
+    tap("onActivityButton");
+    tap("onEncQuit");
+    open(kPage);
+    EXPECT_TRUE(selected(button)) << tab;
+    EXPECT_EQ(visible("mESACNode"), *tab == '0');
+    EXPECT_EQ(visible("mESRCSv"), *tab != '0');
+  }
+  row(2).tap("onESHCMenuItem");
+  EXPECT_EQ(pages().back(), "TaskSystemHelpPopPage");
+  EXPECT_EQ(state().SellectHelpID, 2);
+}
+
+TEST_F(TaskPageTest, TheBarAndTheBadges) {
+  for (const auto& [activity, share] : {std::pair{40, 0.4F}, {150, 1.0F}, {-5, 0.0F}}) {
+    openWith(fmt::format("activity: {}", activity));
+    EXPECT_FLOAT_EQ(node("mESACExp").getScaleX(), share);
+  }
+  EXPECT_FALSE(visible("mEncNew1") || visible("mEncNew2"));
+  openWith(daily(1, 3) + daily(2, 2) + daily(3, 3) + growth(4, 4) + growth(5, 3));
+  EXPECT_EQ(text("mEncNewNum1") + text("mEncNewNum2"), "21");
+  EXPECT_TRUE(visible("mEncNew1") && visible("mEncNew2"));
+}
+
+TEST_F(TaskPageTest, ADailyTaskFromAcceptingToItsReward) {
+  int guided = 0;
+  layer().state<appstore::GuideLogic>().GuideFuncs["guide"] = [&] { ++guided; };
+  openWith("taskNum: 1 " + daily(1, 1) + daily(2, 2));
+  EXPECT_FALSE(row(2).visible("mAceeptBtn"));
+  EXPECT_EQ(row(1).text("mIntroLabel"), "一二三四五六七八九十甲乙\n丙丁");
+  row(1).tap(tr("@Task_Accept"));
+  EXPECT_THAT(sent(), ElementsAre("71001 taskID: 1"));
+  reply(kAccepted, "status: 1 taskNum: 2 everydayTaskInfo { taskID: 1 taskStatus: 2 taskProgress: 4 }");
+  EXPECT_EQ(row(1).text("mESACName"), "t1 (4/5)");
+
+  set("level", 4);
+  row(1).tap(tr("@Task_JumpPage"));
+  EXPECT_THAT(notices(), Contains("too low"));
+  EXPECT_EQ(guided, 0);
+  set("level", 5);
+  row(1).tap("onAceeptBtn");
+  EXPECT_EQ(pages().back(), "ArenaPage");
+  EXPECT_EQ(guided, 1);
+
+  openWith("taskNum: 2147483647 " + daily(1, 3));
+  row(1).tap(tr("@Task_Finish"));
+  EXPECT_THAT(sent(), ElementsAre("71007 taskID: 1"));
+  reply(kDailyReward, "status: 2 activity: 20");
+  EXPECT_EQ(text("mESACLveNum"), "0");
+  reply(kDailyReward, "status: 1");
+  EXPECT_EQ(text("mESACLveNum"), "20");
+  EXPECT_EQ(text("mESACTaskNum1"), "2147483648");
+  EXPECT_THAT(rowKeys(), ElementsAre(1));
+}
+
+TEST_F(TaskPageTest, ARewardReplacesRecordsAndTotalsSilently) {
+  int marked = 0;
+  state().setNewTask = [&] { ++marked; };
+  openWith("");
+  reply(kGrowthReward, R"(status: 2 taskReward {
+    toolInfo { id: 70 itemid: 10046 count: 3 } equipInfo { id: 71 itemid: 1100 } skillInfo { id: 72 itemid: 201 level: 2 }
+    soulInfo { id: 73 itemid: 102 count: 4 } disciple { id: 74 itemid: 105 } goldcoins: 7 silvercoins: 5000000000 })");
+  auto& store = host().serverData;
+  EXPECT_EQ(store.getAndCreatToolInfo(70).count, 3);
+  EXPECT_EQ(store.getAndCreatUserEquipInfo(71).itemid, 1100);
+  EXPECT_EQ(store.getAndCreatSkillInfo(72), (UserSkillInfo{72, 201, 2}));
+  EXPECT_EQ(store.getAndCreatSoulInfo(73).count, 4);
+  EXPECT_EQ(store.getAndCreatDiscipleInfo(74).itemid, 105);
+  reply(kDailyReward, "taskReward {}");
+  EXPECT_EQ(player().goldcoins, 7);
+  EXPECT_EQ(player().silvercoins, 5000000000);
+  EXPECT_THAT(messages(), IsEmpty());
+  EXPECT_EQ(marked, 2);
+}
+
+TEST_F(TaskPageTest, RefreshingAndCompletingAreHeardOnlyOnceAskedFor) {
+  openWith("lastRefreshNum: 1 " + daily(1, 2));
+  EXPECT_EQ(text("mESACRefreshLabel"), tr("@FreeRefresh"));
+  EXPECT_FALSE(visible("mFreeRefreshNode"));
+  reply(kRefreshed, "status: 1 gold: 1");
+  reply(kDone, "status: 1 gold: 1");
+  EXPECT_EQ(player().goldcoins, 5000);
+
+  tap("onFreeBtn");
+  reply(kRefreshed, "status: 1 lastRefreshNum: 0 refreshPrice: 15 gold: 90 " + daily(4, 1) + daily(5, 1));
+  EXPECT_EQ(text("mESACRefreshLabel"), tr("@GoldRefresh"));
+  EXPECT_EQ(text("mDirectGoldNum2"), "15");
+  EXPECT_EQ(row(2).text("mESACName"), "t5 (0/5)");
+  EXPECT_EQ(player().goldcoins, 90);
+  EXPECT_THAT(messages(), Contains("TitleStatusChange"));
+
+  tap("onDirectBtn");
+  reply(kDone, "status: 1 taskNum: 3 activity: 60 gold: 70 taskReward { goldcoins: 75 } " + package(1, 1));
+  EXPECT_EQ(text("mESACTaskNum1") + " " + text("mESACLveNum"), "3 60");
+  EXPECT_EQ(color("mESACIcoPic1"), (Color3B{128, 128, 128}));
+  EXPECT_EQ(player().goldcoins, 75);
+
+  state().lastRefreshNum = 0;
+  tap("onFreeBtn");
+  EXPECT_THAT(notices(), Contains("@EverydayTask_Refresh_Over"));
+  EXPECT_THAT(sent(), ElementsAre("71003 version: 1", "71005 version: 1"));
+}
+
+TEST_F(TaskPageTest, PackagesArePreviewedClaimedOrRefused) {
+  openWith(package(1, 2) + package(2, 1));
+  tap("onESACIcoPic4");
+  tap("onESACIcoPic2");
+  EXPECT_THAT(calls(), ElementsAre("addContent 培养丹 icon/tool10004.png 50 3", HasSubstr("突破石"), HasSubstr("经验丹"),
+                                   "showPage @GiftPackPreviewText"));
+  back();
+  tap("onESACIcoPic1");
+  reply(kPackageReward, "status: 4");
+  EXPECT_THAT(notices(), ElementsAre("@Task_GetActivityPackage_NoItem"));
+  EXPECT_EQ(pages().back(), kPage);
+
+  const auto granted = "status: 1 activityPackageInfo { taskID: 10101 taskStatus: 3 Type: 1 } taskReward {}";
+  reply(kPackageReward, granted);
+  EXPECT_EQ(pages().back(), "PackPreviewPage");
+  EXPECT_EQ(host().serverData.getAndCreateResInfo(2).count, 5000);
+  back();
+  reply(kPackageReward, granted);
+  tap("onESACIcoPic1");
+  EXPECT_THAT(notices(), Contains("@Task_ActivityPackage_AlreadyReward"));
+  EXPECT_THAT(sent(), ElementsAre("71009 packageID: 1"));
+}
+
+TEST_F(TaskPageTest, GrowthTasksStandFinishedFirstThenNewest) {
+  openWith(growth(7, 2, 5) + growth(4, 4, 1) + growth(3, 3, 5) + growth(1, 1, 8) + growth(2, 2, 0), "2");
+  std::vector<std::string> rows;
+  for (const int key : rowKeys()) rows.push_back(row(key).text("mObjLabel") + " " + row(key).text("mESRCnum1"));
+  EXPECT_THAT(rows, ElementsAre("t4 10.0001W", "t1 9999", "t3 1.5W", "t7 1", "t2 1W"));
+  EXPECT_TRUE(row(1).visible("mEncFinish"));
+  EXPECT_TRUE(row(2).visible("mBlingBlingEffect"));
+  EXPECT_FALSE(row(3).visible("mBlingBlingEffect"));
+  EXPECT_FALSE(row(4).visible("mProceedButton"));
+
+  row(1).tap(tr("@Task_Finish"));
+  EXPECT_THAT(sent(), ElementsAre(kViewNotice, "71011 taskID: 4"));
+  reply(kGrowthReward, "status: 1 " + growth(5, 2));
+  EXPECT_EQ(row(1).text("mObjLabel"), "t5");
+}
+
+TEST_F(TaskPageTest, EachGrowthNoticeGoesOnceEvenWhenTheJumpFails) {
+  set("level", 4);
+  openWith(growth(1, 0), "2");
+  tap("onHelpButton");
+  tap("onRewardsButton");
+  row(1).tap("onProceedButton");
+  set("level", 5);
+  row(1).tap("onProceedButton");
+  EXPECT_EQ(pages().back(), "ArenaPage");
+  EXPECT_THAT(sent(), ElementsAre(kViewNotice, "71015 taskID: 1"));
+}
+
+TEST_F(TaskPageTest, TheFirstRewardOpensThePageOfItsKind) {
+  const std::pair<int, const char*> cases[] = {
+      {1, kPage},          {3, "DiscipleHandInfoPage"}, {4, "SoulInfoPage"}, {5, "EquipHandInfoPage"},
+      {6, "SkillHandInfoPage"}, {7, "PropInfoPage"}, {8, "GiftPreviewPage"}, {9, kPage}, {99, kPage}};
+  for (const auto& [id, opened] : cases) {
+    openWith(daily(id, 1));
+    row(1).tap("onESACFace");
+    EXPECT_EQ(pages().back(), opened) << id;
+  }
+  EXPECT_EQ(host().blackBoard.ShowSoul, 102);
+}
+
+TEST_F(TaskPageTest, EveryStatusHasANoticeWithAText) {
+  openWith(package(1, 2));
+  for (const auto* button : {"onFreeBtn", "onDirectBtn", "onESACIcoPic1"}) tap(button);
+  for (const auto& [opcode, count] : {std::pair{kAccepted, 4U}, {kRefreshed, 4U}, {kDone, 4U}, {kDailyReward, 4U},
+                                      {kPackageReward, 4U}, {kGrowthReward, 3U}}) {
+    for (int status = -1; status <= 5; ++status) reply(opcode, fmt::format("status: {}", status));
+    const auto shown = notices();
+    ASSERT_EQ(shown.size(), count) << opcode;
+    EXPECT_THAT(shown[1], testing::EndsWith("_Success"));
+    for (const auto& key : shown) EXPECT_NO_THROW(tr(key));
+  }
+}
+
+TEST_F(TaskPageTest, BadAndLateRepliesChangeNothing) {
+  openWith(daily(1, 1) + daily(99, 1));
+  row(2).press("onAceeptBtn");
+  EXPECT_THAT(sent(), IsEmpty());
+  for (const auto* fields : {"status: -1", "status: 4", "status: 9 everydayTaskInfo { taskID: 5 taskStatus: 3 }"}) {
+    reply(kAccepted, fields);
+  }
+  replyBytes(kPush, "\xff");
+  press("qelExit");
+  reply(kDailyReward, "status: 1 " + daily(2, 1));
+  EXPECT_THAT(notices(), IsEmpty());
+  ASSERT_EQ(state().EverydayTaskInfoList.size(), 2);
+  EXPECT_EQ(state().EverydayTaskInfoList[0].taskstatus(), 1);
+}
+
+TEST_F(TaskPageTest, ALongListRecyclesItsViewsAndIdlesForFree) {
+  std::string tasks;
+  for (int time = 1; time <= 10000; ++time) tasks += growth(time == 5000 ? 99 : 2, 2, time);
+  openWith(tasks, "2");
+  EXPECT_LE(rowViews(), 12);
+  EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
+  EXPECT_EQ(row(5001).text("mObjLabel"), "");
+}
+
+}  // namespace
+}  // namespace qel
