@@ -32,11 +32,13 @@ struct TaskPageTest : PageTest {
     std::string table =
         "id\tgoal\ttimes\trewards\tdescribe\tpoints\tquality\tpage\ttab\ttype\tcondition\tfailed\tguide\n";
     int id = 0;
-    for (const auto* reward : {"11001_1002_9999,61000_10001_1", "11001_1002_10000", "31000_101_15000", "32001_102_100001",
-                               "51000_1100_1", "42000_201_1", "61000_10001_1", "61000_10101_1", "broken,51000_1100_1"}) {
+    for (const auto* reward :
+         {"11001_1002_9999,61000_10001_1", "11001_1002_10000", "31000_101_15000", "32001_102_100001", "51000_1100_1",
+          "42000_201_1", "61000_10001_1", "61000_10101_1", "broken,51000_1100_1"}) {
       ++id;
-      table += fmt::format("{0}\tt{0}\t5\t{1}\t一二三四五六七八九十甲乙丙丁\t20\t2\t{2}\t2\t1\tcanArena\ttoo low\tguide\n", id,
-                           reward, id == 1 || id == 3 ? "ArenaPage" : "none");
+      table +=
+          fmt::format("{0}\tt{0}\t5\t{1}\t一二三四五六七八九十甲乙丙丁\t20\t2\t{2}\t2\t1\tcanArena\ttoo low\tguide\n",
+                      id, reward, id == 1 || id == 3 ? "ArenaPage" : "none");
     }
     setTable("TaskTable.txt", table);
   }
@@ -169,8 +171,8 @@ TEST_F(TaskPageTest, PackagesArePreviewedClaimedOrRefused) {
   openWith(package(1, 2) + package(2, 1));
   tap("onESACIcoPic4");
   tap("onESACIcoPic2");
-  EXPECT_THAT(calls(), ElementsAre("addContent 培养丹 icon/tool10004.png 50 3", HasSubstr("突破石"), HasSubstr("经验丹"),
-                                   "showPage @GiftPackPreviewText"));
+  EXPECT_THAT(calls(), ElementsAre("addContent 培养丹 icon/tool10004.png 50 3", HasSubstr("突破石"),
+                                   HasSubstr("经验丹"), "showPage @GiftPackPreviewText"));
   back();
   tap("onESACIcoPic1");
   reply(kPackageReward, "status: 4");
@@ -217,9 +219,15 @@ TEST_F(TaskPageTest, EachGrowthNoticeGoesOnceEvenWhenTheJumpFails) {
 }
 
 TEST_F(TaskPageTest, TheFirstRewardOpensThePageOfItsKind) {
-  const std::pair<int, const char*> cases[] = {
-      {1, kPage},          {3, "DiscipleHandInfoPage"}, {4, "SoulInfoPage"}, {5, "EquipHandInfoPage"},
-      {6, "SkillHandInfoPage"}, {7, "PropInfoPage"}, {8, "GiftPreviewPage"}, {9, kPage}, {99, kPage}};
+  const std::pair<int, const char*> cases[] = {{1, kPage},
+                                               {3, "DiscipleHandInfoPage"},
+                                               {4, "SoulInfoPage"},
+                                               {5, "EquipHandInfoPage"},
+                                               {6, "SkillHandInfoPage"},
+                                               {7, "PropInfoPage"},
+                                               {8, "GiftPreviewPage"},
+                                               {9, kPage},
+                                               {99, kPage}};
   for (const auto& [id, opened] : cases) {
     openWith(daily(id, 1));
     row(1).tap("onESACFace");
@@ -231,8 +239,12 @@ TEST_F(TaskPageTest, TheFirstRewardOpensThePageOfItsKind) {
 TEST_F(TaskPageTest, EveryStatusHasANoticeWithAText) {
   openWith(package(1, 2));
   for (const auto* button : {"onFreeBtn", "onDirectBtn", "onESACIcoPic1"}) tap(button);
-  for (const auto& [opcode, count] : {std::pair{kAccepted, 4U}, {kRefreshed, 4U}, {kDone, 4U}, {kDailyReward, 4U},
-                                      {kPackageReward, 4U}, {kGrowthReward, 3U}}) {
+  for (const auto& [opcode, count] : {std::pair{kAccepted, 4U},
+                                      {kRefreshed, 4U},
+                                      {kDone, 4U},
+                                      {kDailyReward, 4U},
+                                      {kPackageReward, 4U},
+                                      {kGrowthReward, 3U}}) {
     for (int status = -1; status <= 5; ++status) reply(opcode, fmt::format("status: {}", status));
     const auto shown = notices();
     ASSERT_EQ(shown.size(), count) << opcode;

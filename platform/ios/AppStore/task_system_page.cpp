@@ -214,7 +214,8 @@ class TaskSystemPage final : public Page {
     }
     if (reply.has_taskreward()) {
       taskRewards_.TaskReward(reply.taskreward());
-      if (const auto claimed = std::exchange(state_.packageItemID, std::nullopt)) taskRewards_.showPackPreview(*claimed);
+      if (const auto claimed = std::exchange(state_.packageItemID, std::nullopt))
+        taskRewards_.showPackPreview(*claimed);
     }
     report(reply.status(), kPackageNotices);
   }
