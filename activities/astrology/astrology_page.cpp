@@ -21,7 +21,7 @@ constexpr Reply<OPAstrologyRet> OPCODE_ASTROLOGY_S{20406};
 
 constexpr int kDailyDraws = 16;
 constexpr int kRedDotType = 3;
-constexpr double kLongestAnimation = 3600;
+constexpr double kLongestAnimation = 3600;  ///< Seconds; keeps a wild setting within a float.
 
 /// The variables of a row of stars, each followed by the star's position.
 struct StarRow {
@@ -37,6 +37,7 @@ constexpr StarRow kDrawableRow{"mDownTreasure", "mAstrologyItem", "mButtomAniCir
 struct AstrologyPageInfo {
   std::optional<Astrology> AstrologyInfo;  ///< Held even when it is too faulty to show.
   std::optional<std::string> help;
+  StarSteps AstrologyRewardManager;
   std::map<int, std::string> AstrologyPageStarItemManager;  ///< Each star's icon.
   int mCurrentStar = 0;                                     ///< The total before the latest draw.
   int mLastTargetComplete = 0;                              ///< Targets complete after the latest draw.
@@ -66,6 +67,7 @@ class AstrologyPage final : public Page {
     mStarIndex_ = 0;
     registerPacket();
     readTableOnce(host(), "AstrologyItem.txt", icons_, [](const TableRow& row) { return row.text(1); });
+    readStarSteps(host(), state_.AstrologyRewardManager);
     if (state_.throttle.letsThrough(host())) {
       auto request = versioned<OPAstrologyInfo>(1);
       request.set_isonlyupdate(true);
@@ -162,7 +164,7 @@ class AstrologyPage final : public Page {
 
   void drawBadge() {
     if (!view().node("mSubNode")) return;
-    const std::int64_t reached = reachedSteps(starSteps(layer()), record_->totalstarvalue());
+    const std::int64_t reached = reachedSteps(state_.AstrologyRewardManager, record_->totalstarvalue());
     const auto unclaimed = reached - record_->rewardlevel();
     view().setVisible("mSubNode", unclaimed != 0);
     if (unclaimed != 0) view().setText("mSubNum", unclaimed);

@@ -10,6 +10,10 @@ namespace {
 
 constexpr Request<OPAstrologyReward> OPCODE_ASTROLOGY_REWARD_C{20407};
 
+struct AstrologyRewardPageInfo {
+  StarSteps AstrologyRewardManager;
+};
+
 class AstrologyRewardPage final : public Page {
  public:
   explicit AstrologyRewardPage(const PageContext& context) : Page(context, "AstrologyRewardPopUp.ptxi") {
@@ -26,12 +30,13 @@ class AstrologyRewardPage final : public Page {
   void onEnter() override {
     entered_ = true;
     registerPacket();
+    readStarSteps(host(), steps_);
     refreshPage();
   }
 
   void refreshPage() {
     view().setText("IntegralNum", var_.mCurrentStarValue);
-    for (const auto& [id, step] : starSteps(layer())) {
+    for (const auto& [id, step] : steps_) {
       if (isShown(id, step)) drawStep(id, step);
     }
   }
@@ -56,7 +61,7 @@ class AstrologyRewardPage final : public Page {
   }
 
   void showReward(int id) {
-    const StarStep* step = valueAt(starSteps(layer()), id);
+    const StarStep* step = valueAt(steps_, id);
     if (step && isShown(id, *step)) host().popups.showResInfo(step->firstReward->type, step->firstReward->itemId);
   }
 
@@ -69,6 +74,7 @@ class AstrologyRewardPage final : public Page {
   void onExit() override { entered_ = false; }
 
   AstrologyRewardPageVar& var_ = layer().state<AstrologyRewardPageVar>();
+  StarSteps& steps_ = layer().state<AstrologyRewardPageInfo>().AstrologyRewardManager;
   bool entered_ = false;
 };
 

@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kFullBar = 130;
 
-struct AstrologyRewardManager {
-  StarSteps steps;
-};
-
 }  // namespace
 
 bool isWellFormed(const Astrology& record) {
@@ -35,13 +31,11 @@ bool matchesOpenTarget(const Astrology& record, int starId) {
 
 float barFraction(int totalStarValue) { return static_cast<float>(std::clamp(totalStarValue, 0, kFullBar)) / kFullBar; }
 
-const StarSteps& starSteps(FeatureLayer& layer) {
-  StarSteps& steps = layer.state<AstrologyRewardManager>().steps;
-  readTableOnce(layer.host(), "AstrologyStarReward.txt", steps, [](const TableRow& row) {
+void readStarSteps(const Host& host, StarSteps& steps) {
+  readTableOnce(host, "AstrologyStarReward.txt", steps, [](const TableRow& row) {
     const auto rewards = getResTable(row.text(2));
     return StarStep{row.text(1), row.real(1), rewards.empty() ? std::nullopt : rewards.front()};
   });
-  return steps;
 }
 
 int reachedSteps(const StarSteps& steps, int totalStarValue) {

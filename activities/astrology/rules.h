@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "framework/feature_layer.h"
 #include "framework/rewards/reward_text.h"
+#include "host/host.h"
 #include "protocol/UserAstrology_pb.pb.h"
 
 namespace qel::activities {
@@ -35,8 +35,8 @@ struct StarStep {
 /// By step number.
 using StarSteps = std::map<int, StarStep>;
 
-/// The steps of "AstrologyStarReward.txt", read on first use.
-const StarSteps& starSteps(FeatureLayer& layer);
+/// Fills `steps` from "AstrologyStarReward.txt" while it is empty.
+void readStarSteps(const Host& host, StarSteps& steps);
 
 /// The steps before the first one that the total falls short of. A step without a count does not stop it.
 int reachedSteps(const StarSteps& steps, int totalStarValue);

@@ -54,16 +54,23 @@ CommonRankPage::CommonRankPage(const PageContext& context, bool showLog)
   keepSubscriptionsOnExit();
   onButton("onLPRank", &CommonRankPage::onLPRank);
   onButton("onLPReceiveReward", &CommonRankPage::onLPReward);
-  onButtons("onFace", [](int) {});  // Outside a row it names no reward.
   rankRows_.onDraw(&CommonRankPage::drawRankRow);
   rewardRows_.onDraw(&CommonRankPage::drawRewardRow);
-  rewardRows_.onButtons("onFace", &CommonRankPage::showGiftDescription);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const auto frame = numbered("onFace", slot);
+    onButton(frame, [] {});  // Outside a row it names no reward.
+    rewardRows_.onButton(frame, [this, slot](const RankRewardEntry& entry) { showGiftDescription(entry, slot); });
+  }
   rewardRows_.onButton("onLPRankButton1",
                        [this](const Row& row, const RankRewardEntry&) { getRewardResult(row.record().mID); });
 }
 
 void CommonRankPage::onLoad() {
   container().loadPtxiFile("LuckyPrizeRank.ptxi");
+  setTitles();
+}
+
+void CommonRankPage::setTitles() {
   view().setText("mLPRTitle1", text(shared_.mHeadTitle1));
   view().setText("mLPRTex02", text(shared_.mRankTitle2));
 }
@@ -105,7 +112,13 @@ void CommonRankPage::drawStanding(bool listed, int place, std::int64_t score) {
 
 void CommonRankPage::rebuildAllItem() {
   clearAllItem();
-  shared_.mCurrentTabIndex == Tab::Rank ? rankRows_.rebuildAllItem() : rewardRows_.rebuildAllItem();
+  buildItem();
+}
+
+void CommonRankPage::buildItem() {
+  const bool rankTab = shared_.mCurrentTabIndex == Tab::Rank;
+  if (rankTab && !adventureRankInfo().rankList.empty()) rankRows_.rebuildAllItem();
+  if (!rankTab && !adventureRewardInfo().rewardList.empty()) rewardRows_.rebuildAllItem();
 }
 
 void CommonRankPage::clearAllItem() {

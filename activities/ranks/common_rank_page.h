@@ -79,6 +79,7 @@ class CommonRankPage : public CommonPage {
   /// Draws the player's standing and the rows of the chosen tab.
   void refreshContent();
   void rebuildAllItem();
+  void buildItem();
   void clearAllItem();
 
  private:
@@ -86,6 +87,7 @@ class CommonRankPage : public CommonPage {
   struct Shared;
 
   static void storeTitles(FeatureLayer& layer, const RankPageTitles& titles);
+  void setTitles();
   void chooseTab(Tab tab);
   void drawStanding(bool listed, int place, std::int64_t score);
   void drawRankRow(const Row& row, const RankEntry& entry);

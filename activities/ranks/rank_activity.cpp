@@ -26,6 +26,7 @@ struct RankActivity {
   int adventureId = 0;
   bool hasReply = false;
   ActivityTexts texts;
+  bool helpReceived = false;  ///< An empty help text from the server is a help text too.
   int level = 0;
   int rank = 0;
   std::int64_t lastTime = 1;  ///< The seconds left, as last drawn.
@@ -35,6 +36,7 @@ struct RankActivity {
 
 /// Kept between openings, so that a reopened page draws without asking.
 struct RankPageState {
+  std::optional<int> tag;  ///< Of the hub entry entered last, to which the record belongs.
   RankActivity adventureInfo;
   TenMinuteRule tenMinutes;
   LevelChangeRule levelChange;
@@ -47,7 +49,7 @@ class RankActivityPage final : public Page {
     logCreation();
     logSteps({Step::onGameMessage, Step::onUnLoad});
     onButton("onExplanation", &RankActivityPage::onHelp);
-    onButton("onRankBtn", ranking == Ranking::Arena ? &RankActivityPage::goToArena : &RankActivityPage::showTopTen);
+    onButton("onRankBtn", &RankActivityPage::onUpRank);
     onReply(OPCODE_GET_RANK_INFORET_S, &RankActivityPage::onInfo);
     onReply(OPCODE_GET_RANK_REWARDRET_S, &RankActivityPage::onClaimed);
     onPageClosed("GoodsShowListPage", &RankActivityPage::leaveHub);
@@ -68,6 +70,7 @@ class RankActivityPage final : public Page {
   void onEnter() override {
     list_.release();
     if (const int id = common().getAdventureIdByTag(tag()); id != info_.adventureId) info_ = {.adventureId = id};
+    state_.tag = tag();
     registerPacket();
     registerMessages();
     refreshPageInfo();
@@ -101,6 +104,7 @@ class RankActivityPage final : public Page {
                       .tail = ifPresent(reply.has_contenttailtitle(), reply.contenttailtitle()),
                       .version = reply.version()},
                      SaveForm::OnlyChanged);
+    if (reply.has_help()) info_.helpReceived = true;
     if (reply.has_level()) info_.level = reply.level();
     if (reply.has_rank()) info_.rank = reply.rank();
   }
@@ -108,6 +112,10 @@ class RankActivityPage final : public Page {
   void rebuildAllItem(std::optional<Point> offset = {}) {
     refreshPageInfo();
     list_.rebuildAt(offset);
+    startCountDown();
+  }
+
+  void startCountDown() {
     if (info_.lastTime > 0) {
       info_.timerName = fmt::format("{}_{}", name(), info_.adventureId);
       host().timers.createTimeCalcultor(info_.timerName, info_.lastTime);
@@ -138,7 +146,7 @@ class RankActivityPage final : public Page {
     common().setStringForLabel(
         row, {{"mMAECARechargeNum", tier.rewardcondition() + " " + stock}, {"mRanking", tier.rewardcondition()}});
     auto records = toRewardRecords(tier.rewards());
-    records.resize(kSlots);
+    records.resize(kSlots);  // A fifth reward stays unseen even when one of the four is unknown.
     rewards().setRewardContainerRender(records, row, kSlots);
     row.setEnabled("mReceiveBtn", tier.cangetrewards() == 1);
   }
@@ -179,11 +187,13 @@ class RankActivityPage final : public Page {
     rebuildAllItem(offsetAtClaim_);
   }
 
-  void leaveHub() { pages().removeAdventure(tag()); }
+  void leaveHub() { pages().removeAdventure(state_.tag); }
 
   void onHelp() {
-    if (!info_.texts.help.empty()) popups().goHelpPage(info_.texts.help);
+    if (info_.helpReceived || !info_.texts.help.empty()) popups().goHelpPage(info_.texts.help);
   }
+
+  void onUpRank() { ranking_ == Ranking::Arena ? goToArena() : showTopTen(); }
 
   void goToArena() {
     if (common().getSettingReal("ArenaPageNeedLevel") > player().level) {

@@ -189,6 +189,26 @@ TEST_F(AstrologyTest, AClaimAnsweredAfterThePopupClosedIsStillGranted) {
   EXPECT_THAT(pages(), ElementsAre("MainPage", "AstrologyPage"));
 }
 
+TEST_F(AstrologyTest, PageAndPopupEachReadTheStepsOnTheirFirstEntry) {
+  open("AstrologyPage");
+  setTable("AstrologyStarReward.txt", "id\tstarCount\trewards\n1\t99\t61000_10001_1\n");
+  reply(20402, sky(35));
+  EXPECT_EQ(text("mSubNum"), "3");
+  tap("onViewReward");
+  EXPECT_EQ(text("mStartNum1"), "99" + tr("@AstrologyRewardStarName"));
+}
+
+TEST_F(AstrologyTest, AnimationTimesThatAreNoTimesStillEndTheDraw) {
+  setSetting("AstrologyStarMoveTime", "soon");
+  setSetting("AstrologyExpMoveTime", "-1");
+  openWith(sky(65));
+  tap("onFace2");
+  reply(20406, sky(130, "3"));
+  wait(0.5);
+  EXPECT_FLOAT_EQ(bar(), 1);
+  EXPECT_FALSE(flies("mAstrologyItem2"));
+}
+
 TEST_F(AstrologyTest, FaultyStepsAreSkipped) {
   setTable("AstrologyStarReward.txt", "id\tstarCount\trewards\n1\t10\tbroken\n2\t20\t61000_1_1\n4\t40\t\n11\t1\t\n");
   openWith(sky(25));

@@ -74,8 +74,6 @@ TEST_F(RankActivityTest, AClaimKeepsTheListInPlaceAndItsPopupEndsTheActivity) {
 
 TEST_F(RankActivityTest, CachesItsTextsAndFlushesOnlyForAChange) {
   enter(kArenaRank);
-  tap("onExplanation");
-  EXPECT_FALSE(isOpen("CommonHelpPage"));
   const auto* texts = R"(lastTime: 9 version: 4 contentHeadTitle: "head" contentTailTitle: "tail" help: "a_b")";
   reply(358, texts);
   EXPECT_THAT(calls(), ElementsAre("flush"));
@@ -87,6 +85,15 @@ TEST_F(RankActivityTest, CachesItsTextsAndFlushesOnlyForAChange) {
 
   set("minute", 30);
   EXPECT_THAT(enter(kArenaRank), ElementsAre("357 adventureId: 11 bNeedUpdate: 0 version: 4"));
+  tap("onExplanation");
+  EXPECT_TRUE(isOpen("CommonHelpPage"));
+}
+
+TEST_F(RankActivityTest, AnEmptyHelpTextOpensTheHelpAndAnAbsentOneDoesNot) {
+  enterWith(kArenaRank, kInfo);
+  tap("onExplanation");
+  EXPECT_FALSE(isOpen("CommonHelpPage"));
+  reply(358, R"(lastTime: 9 help: "")");
   tap("onExplanation");
   EXPECT_TRUE(isOpen("CommonHelpPage"));
 }
