@@ -17,6 +17,10 @@ class GameMaths : public Interface {
   virtual std::string formatTimeToDate(std::int64_t time) const = 0;
   /// Inserts line feeds so that no line is wider than `width` Chinese characters.
   virtual std::string stringAutoReturnForQel(std::string_view text, int width, int offset = 0) const = 0;
+  /// The text with its placeholder, or its two, filled. What a placeholder looks like is the host's business.
+  virtual std::string replaceStringOneForQel(std::string_view text, std::string_view value) const = 0;
+  virtual std::string replaceStringTwoForQel(std::string_view text, std::string_view first,
+                                             std::string_view second) const = 0;
   /// Whether a character takes four bytes.
   virtual bool isStringHasUTF8mb4(std::string_view text) const = 0;
   /// Characters, not bytes.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -89,6 +90,11 @@ class AdventureTableManager : public Interface {
 class LeagueLevelParamManager : public Interface {
  public:
   virtual const LeagueLevelParam* getParamByLevelAndType(int level, int buildingType) const = 0;
+  /// That record's `upgradeNeed` alone.
+  std::optional<int> getUpgradeNeedByLevelAndType(int level, int buildingType) const {
+    const LeagueLevelParam* parameters = getParamByLevelAndType(level, buildingType);
+    return parameters ? std::optional(parameters->upgradeNeed) : std::nullopt;
+  }
 };
 
 class TeamBuffTableManager : public Interface {

@@ -178,6 +178,10 @@ void RecyclingList::redraw(int index) {
   }
 }
 
+void RecyclingList::rebindFrom(int place) {
+  if (facade_) facade_->setDynamicItemsStartPosition(place);
+}
+
 std::optional<Row> RecyclingList::findRow(int index) const {
   for (const LiveView& view : views_) {
     if (auto row = rowOf(view); row && row->index() == index) return row;

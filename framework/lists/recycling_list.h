@@ -87,6 +87,8 @@ class RecyclingList {
   /// Draws every row in sight again, or the row of one element; nothing moves.
   void redraw();
   void redraw(int index);
+  /// Has the facade bind and draw its views anew, starting from that place; the offset stays.
+  void rebindFrom(int place);
   /// The row of an element, while it has a view.
   std::optional<Row> findRow(int index) const;
   /// Every row that has a view.

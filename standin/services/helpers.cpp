@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/common/text.h"
 #include "standin/services/strings.h"
 
 namespace qel::standin {
@@ -60,6 +61,15 @@ std::string Maths::stringAutoReturnForQel(std::string_view text, int width, int 
     wrapped += byte;
   }
   return wrapped;
+}
+
+std::string Maths::replaceStringOneForQel(std::string_view text, std::string_view value) const {
+  return fill(std::string(text), {value});
+}
+
+std::string Maths::replaceStringTwoForQel(std::string_view text, std::string_view first,
+                                          std::string_view second) const {
+  return fill(std::string(text), {first, second});
 }
 
 bool Maths::isStringHasUTF8mb4(std::string_view text) const {

@@ -41,6 +41,10 @@ class Maths final : public GameMaths {
   /// "2024-06-15 10:20:00", from seconds since the epoch.
   std::string formatTimeToDate(std::int64_t time) const override;
   std::string stringAutoReturnForQel(std::string_view text, int width, int offset = 0) const override;
+  /// The placeholders are "#v1#" and "#v2#".
+  std::string replaceStringOneForQel(std::string_view text, std::string_view value) const override;
+  std::string replaceStringTwoForQel(std::string_view text, std::string_view first,
+                                     std::string_view second) const override;
   bool isStringHasUTF8mb4(std::string_view text) const override;
   int calculateStringCharacters(std::string_view text) const override;
 
