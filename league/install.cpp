@@ -16,13 +16,16 @@ void install(FeatureLayer& layer) {
   installDirectoryPages(layer);
   installCreatePage(layer);
   installMemberPage(layer);
-  installMemberPopups(layer);
-  installLogPages(layer);
+  installOperationPopup(layer);
+  installKickPopup(layer);
+  installActivityLog(layer);
+  installChatPage(layer);
   installManagerPage(layer);
   installEditors(layer);
   installPasswordPages(layer);
   installDonationHall(layer);
   installUpgradePopup(layer);
+  installWorshipPreview(layer);
   installWorshipHall(layer);
   installShopPage(layer);
   installTreasurePopups(layer);

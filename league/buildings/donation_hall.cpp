@@ -24,6 +24,9 @@ struct Tier {
 
 constexpr Tier kTiers[] = {{1, 200, 100}, {2, 500, 500}, {3, 1000, 3000}};
 
+/// The hall as the last reply told it.
+using LeagueBuildInfo = AllianceDatingPro;
+
 class LeagueBuildPage final : public LeaguePage {
  public:
   explicit LeagueBuildPage(const PageContext& context) : LeaguePage(context, "LeagueBuildPage.ptxi") {
@@ -84,7 +87,7 @@ class LeagueBuildPage final : public LeaguePage {
 
   void onExit() override { list_.release(); }
 
-  AllianceDatingPro hall_;
+  LeagueBuildInfo hall_;
   List<AllianceDynamicMsgPro> list_{*this, leagueList("mScrollView", "LeagueBuildContent.ptxi"), hall_.dynamicmsg()};
 };
 

@@ -10,5 +10,6 @@ namespace qel::league {
 void installDonationHall(FeatureLayer& layer);
 void installUpgradePopup(FeatureLayer& layer);
 void installWorshipHall(FeatureLayer& layer);
+void installWorshipPreview(FeatureLayer& layer);
 
 }  // namespace qel::league

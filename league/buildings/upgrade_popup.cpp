@@ -1,5 +1,6 @@
 // The confirmation of a building's upgrade, which the league pays from its construction value.
 #include <cstdint>
+#include <string>
 
 #include "league/buildings/install.h"
 #include "league/common/buildings.h"
@@ -33,7 +34,7 @@ class LeagueBuildLevelupPage final : public LeaguePage {
     const auto cost = upgradeCost(host(), kind(), level);
     if (!buildingName || !cost) return;
     view().setText("mLevelUpSpend", *cost);
-    view().setText("mLevelUpTex", text("@LevelUpTex2", level, text(*buildingName)));
+    view().setText("mLevelUpTex", host().maths.replaceStringTwoForQel(text("@LevelUpTex2"), std::to_string(level), text(*buildingName)));
     view().setText("mLevelUpNum", std::int64_t{level} + 1);
   }
 

@@ -1,9 +1,6 @@
 // The worship hall: once a day a member pays contribution for a reward.
-#include <vector>
-
 #include "league/buildings/install.h"
 #include "league/common/buildings.h"
-#include "league/common/league_list.h"
 #include "league/common/league_page.h"
 
 namespace qel::league {
@@ -15,6 +12,9 @@ constexpr Request<OPToVardun> OPCODE_TO_ALLIANCE_VARDUN_C{40035};
 constexpr Reply<OPToVardunRet> OPCODE_TO_ALLIANCE_VARDUN_S{40036};
 
 constexpr int kWorshipCost = 50;  ///< Only shown: the server judges.
+
+/// The hall as a reply tells it.
+using LeagueWorshipInfo = AllianceVardunPro;
 
 class LeagueWorshipPage final : public LeaguePage {
  public:
@@ -31,7 +31,7 @@ class LeagueWorshipPage final : public LeaguePage {
     send(OPCODE_TO_ALLIANCE_VARDUN_C, versioned<OPToVardun>(1));
   }
 
-  void onHall(const AllianceVardunPro& hall) {
+  void onHall(const LeagueWorshipInfo& hall) {
     ownLeague().buildValue = hall.alliancecontribution();
     view().setText("mLevel", league().getBuildLevelByType(LeagueBuildType::Worship));
     view().setText("mContributionNum", hall.playercontribution());
@@ -55,24 +55,10 @@ class LeagueWorshipPage final : public LeaguePage {
   }
 };
 
-/// The preview of the worship rewards. Nothing opens it, and no message tells it of a reward to list.
-class LeagueRewardsShowPage final : public LeaguePage {
- public:
-  explicit LeagueRewardsShowPage(const PageContext& context) : LeaguePage(context, "LeagueRewardsShowPage.ptxi") {}
-
- private:
-  void onEnter() override { list_.rebuildAllItem(); }
-  void onExit() override { list_.release(); }
-
-  const std::vector<ResInfo> rewards_;
-  List<ResInfo> list_{*this, leagueList("mScrollView", {}), rewards_};
-};
-
 }  // namespace
 
 void installWorshipHall(FeatureLayer& layer) {
   layer.definePage<LeagueWorshipPage>("LeagueWorshipPage");
-  layer.definePage<LeagueRewardsShowPage>("LeagueRewardsShowPage");
 }
 
 }  // namespace qel::league

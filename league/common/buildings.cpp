@@ -5,16 +5,11 @@ namespace {
 
 constexpr int kTopLevelCost = -1;
 
-const LeagueLevelParam* parametersOf(const Host& host, LeagueBuildType type, int level) {
-  return host.tables.leagueLevels.getParamByLevelAndType(level, static_cast<int>(type));
-}
-
 }  // namespace
 
 std::optional<int> upgradeCost(const Host& host, LeagueBuildType type, int level) {
-  const auto* parameters = parametersOf(host, type, level);
-  if (!parameters || parameters->upgradeNeed == kTopLevelCost) return std::nullopt;
-  return parameters->upgradeNeed;
+  const auto cost = host.tables.leagueLevels.getUpgradeNeedByLevelAndType(level, static_cast<int>(type));
+  return cost == kTopLevelCost ? std::nullopt : cost;
 }
 
 bool drawUpgradeCost(const Page& page, std::string_view label, LeagueBuildType type, int level) {
@@ -30,9 +25,9 @@ void drawBalances(const Page& page) {
 }
 
 void drawMemberCount(const Host& host, const View& view, std::string_view label, int members, int leagueLevel) {
-  if (const auto* hall = parametersOf(host, LeagueBuildType::Hall, leagueLevel)) {
-    view.setText(label, fmt::format("{}/{}", members, hall->memberCount));
-  }
+  constexpr int kHall = static_cast<int>(LeagueBuildType::Hall);
+  const auto* hall = host.tables.leagueLevels.getParamByLevelAndType(leagueLevel, kHall);
+  if (hall) view.setText(label, fmt::format("{}/{}", members, hall->memberCount));
 }
 
 bool isShopOpen(const Services& services) { return toReal(services.setting("LeagueShopSwith")) != 0; }

@@ -9,6 +9,10 @@ namespace qel::league {
 inline constexpr std::string_view kChosenMemberId = "LeagueMemOprId";
 inline constexpr std::string_view kChosenMemberName = "LeagueMemOprName";
 
+/// The member whose kick is to be confirmed.
+inline constexpr std::string_view kKickedId = "LeagueKickMemId";
+inline constexpr std::string_view kKickedName = "LeagueKickMemName";
+
 /// 1 opens the member page on its review tab, once.
 inline constexpr std::string_view kExamineFlag = "LeagueExamineFlag";
 

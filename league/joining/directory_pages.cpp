@@ -68,7 +68,8 @@ class DirectoryPage : public LeaguePage {
   void rebuildAllItem() {
     rowKeys_.resize(leagues_.size() + 1);
     std::iota(rowKeys_.begin(), rowKeys_.end(), kMoreRow);
-    const int rowsAbove = MoreLeagueIdx_ == 0 ? 0 : MoreLeagueIdx_ - 1;
+    // A search's reply may have shortened the list since the press.
+    const int rowsAbove = leagueAt(MoreLeagueIdx_) ? MoreLeagueIdx_ - 1 : 0;
     list_.rebuildAllItem(
         [=](const ListMetrics& list) { return list.topOfRow(static_cast<float>(list.count - rowsAbove)); });
   }
@@ -126,6 +127,7 @@ class DirectoryPage : public LeaguePage {
 /// The last press of a row's button, which its reply does not repeat.
 struct Application {
   std::optional<int> applyeAllianceId;
+  int ApplyIdx = 1;  ///< The row's key.
   bool IsApply = false;  ///< False for a withdrawal.
 };
 
@@ -145,13 +147,18 @@ class LeagueApplyPage final : public DirectoryPage {
     DirectoryPage::onEnter();
     rebuildAllItem();
     list_.moveIn();
-    const int seconds = league().LeagueCooldownTime;
-    seconds != 0 ? cooldown_.start(seconds) : cooldown_.remove();
+    if (league().LeagueCooldownTime == 0) return cooldown_.remove();
+    cooldown_.start(league().LeagueCooldownTime);
   }
 
   void onExecute() override {
     if (!view().label("mCD")) return;
-    if (const auto left = cooldown_.poll()) *left > 0 ? view().setText("mCD", clockText(*left)) : cooldown_.remove();
+    const auto left = cooldown_.poll();
+    if (left > 0) {
+      view().setText("mCD", clockText(*left));
+    } else if (left) {
+      cooldown_.remove();
+    }
     view().setVisible("mCD", cooldown_.exists());
   }
 
@@ -162,7 +169,7 @@ class LeagueApplyPage final : public DirectoryPage {
   void onApplyBtn(int key) {
     const SimpleAlliancePro* other = leagueAt(key);
     if (!other) return;
-    last_ = {other->allianceid(), !other->isapply()};
+    last_ = {.applyeAllianceId = other->allianceid(), .ApplyIdx = key, .IsApply = !other->isapply()};
     OPApplyAddAlliance request;
     request.set_allianceid(other->allianceid());
     request.set_type(last_.IsApply ? kApply : kWithdraw);
@@ -174,7 +181,7 @@ class LeagueApplyPage final : public DirectoryPage {
     for (SimpleAlliancePro& other : leagues_) {
       if (other.allianceid() == last_.applyeAllianceId) other.set_isapply(last_.IsApply);
     }
-    list_.redraw();
+    list_.rebindFrom(last_.ApplyIdx - 1);
   }
 
   void onExit() override {

@@ -8,7 +8,9 @@ class FeatureLayer;
 namespace qel::league {
 
 void installMemberPage(FeatureLayer& layer);
-void installMemberPopups(FeatureLayer& layer);
-void installLogPages(FeatureLayer& layer);
+void installOperationPopup(FeatureLayer& layer);
+void installKickPopup(FeatureLayer& layer);
+void installActivityLog(FeatureLayer& layer);
+void installChatPage(FeatureLayer& layer);
 
 }  // namespace qel::league

@@ -1,6 +1,8 @@
 // The member list, and on a second tab the review of the applications.
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -111,20 +113,21 @@ class LeagueMemberPage final : public LeaguePage {
 
   void onMembers(const OPAllianceMemberListRet& reply) {
     members_.assign(reply.members().rbegin(), reply.members().rend());
-    std::ranges::stable_sort(members_, {}, seniority);
     ownLeague().memberNum = reply.members_size();
-    rebuildAllItem(Tab::Members, memberList_);
+    rebuildAllItem(Tab::Members);
   }
 
   void onApplicants(const OPMemebrVerifyListRet& reply) {
     applicants_.assign(reply.alliancemember().begin(), reply.alliancemember().end());
-    rebuildAllItem(Tab::Review, reviewList_);
+    rebuildAllItem(Tab::Review);
   }
 
   /// A reply that comes after the player has left its tab builds nothing.
-  void rebuildAllItem(Tab tab, RecyclingList& list) {
+  void rebuildAllItem(Tab tab) {
     if (tab != state_.tabType) return;
     view().selectTab({"mTabBtn1", "mTabBtn2"}, static_cast<int>(tab));
+    if (tab == Tab::Members) std::ranges::stable_sort(members_, {}, seniority);
+    RecyclingList& list = tab == Tab::Members ? memberList_ : reviewList_;
     list.rebuildAllItem();
     if (std::exchange(state_.ScrollAnimFlag, true)) list.moveIn();
   }
@@ -147,10 +150,14 @@ class LeagueMemberPage final : public LeaguePage {
     row.setImage("mOnlinePic", member.isonline() ? LeagueMemStatus::Online : LeagueMemStatus::Offline);
     row.setText("mTPCNum", member.mycontribution());
     row.setText("mSCNum", member.remainingcontribution());
+    row.setText("mConstructionTex", lastDonationText(member));
+  }
+
+  std::string lastDonationText(const AllianceMemberPro& member) const {
     const Clock& clock = host().clock;
     const auto donated = member.time() != 0 ? std::optional(clock.localTime(member.time())) : std::nullopt;
     const DonationAge age = lastDonation(donated, clock.localTime(player().servertime));
-    row.setText("mConstructionTex", text(age.key, age.number));
+    return host().maths.replaceStringOneForQel(text(age.key), std::to_string(age.number));
   }
 
   void showLineUp(const AllianceMemberPro& who) { requestLineUp(*this, who.playerid()); }
@@ -174,13 +181,13 @@ class LeagueMemberPage final : public LeaguePage {
     notice("@VertifyOperationSuccess");
     const auto answered = std::ranges::find(applicants_, reply.playerid(), &AllianceMemberPro::playerid);
     if (answered != applicants_.end()) applicants_.erase(answered);
-    rebuildAllItem(Tab::Review, reviewList_);
+    rebuildAllItem(Tab::Review);
   }
 
   void onAllRefused() {
     notice("@VertifyOperationSuccess");
     applicants_.clear();
-    rebuildAllItem(Tab::Review, reviewList_);
+    rebuildAllItem(Tab::Review);
   }
 
   void onBack() {

@@ -34,6 +34,11 @@ TEST_F(LeagueJoining, MoreAsksTheNextPageAndOpensOnTheLeagueListedLast) {
   EXPECT_FLOAT_EQ(list().getContentOffset().y, list().getViewSize().height - 11 * rowHeight);
   EXPECT_FALSE(slidesIn("mLeagueListSV"));
   EXPECT_EQ(rowAt(10).text("mLeagueName"), "L11");
+  rowAt(10).tap("onApplyBtn");
+  const Point offset = list().getContentOffset();
+  reply(40006);
+  EXPECT_EQ(list().getContentOffset(), offset) << "an application does not move the list";
+  forget();
   rowAt(19).tap("onMoreList");
   EXPECT_THAT(sent(), ElementsAre("40045 page: 2"));
 }
@@ -77,6 +82,15 @@ TEST_F(LeagueJoining, ASearchNeedsANameAndReplacesTheList) {
   EXPECT_THAT(notices(), ElementsAre("@LeagueNotExist"));
   rowAt(0).tap("onMoreList");
   EXPECT_THAT(sent(), ElementsAre("40045 page: 1"));
+}
+
+TEST_F(LeagueJoining, ASearchResultStaysInViewWhenMoreWasPressedWhileItWasOnItsWay) {
+  openApplyPage(leagues(1, 10));
+  typeInto("onEnterName", "L7");
+  tap("onSearch");
+  rowAt(10).tap("onMoreList");
+  reply(40030, leagues(7, 7));
+  EXPECT_FLOAT_EQ(list().getContentOffset().y, list().getViewSize().height - list().getContentSize().height);
 }
 
 TEST_F(LeagueJoining, TheCooldownRunsOutAndStartsAnewWithEachEntry) {

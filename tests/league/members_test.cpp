@@ -114,8 +114,9 @@ TEST_F(LeagueMembers, AnAnswerTakesTheApplicantOffAndOnlyANewMemberCounts) {
 
 TEST_F(LeagueMembers, AReplyOfTheOtherTabIsStoredButNotShown) {
   openReview();
-  reply(40024, "members { playerId: 5 }");
-  EXPECT_EQ(ownLeague().memberNum, 1);
+  reply(40024, "members { playerId: 5 postion: 0 } members { playerId: 6 postion: 1 }");
+  EXPECT_EQ(ownLeague().memberNum, 2);
+  EXPECT_EQ(league().LeagueMemberList.at(0).playerid(), 6) << "reversed, and not sorted before a build";
   EXPECT_TRUE(selected("mTabBtn2"));
   EXPECT_EQ(rowAt(0).text("mPlayerName"), "b");
   forget();

@@ -1,4 +1,4 @@
-// The activity log, in the server's words, and the league's chat page.
+// The activity log, in the server's words.
 #include <utility>
 
 #include "framework/player/line_up.h"
@@ -55,17 +55,10 @@ class LeagueMessagePage final : public LeaguePage {
   List<AllianceDynamicMsgPro> list_{*this, leagueList("mMembersMsgSV", "LeagueMessageContent.ptxi"), log_.dynamicmsg()};
 };
 
-/// Nothing opens it: the bottom bar leads to the host's chat.
-class LeagueChatPage final : public LeaguePage {
- public:
-  explicit LeagueChatPage(const PageContext& context) : LeaguePage(context, "LeagueChatPage.ptxi") {}
-};
-
 }  // namespace
 
-void installLogPages(FeatureLayer& layer) {
+void installActivityLog(FeatureLayer& layer) {
   layer.definePage<LeagueMessagePage>("LeagueMessagePage");
-  layer.definePage<LeagueChatPage>("LeagueChatPage");
 }
 
 }  // namespace qel::league

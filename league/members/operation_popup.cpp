@@ -1,4 +1,4 @@
-// What the player can do to one member, and the confirmation of a kick.
+// What the player can do to one member.
 #include "league/common/hand_offs.h"
 #include "league/common/hand_over.h"
 #include "league/common/league_page.h"
@@ -13,13 +13,9 @@ constexpr Request<OPDisposeFriendsInfo> OPCODE_DISPOSE_USER_FRIENDS_INFO_C{93};
 constexpr Reply<OPDisposeFriendsInfoRet> OPCODE_DISPOSE_USER_FRIENDS_INFORET_S{94};
 constexpr Request<OPappointmentMember> OPCODE_APPOINTMENT_ALLIANCE_C{40011};
 constexpr Reply<OPappointmentMemberRet> OPCODE_APPOINTMENT_ALLIANCE_S{40012};
-constexpr Request<OPKillAllianceMember> OPCODE_KILL_ALLIANCE_C{40015};
-constexpr Reply<OPKillAllianceMemberRet> OPCODE_KILL_ALLIANCE_S{40016};
 constexpr Request<CancelAppointmentPro> OPCODE_CANCEL_APPOINTMENT_C{40055};
 constexpr Reply<CancelAppointmentRet> OPCODE_CANCEL_APPOINTMENT_S{40056};
 
-constexpr std::string_view kKickedId = "LeagueKickMemId";
-constexpr std::string_view kKickedName = "LeagueKickMemName";
 constexpr int kAddFriend = 1;
 constexpr int kFriendType = 1;
 
@@ -127,39 +123,10 @@ class LeagueMemOperationPage final : public LeaguePage {
   }
 };
 
-class LeagueKickPage final : public LeaguePage {
- public:
-  explicit LeagueKickPage(const PageContext& context) : LeaguePage(context, "LeagueKickPage") {
-    onButton("onConfirm", &LeagueKickPage::onConfirm);
-    onButton("onBack", &LeagueKickPage::close);
-    onButton("onClose", &LeagueKickPage::close);
-    onReply(OPCODE_KILL_ALLIANCE_S, &LeagueKickPage::onKicked);
-  }
-
- private:
-  void onEnter() override {
-    registerPacket();
-    view().setText("mPlayerName", blackBoard().getVarible(kKickedName));
-  }
-
-  void onConfirm() {
-    OPKillAllianceMember request;
-    request.set_targertplayerid(static_cast<int>(blackBoard().getVaribleAsUint(kKickedId)));
-    send(OPCODE_KILL_ALLIANCE_C, request);
-  }
-
-  void onKicked() {
-    notice("@LeagueKickMemSuccess");
-    pages().refreshPage("LeagueMemberPage");
-    close();
-  }
-};
-
 }  // namespace
 
-void installMemberPopups(FeatureLayer& layer) {
+void installOperationPopup(FeatureLayer& layer) {
   layer.definePage<LeagueMemOperationPage>("LeagueMemOperationPage");
-  layer.definePage<LeagueKickPage>("LeagueKickPage");
 }
 
 }  // namespace qel::league
