@@ -34,7 +34,8 @@ class LeagueBuildLevelupPage final : public LeaguePage {
     const auto cost = upgradeCost(host(), kind(), level);
     if (!buildingName || !cost) return;
     view().setText("mLevelUpSpend", *cost);
-    view().setText("mLevelUpTex", host().maths.replaceStringTwoForQel(text("@LevelUpTex2"), std::to_string(level), text(*buildingName)));
+    view().setText("mLevelUpTex", host().maths.replaceStringTwoForQel(text("@LevelUpTex2"), std::to_string(level),
+                                                                      text(*buildingName)));
     view().setText("mLevelUpNum", std::int64_t{level} + 1);
   }
 

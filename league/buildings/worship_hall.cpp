@@ -57,8 +57,6 @@ class LeagueWorshipPage final : public LeaguePage {
 
 }  // namespace
 
-void installWorshipHall(FeatureLayer& layer) {
-  layer.definePage<LeagueWorshipPage>("LeagueWorshipPage");
-}
+void installWorshipHall(FeatureLayer& layer) { layer.definePage<LeagueWorshipPage>("LeagueWorshipPage"); }
 
 }  // namespace qel::league

@@ -127,7 +127,7 @@ class DirectoryPage : public LeaguePage {
 /// The last press of a row's button, which its reply does not repeat.
 struct Application {
   std::optional<int> applyeAllianceId;
-  int ApplyIdx = 1;  ///< The row's key.
+  int ApplyIdx = 1;      ///< The row's key.
   bool IsApply = false;  ///< False for a withdrawal.
 };
 

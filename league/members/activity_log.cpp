@@ -57,8 +57,6 @@ class LeagueMessagePage final : public LeaguePage {
 
 }  // namespace
 
-void installActivityLog(FeatureLayer& layer) {
-  layer.definePage<LeagueMessagePage>("LeagueMessagePage");
-}
+void installActivityLog(FeatureLayer& layer) { layer.definePage<LeagueMessagePage>("LeagueMessagePage"); }
 
 }  // namespace qel::league

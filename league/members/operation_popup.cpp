@@ -125,8 +125,6 @@ class LeagueMemOperationPage final : public LeaguePage {
 
 }  // namespace
 
-void installOperationPopup(FeatureLayer& layer) {
-  layer.definePage<LeagueMemOperationPage>("LeagueMemOperationPage");
-}
+void installOperationPopup(FeatureLayer& layer) { layer.definePage<LeagueMemOperationPage>("LeagueMemOperationPage"); }
 
 }  // namespace qel::league
