@@ -1,10 +1,14 @@
 #include "standin/pages/connection.h"
 
+#include "protocol/MonthlyCard_pb.pb.h"
+#include "protocol/codec.h"
 #include "standin/pages/host_replies.h"
 #include "standin/pages/stage.h"
 
 namespace qel::standin {
 namespace {
+
+constexpr int kPaymentOpcode = 349;  ///< The number before the purchase push, which no page uses.
 
 std::string_view eventOf(Failure failure) {
   switch (failure) {
@@ -30,6 +34,12 @@ void Connection::sendPakcet(int opcode, std::string_view bytes, bool expectReply
 
 void Connection::registerPacketHandler(int opcode, PacketScriptHandler handler) {
   if (handler) handlers_.emplace_back(opcode, std::move(handler));
+}
+
+void Connection::reportPayment(std::string_view goodsId) {
+  MonthCardProductInfo product;
+  product.set_goodsid(std::string(goodsId));
+  if (stage_.server.on) waiting_.push_back({{kPaymentOpcode, protocol::serialize(product)}, false});
 }
 
 void Connection::tick() {

@@ -20,6 +20,8 @@ class Connection final : public PacketManager {
 
   void sendPakcet(int opcode, std::string_view bytes, bool expectReply) override;
   void registerPacketHandler(int opcode, PacketScriptHandler handler) override;
+  /// As the store would, tells the server that a month card is paid for. It is no request of the game's.
+  void reportPayment(std::string_view goodsId);
 
   // These run handlers and then settle the bus, so no handler may call them.
 

@@ -59,6 +59,7 @@ bool carryOut(Stage& stage, std::string_view action) {
 Stage::Stage(const Sample& data, Services& backing, Server& peer, Scene& screen)
     : sample(data), services(backing), server(peer), scene(screen) {
   services.libOS.onInputbox = [this](bool) { input.open(); };
+  services.serverData.onPayment = [this](std::string_view goodsId) { connection.reportPayment(goodsId); };
   services.scriptMath.onSwallowTouches = [](ScrollView& view) { SceneNode::of(view).edit().blocks = true; };
   services.scriptMath.onTeamBattleView = [this](int playerId, int battleType, bool isNpc) {
     hostPages.open("TeamBattleView", fmt::format("{} {} {}", playerId, battleType, isNpc));

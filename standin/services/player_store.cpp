@@ -170,6 +170,7 @@ bool PlayerStore::isBuyVipGift(int giftId) const {
 
 bool PlayerStore::buyMonthCard(std::string_view goodsId) {
   calls_.add(fmt::format("buyMonthCard {}", goodsId));
+  if (paymentStarts && onPayment) onPayment(goodsId);
   return paymentStarts;
 }
 

@@ -1,6 +1,7 @@
 // The player's state.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,7 @@ class PlayerStore final : public ServerDateManager {
   std::map<int, Bag> bags;  ///< 1 equipment, 2 skills, 3 treasures, 4 disciples, 5 dragon souls.
   std::map<int, bool> vipGiftsBought;
   bool paymentStarts = true;
+  std::function<void(std::string_view goodsId)> onPayment;  ///< The stage tells the server.
 
  private:
   template <class Record>
