@@ -1,0 +1,110 @@
+// The tournament's ranking and its rewards. Both show what the tournament page has kept, and ask for nothing.
+#include <algorithm>
+
+#include "activities/contests/install.h"
+#include "activities/contests/tournament_data.h"
+#include "framework/lists/list.h"
+#include "framework/player/line_up.h"
+
+namespace qel::activities {
+namespace {
+
+/// Not the number that the tournament page knows by this name.
+constexpr Reply<OPGetTournamentRankInfoRet> OPCODE_ACTIVITY_GET_TOURNAMENT_RANK_INFORET_S{30118};
+
+constexpr int kBadges = 5;
+constexpr int kSharedBadge = 4;  ///< Of every place after the third.
+constexpr int kSlots = 4;
+
+/// The kept lists end with the best place, which so comes to lie on top.
+ListOptions bottomUpList(std::string scrollView, std::string rowLayout) {
+  return {.scrollView = std::move(scrollView),
+          .rowLayout = std::move(rowLayout),
+          .order = ListOrder::FirstToLast,
+          .index = RowIndex::Placement,
+          .recalculate = true,
+          .swallow = true};
+}
+
+class TournamentRankPage final : public Page {
+ public:
+  explicit TournamentRankPage(const PageContext& context) : Page(context, "TournamentRankPopUp.ptxi") {
+    logSteps({Step::onGameMessage, Step::onUnLoad});
+    onButton("onClose", &TournamentRankPage::close);
+    onReply(OPCODE_ACTIVITY_GET_TOURNAMENT_RANK_INFORET_S, &TournamentRankPage::onRanking);
+    list_.onDraw(&TournamentRankPage::drawRow);
+    list_.onButton("onFace", &TournamentRankPage::onFace);
+  }
+
+ private:
+  void onEnter() override {
+    registerPacket();
+    view().setText("mYourRank", data_.standing().totalranklevel());
+    view().setText("mTIntegralNum", data_.standing().totalscore());
+    list_.rebuildAllItem();
+  }
+
+  void onRanking(const OPGetTournamentRankInfoRet& reply) {
+    data_.keepStanding(reply);
+    data_.keepRanking(reply);
+    list_.rebuildAllItem();
+  }
+
+  void drawRow(const Row& row, const TournamentRankItem& entry) {
+    const TournamentPlayer& ranked = entry.playeritem();
+    if (const DiscipleItem* member = host().tables.disciples.getDiscipleItemByID(ranked.memberid())) {
+      row.setIcon("mFace", "mHeadPic", member->iconPic, member->quality);
+    } else {
+      row.resetToLayout({"mFace", "mHeadPic"});
+    }
+    row.setText("mPlayerName", ranked.playername());
+    row.setText("mLMName", ranked.armyname());
+    row.setText("mLV", ranked.playerlevel());
+    row.setText("mTIntegralNum", ranked.totalscore());
+    row.setText("mRankTex", entry.ranklevel());
+    const int badge = std::min(entry.ranklevel(), kSharedBadge);
+    for (int n = 1; n <= kBadges; ++n) row.setVisible(numbered("mTopNode", n), n == badge);
+  }
+
+  void onFace(const TournamentRankItem& entry) {
+    showTeamBattleView(host(), entry.playeritem().playerid(), BattleType::BATTLE_PVP_BIWU);
+  }
+
+  TournamentPageDataInfo& data_ = layer().state<TournamentPageDataInfo>();
+  List<TournamentRankItem> list_{*this, bottomUpList("mRankContent", "TournamentRankContent.ptxi"),
+                                 data_.tournamentsRankInfo};
+};
+
+class TournamentRewardPage final : public Page {
+ public:
+  explicit TournamentRewardPage(const PageContext& context) : Page(context, "TournamentRewardPopUp.ptxi") {
+    logSteps({Step::onGameMessage, Step::onUnLoad});
+    onButton("onClose", &TournamentRewardPage::close);
+    list_.onDraw(&TournamentRewardPage::drawRow);
+    list_.onButtons("onRewardQuality", &TournamentRewardPage::showReward);
+  }
+
+ private:
+  void onEnter() override { list_.rebuildAllItem(); }
+
+  void drawRow(const Row& row, const TournamentReward& reward) {
+    row.setText("mRanking", reward.title);
+    rewards().setRewardContainerRender(getResTable(reward.rewardContent), row, kSlots);
+  }
+
+  void showReward(const TournamentReward& reward, int slot) {
+    rewards().showResInfoByRewardContent(reward.rewardContent, slot);
+  }
+
+  List<TournamentReward> list_{*this, bottomUpList("mRewardContent", "TournamentRewardContent.ptxi"),
+                               layer().state<TournamentPageDataInfo>().tournamentsRewardInfo};
+};
+
+}  // namespace
+
+void installTournamentPopups(FeatureLayer& layer) {
+  layer.definePage<TournamentRankPage>("TournamentRankPage");
+  layer.definePage<TournamentRewardPage>("TournamentRewardPage");
+}
+
+}  // namespace qel::activities

@@ -1,0 +1,16 @@
+// The month cards, in two generations. They share their opcodes, so a server offers one of the two.
+#pragma once
+
+#include "framework/feature_layer.h"
+
+namespace qel::activities {
+
+void installMonthCard(FeatureLayer& layer);
+void installMonthCard2(FeatureLayer& layer);
+
+inline void installMonthCards(FeatureLayer& layer) {
+  installMonthCard(layer);
+  installMonthCard2(layer);
+}
+
+}  // namespace qel::activities
