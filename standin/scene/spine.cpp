@@ -11,7 +11,7 @@ namespace qel::standin {
 
 SceneSpine::SceneSpine(Scene& scene, std::string_view name) : SceneNode(scene, Kind::Spine) {
   edit().image = name;
-  edit().size = {240, 300};
+  edit().size = {140, 140};
   edit().anchor = {0.5F, 0.5F};
 }
 

@@ -154,7 +154,8 @@ struct WarriorChallengeTest : PageTest {
   void info(std::string fields, int stages = 9) {
     for (int k = 1; k <= stages; ++k) {
       fields += fmt::format(
-          " warriorChallengeStageNpc {{ stageId: {0} fightValue: {0}00 difficulty: {1} campId: 2 itemId: [9999, 102] }}",
+          " warriorChallengeStageNpc {{ stageId: {0} fightValue: {0}00 difficulty: {1} campId: 2 itemId: [9999, 102] "
+          "}}",
           k, 2 - k % 2);
     }
     reply(20602, fields);
@@ -168,7 +169,8 @@ TEST_F(WarriorChallengeTest, EachTabListsItsStagesFromTheBottomUp) {
   EXPECT_THAT(rowKeys(), ElementsAre(8, 6, 4, 2));
   auto stage = row(8);
   for (const auto* shown : {"mTeameTitle2", "mNormal", "mFrame2"}) EXPECT_TRUE(stage.visible(shown)) << shown;
-  for (const auto* hidden : {"mTeameTitle1", "mHead", "mFrame1", "mHead3"}) EXPECT_FALSE(stage.visible(hidden)) << hidden;
+  for (const auto* hidden : {"mTeameTitle1", "mHead", "mFrame1", "mHead3"})
+    EXPECT_FALSE(stage.visible(hidden)) << hidden;
   EXPECT_EQ(stage.color("mFrame2"), (Color3B{80, 170, 255}));
   tap("onTab3");
   EXPECT_EQ(rowViews(), 0);
