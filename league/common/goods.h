@@ -8,14 +8,15 @@
 
 namespace qel::league {
 
-/// Goods that the catalogue does not know leave the frame empty, whatever the row's view showed before.
+/// Goods that the catalogue does not know leave frame and name as laid out, whatever the row's view showed before.
 inline void drawGoods(const View& row, const std::optional<ResInfo>& goods, std::string_view nameLabel = {}) {
   if (goods) {
     row.setIcon("mFrame", "mProp", *goods);
+    if (!nameLabel.empty()) row.setText(nameLabel, goods->name);
   } else {
     row.resetToLayout({"mFrame", "mProp"});
+    if (!nameLabel.empty()) row.resetToLayout({nameLabel});
   }
-  if (!nameLabel.empty()) row.setText(nameLabel, goods ? goods->name : "");
 }
 
 /// The three buttons of an auction row: bid, or else raise and give up.

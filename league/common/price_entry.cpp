@@ -25,6 +25,7 @@ std::optional<int> PriceEntry::read(std::string_view text) {
     refuse("@NameHaveForbbidenChar");
     return std::nullopt;
   }
+  if (!page_.view().label("mInputNum")) return std::nullopt;
   const auto number = readPrice(text);
   if (!number) refuse("@IsNumber");
   return number;

@@ -23,7 +23,7 @@ class PriceEntry {
   /// `noPrice` is what the label shows after a refusal.
   PriceEntry(const Page& page, std::string_view noPrice) : page_(page), noPrice_(noPrice) {}
 
-  /// The number typed, for the page to `keep`. Any other text is refused.
+  /// The number typed, for the page to `keep`. Any other text is refused; without the label none is taken.
   std::optional<int> read(std::string_view text);
   void keep(int price);
   /// Drops the price and takes it off the label.

@@ -1,6 +1,5 @@
 // The league dungeon: its stages on one tab, the auction of its spoils on the other.
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -52,6 +51,9 @@ class LeagueBattlePage final : public LeagueCommonPage {
     for (const auto popup : kChangingPopups) onPageClosed(popup, &LeagueBattlePage::onPopupClosed);
     onPageClosed("LeagueBattleEndPage", &LeagueBattlePage::onFightOver);
 
+    const auto opener = [this](std::string_view popup) {
+      return [this, popup](const Row& row, const auto&) { openPopup(row, popup); };
+    };
     stages_.onDraw(&LeagueBattlePage::drawStage);
     stages_.onButton("onCareerPlanetBtn", &LeagueBattlePage::onCareerBattle);
     stages_.onButton("onGiveUpBtn", opener("LeagueBattleAbandonPage"));
@@ -60,14 +62,14 @@ class LeagueBattlePage final : public LeagueCommonPage {
     spoils_.onDraw(&LeagueBattlePage::drawSpoils);
     spoils_.onButton("onAuction", [this](const Row& row, const AuctionItem&) { openBidPopup(row, kAuctioning); });
     spoils_.onButton("onExchange", [this](const Row& row, const AuctionItem&) { openBidPopup(row, kAuctionAddPrice); });
-    spoils_.onButton("onAbandonPat",
-                     [this](const Row& row, const AuctionItem&) { openPopup(row, "LeagueAuctionAbadonPage"); });
+    spoils_.onButton("onAbandonPat", opener("LeagueAuctionAbadonPage"));
     spoils_.onButton("onShowPropInfo1", &LeagueBattlePage::showDetail);
   }
 
  private:
   void onEnter() override {
     view().setVisible("mLeagueAuctionCD", false);
+    saysNoItems_ = false;
     auctionClock_.invalidate();
     chooseTab(Tab::battleTag);
     battle_.readTable(host());
@@ -136,8 +138,9 @@ class LeagueBattlePage final : public LeagueCommonPage {
     view().setText("mFightValue", player().personalAllianceContribution);
     drawBalances(*this);
     view().setText("mUpgradeBuildNum", ownLeague().buildValue);
-    const int level = league().getBuildLevelByType(LeagueBuildType::Battle);
-    drawUpgradeCost(*this, "mNowBuildNum", LeagueBuildType::Battle, level);
+    const auto cost =
+        upgradeCost(host(), LeagueBuildType::Battle, league().getBuildLevelByType(LeagueBuildType::Battle));
+    view().setText("mNowBuildNum", cost ? std::to_string(*cost) : text("@LeagueBuildingLevelMax"));
   }
 
   void openPopup(const Row& row, std::string_view popup) {
@@ -146,10 +149,6 @@ class LeagueBattlePage final : public LeagueCommonPage {
   }
 
   // The stages.
-
-  std::function<void(const Row&, const AllianceBattleItem&)> opener(std::string_view popup) {
-    return [this, popup](const Row& row, const AllianceBattleItem&) { openPopup(row, popup); };
-  }
 
   void drawStage(const Row& row, const AllianceBattleItem& stage) {
     painter_.draw(row, stage, battle_.configOf(stage));
@@ -262,7 +261,7 @@ class LeagueBattlePage final : public LeagueCommonPage {
   AuctionInfo& auction_ = content_.auctionInfo;
   Tab TabTag = Tab::battleTag;
   std::weak_ptr<Label> mCDLableContainer;  ///< On the opened stage's row.
-  bool saysNoItems_ = false;
+  bool saysNoItems_ = false;               ///< The auction's label, so that the text is written once.
   CountDown stageClock_{host(), std::string(BattleInfo::battleLeftTimeKey)};
   CountDown auctionClock_{host(), std::string(AuctionInfo::auctionLeftTimeKey)};
   StagePainter painter_{layer()};

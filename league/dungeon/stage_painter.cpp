@@ -34,34 +34,36 @@ BossProgress bossProgress(std::int64_t total, std::int64_t left) {
 }
 
 void StagePainter::draw(const Row& row, const AllianceBattleItem& stage, const StageConfig* config) {
-  const bool opened = isOpened(stage);
-  setGray(row, !opened);
+  removeGrayMask(row);
   row.setVisible("mCareerPlanetBtn", true);
   row.setText("mStatistics", text("@LeagueBattleStatics"));
   drawPlanet(row, config);
-  row.setVisible("mOpenCareer", opened);
+  row.setVisible("mOpenCareer", isOpened(stage));
   row.setVisible("mNotOpenCareer", statusOf(stage) == OpenStatus::NotOpened);
-  row.setVisible({"mLvNotEnoughCareer", "mNeedContributionTexNode", "mNeedLevelTexNode"}, false);
-  row.setVisible("mAlreadyOpenNode", opened);
-  opened ? drawOpened(row, stage) : drawCondition(row, config);
+  row.setVisible("mLvNotEnoughCareer", false);
+  if (isOpened(stage)) return drawOpened(row, stage);
+  // The host makes the mask from the row as it stands, so it comes after the pictures and the marks.
+  addGrayMask(row);
+  drawCondition(row, config);
 }
 
 void StagePainter::drawPlanet(const Row& row, const StageConfig* config) const {
+  row.resetToLayout({"mCareerPlanetPic", "mLeagueCareerBG", "mCheckPointName"});
   if (config && !config->picPath.empty()) {
     row.setImage("mCareerPlanetPic", config->picPath);
     row.setImage("mLeagueCareerBG", config->BGPicPath);
-  } else {
-    row.resetToLayout({"mCareerPlanetPic", "mLeagueCareerBG"});
   }
   if (Sprite* planet = row.sprite("mCareerPlanetPic")) {
     Engine& engine = host().engine;
     engine.creatCoverSprite(*planet, engine.createSprite(setting("CoverSpriteForLeagueCareer")),
                             {{}, planet->getContentSize()}, kCoverMode, kCoverZ);
   }
-  row.setText("mCheckPointName", config ? config->barrierName : "");
+  if (config) row.setText("mCheckPointName", config->barrierName);
 }
 
 void StagePainter::drawOpened(const Row& row, const AllianceBattleItem& stage) const {
+  row.setVisible({"mNeedContributionTexNode", "mNeedLevelTexNode"}, false);
+  row.setVisible("mAlreadyOpenNode", true);
   row.setVisible("mGiveUpNode", layer().state<League>().LeagueBasicInfo.post != LeaguePost::Member);
   const BossProgress progress = bossProgress(stage.bosstotalblood(), stage.bossleftblood());
   row.resetToLayout({"mExpBar"});
@@ -70,6 +72,7 @@ void StagePainter::drawOpened(const Row& row, const AllianceBattleItem& stage) c
 }
 
 void StagePainter::drawCondition(const Row& row, const StageConfig* config) const {
+  row.setVisible({"mAlreadyOpenNode", "mNeedContributionTexNode", "mNeedLevelTexNode"}, false);
   if (!config || !config->limitLevel) return;
   if (layer().state<League>().getBuildLevelByType(LeagueBuildType::Battle) >= *config->limitLevel) {
     const auto cost = toInt64(config->needBuildValue);
@@ -83,16 +86,19 @@ void StagePainter::drawCondition(const Row& row, const StageConfig* config) cons
   }
 }
 
-void StagePainter::setGray(const Row& row, bool gray) {
-  Node* holder = row.node("mControlContentNode");
+void StagePainter::removeGrayMask(const Row& row) {
+  const Node* holder = row.node("mControlContentNode");
   if (!holder) return;
   for (const auto& held : masks_) {
     if (const auto mask = held.lock(); mask && mask->getParent() == holder) mask->removeFromParent();
   }
   std::erase_if(masks_, [](const auto& mask) { return mask.expired(); });
+}
 
+void StagePainter::addGrayMask(const Row& row) {
+  Node* holder = row.node("mControlContentNode");
   const Node* area = row.node("mCareerBattleCNode");
-  if (!gray || !area) return;
+  if (!holder || !area) return;
   auto mask = host().engine.createGrayMaskForQel(*holder, area->getContentSize());
   mask->setTag(GRAY_TAG + row.record().mID);
   masks_.push_back(mask);

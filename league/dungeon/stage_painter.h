@@ -30,7 +30,8 @@ class StagePainter : private Services {
   void drawPlanet(const Row& row, const StageConfig* config) const;
   void drawOpened(const Row& row, const AllianceBattleItem& stage) const;
   void drawCondition(const Row& row, const StageConfig* config) const;
-  void setGray(const Row& row, bool gray);
+  void removeGrayMask(const Row& row);
+  void addGrayMask(const Row& row);
 
   /// A row view may carry the mask of a stage that it showed earlier, under that stage's tag.
   std::vector<std::weak_ptr<Node>> masks_;

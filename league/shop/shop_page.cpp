@@ -6,10 +6,10 @@
 #include "framework/common/config_table.h"
 #include "framework/common/count_down.h"
 #include "league/common/buildings.h"
-#include "league/common/goods.h"
 #include "league/common/league_list.h"
 #include "league/common/league_page.h"
 #include "league/shop/install.h"
+#include "league/shop/shop_rows.h"
 #include "league/shop/shop_value.h"
 
 namespace qel::league {
@@ -24,24 +24,12 @@ constexpr Reply<OPAllianceShopExchangeRet> OPCODE_ALLIANCE_SHOP_EXCHANGE_RET_S{8
 constexpr Request<OPAllianceShopDesc> OPCODE_ALLIANCE_SHOP_DESC_C{80013};
 constexpr Reply<OPAllianceShopDescRet> OPCODE_ALLIANCE_SHOP_DESC_RET_S{80014};
 
-using Good = OPAllianceShopNormalListRet::ItemInfo;
-using Treasure = OPAllianceShopHighListRet::ItemInfo;
-
-constexpr int kNoBid = -1;
 constexpr int kListViews = 10;
 constexpr std::string_view kScrollView = "mLeagueShopContent";
-/// Settings, by a good's `type` from 1.
-constexpr std::string_view kCurrencyIcons[] = {"SmallIcon_SilverCoins", "SmallIcon_GoldCoins",
-                                               "LeagueIcon_ContributionCoins"};
 
 enum class Tab { Exchange = 1, Treasures = 2 };
 
-/// A row of either table. It belongs to the element at the position of its ID, whatever that element's `id`.
-struct ShopRow {
-  std::optional<int> Level;
-  std::string GoodsId;
-};
-using ShopTable = std::map<int, ShopRow>;
+using ShopTable = std::map<int, ShopConfig>;
 
 struct ShopInfo {
   int buildLv = 0;
@@ -61,11 +49,10 @@ struct ShopState {
   bool ScrollAnimFlag = false;  ///< Every list but the very first slides in.
 };
 
-ShopRow readShopRow(const TableRow& row) { return {row.number(1), row.text(2)}; }
-
-/// The level that the row asks for, if the shop has not reached it.
-std::optional<int> lackingLevel(const ShopRow* row, int shopLevel) {
-  return row && row->Level > shopLevel ? row->Level : std::nullopt;
+/// A table counts as read once it has a row that a position can name.
+void readShopTable(const Host& host, std::string_view file, ShopTable& table) {
+  if (table.upper_bound(0) == table.end()) table.clear();
+  readTableOnce(host, file, table, [](const TableRow& row) { return ShopConfig{row.number(1), row.text(2)}; });
 }
 
 Point openingOffset(const ListMetrics& list, int anchor) {
@@ -112,8 +99,8 @@ class LeagueShopPage final : public LeaguePage {
 
   void onEnter() override {
     registerPacket();
-    readTableOnce(host(), "LegionPropsShop.txt", state_.PropsShopData, readShopRow);
-    readTableOnce(host(), "LegionCuriosityShop.txt", state_.CuriosityShopData, readShopRow);
+    readShopTable(host(), "LegionPropsShop.txt", state_.PropsShopData);
+    readShopTable(host(), "LegionCuriosityShop.txt", state_.CuriosityShopData);
     drawCurrencies();
     send(OPCODE_ALLIANCE_SHOP_NORMAL_C, {});
   }
@@ -127,7 +114,8 @@ class LeagueShopPage final : public LeaguePage {
   void chooseTab(Tab tab) {
     state_.tabType = tab;
     showTab();
-    tab == Tab::Exchange ? send(OPCODE_ALLIANCE_SHOP_NORMAL_C, {}) : send(OPCODE_ALLIANCE_SHOP_HITH_C, {});
+    if (tab == Tab::Exchange) return send(OPCODE_ALLIANCE_SHOP_NORMAL_C, {});
+    send(OPCODE_ALLIANCE_SHOP_HITH_C, {});
   }
 
   void onGoods(const OPAllianceShopNormalListRet& reply) {
@@ -190,30 +178,11 @@ class LeagueShopPage final : public LeaguePage {
     }
   }
 
-  void drawGood(const Row& row, const Good& good) {
-    log("Z#:create one cell!");
-    const ShopRow* config = valueAt(state_.PropsShopData, row.record().mID);
-    drawGoods(row, rewards().findItem({good.itemtype(), good.itemid(), 1}), "mLeagueName");
-    row.resetToLayout({"mSubNode", "mSubNum"});
-    if (const auto parts = Split(config ? std::string_view(config->GoodsId) : "", "_"); parts.size() >= 3) {
-      row.setVisible("mSubNode", true);
-      row.setText("mSubNum", parts[2]);
-    }
-    if (const auto* icon = elementAt(kCurrencyIcons, std::int64_t{good.type()} - 1)) {
-      row.setImage("mConsumption", setting(*icon));
-      row.setScale("mConsumption", 1);
-    }
-    row.setText("mShowPropInfoNum", good.value());
-    row.setText("mExchangeNum", good.exchangenumber());
-    if (row.label("mExchangeNum")) row.setEnabled("mExchange", good.exchangenumber() > 0);
-
-    const auto lacking = lackingLevel(config, info_.buildLv);
-    row.setVisible("mShopLevelLimit", lacking.has_value());
-    if (lacking && row.label("mShopLevelLimit")) {
-      row.setText("mShopLevelLimit", text("@ShopLevelLimit", *lacking));
-      row.setEnabled("mExchange", false);
-    }
+  ShopRowPainter painter(const Row& row, const ShopTable& table) const {
+    return {layer(), row, valueAt(table, row.record().mID), info_.buildLv};
   }
+
+  void drawGood(const Row& row, const Good& good) { painter(row, state_.PropsShopData).draw(good); }
 
   void exchange(const Row& row, const Good& good) {
     OPAllianceShopExchange request;
@@ -231,33 +200,7 @@ class LeagueShopPage final : public LeaguePage {
   }
 
   void drawTreasure(const Row& row, const Treasure& treasure) {
-    log("Z#:create one cell!");
-    row.resetToLayout({"mAllBtnNode", "mAuctionBtnNode", "mMarkUpBtnNode", "mAbandonPatBtnNode", "mPriceHistoryNode",
-                       "mPriceHistory", "mDealPriceNode", "mTreasureShopPrice", "mTreasureShopLevelLimitNode"});
-    drawGoods(row, rewards().findItem({treasure.itemtype(), treasure.itemid(), 1}));
-    row.setText("mAuctionFractionNum", treasure.itemnumber());
-    row.setText("mAuctionNum", treasure.popsize());
-    row.setText("mPriceHistory", text("@PriceHistory", treasure.history()));
-    drawBidState(row, treasure.bid());
-    if (const auto lacking = lackingLevel(valueAt(state_.CuriosityShopData, row.record().mID), info_.buildLv)) {
-      row.setVisible({"mPriceHistory", "mAllBtnNode", "mDealPriceNode", "mTreasureShopPrice", "mAuctionBtnNode"},
-                     false);
-      row.setVisible("mTreasureShopLevelLimitNode", true);
-      row.setText("mTreasureShopLevelLimit", text("@TreasureShopLevelLimit", *lacking));
-    }
-  }
-
-  void drawBidState(const Row& row, int bid) {
-    const bool hasBid = bid != kNoBid;
-    row.setText(auctionRuns() && hasBid ? "mMyPriceNum" : "mDealPriceNum", hasBid ? std::to_string(bid) : "");
-    if (!auctionRuns()) {
-      row.setVisible("mAllBtnNode", false);
-      row.setVisible("mDealPriceNode", true);
-    } else if (row.node("mAbandonPatBtnNode") && row.node("mMarkUpBtnNode") && row.node("mPriceHistoryNode") &&
-               row.node("mAuctionBtnNode")) {
-      showBidButtons(row, hasBid);
-      row.setVisible("mPriceHistoryNode", hasBid);
-    }
+    painter(row, state_.CuriosityShopData).draw(treasure, auctionRuns());
   }
 
   template <BidMode mode>

@@ -152,7 +152,7 @@ TEST_F(LeagueDungeon, RewardsFillFiveSlotsAtMost) {
       "1\tx\t1\t5\t1_1_1,1_1_1,1_1_1,1_1_1,1_1_1,1_1_1\t\t61000_10001_1,bad,61000_9_1,51000_1100_1\tp.png\tb.png\n");
   enterDungeon(closed(1));
   rowAt(0).tap("onSeeReward");
-  EXPECT_THAT(notices(), Contains("Overflow Items"));
+  EXPECT_THAT(notices(), ElementsAre("Overflow Items"));
   EXPECT_FALSE(row(2).visible("mRewardNode1"));
   std::string slots;
   for (int slot = 1; slot <= 5; ++slot) slots += row(1).visible(numbered("mRewardNode", slot)) ? 'x' : '-';

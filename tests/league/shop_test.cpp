@@ -88,6 +88,33 @@ TEST_F(LeagueShop, GoodsTakeTheirLevelAndCountFromTheTableByPosition) {
   EXPECT_FALSE(row(7).visible("mSubNode"));
 }
 
+TEST_F(LeagueShop, ATableIsReadAgainUntilItHasARowForSomePosition) {
+  enterLeague();
+  const auto countWithTable = [this](std::string_view tableRow) {
+    setTable("LegionPropsShop.txt", fmt::format("ID\tLevel\tGoodsId\n{}\n", tableRow));
+    tap("onLeagueShop");
+    listGoods(1);
+    const std::string count = row(1).text("mSubNum");
+    tap("onBack");
+    return count;
+  };
+  EXPECT_EQ(countWithTable("0\t1\t1_1_4"), "");
+  EXPECT_EQ(countWithTable("1\t1\t1_1_5"), "5");
+  EXPECT_EQ(countWithTable("1\t1\t1_1_6"), "5");
+}
+
+TEST_F(LeagueShop, EveryListButTheVeryFirstSlidesIn) {
+  enterShop();
+  listGoods(1);
+  EXPECT_FALSE(slidesIn("mLeagueShopContent"));
+  listTreasures(100);
+  EXPECT_TRUE(slidesIn("mLeagueShopContent"));
+  tap("onBack");
+  tap("onLeagueShop");
+  listGoods(1);
+  EXPECT_TRUE(slidesIn("mLeagueShopContent"));
+}
+
 TEST_F(LeagueShop, AnExchangeGrantsAndAnchorsTheNextListIfThatIsLongEnough) {
   enterShop();
   listGoods(5);
