@@ -192,6 +192,16 @@ TEST_F(LeagueDungeon, SpoilsShowTheirStateAndTheAuctionItsTime) {
   EXPECT_EQ(text("mLeagueAuctionCD"), "0");
 }
 
+TEST_F(LeagueDungeon, AnEmptyAuctionSaysSoAgainAfterASecondEntry) {
+  enterDungeon("");
+  tap("onTreasuresTab");
+  frames();
+  press("qelEnter");
+  press("onTreasuresTab");
+  frames();
+  EXPECT_TRUE(visible("mLeagueAuctionCD"));
+}
+
 TEST_F(LeagueDungeon, SpoilsAreBidOnRaisedAndGivenUp) {
   enterAuction();
   rowAt(1).tap("onAuction");
