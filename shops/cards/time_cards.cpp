@@ -49,7 +49,7 @@ struct TimeCardsState {
 
   std::int64_t activityTimeLeft = 1;
   std::int64_t freeDrawCardTimeLeft = 1;
-  std::int64_t ActivityDrawCardTimeEnd = 0;
+  std::int64_t ActivityDrawCardTimeEnd = 0;  ///< The mark: negative once the drawing is over.
   std::optional<std::string> timerName;  ///< Of the activity count-down; absent until the first card strip build.
 
   TenMinuteRule tenMinutes;
@@ -121,7 +121,7 @@ class TimeCardsPage final : public Page {
     state_.rank = info.myrankinfo().rank();
     state_.score = info.myrankinfo().score();
     state_.activityTimeLeft = info.activitysurplustime();
-    if (state_.activityTimeLeft > 0 && state_.drawingIsOver()) reopenDrawing();
+    if (state_.activityTimeLeft > 0) openDrawing();
     state_.cardlist.assign(info.deitycardids().begin(), info.deitycardids().end());
     state_.ranklist.assign(info.rankitems().begin(), info.rankitems().end());
     std::ranges::stable_sort(state_.ranklist, {}, &RankItem::rank);
@@ -134,8 +134,8 @@ class TimeCardsPage final : public Page {
     drawLuckBar();
   }
 
-  /// A new term has begun.
-  void reopenDrawing() {
+  /// Undoes the end of an earlier term. Its buttons can still be hidden after the mark has gone back to 0.
+  void openDrawing() {
     state_.ActivityDrawCardTimeEnd = 0;
     view().setVisible({"mFreeNode", "mSpenNode"}, true);
     view().setText("mTimeCardsExplain", "");

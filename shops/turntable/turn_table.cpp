@@ -56,13 +56,13 @@ class TurnTable final : public CommonPage {
   explicit TurnTable(const PageContext& context) : CommonPage(context, {.ptxiFile = "Slots.ptxi"}) {
     onButton("onRecharge", [this] { pages().pushPage("RechargePage"); });
     onButton("onSlotsHelp", &TurnTable::onHelp);
-    onButton("onUseDiamond", [this] { switchTo(PoolId::DIAMOND); });
-    onButton("onUseDorun", [this] { switchTo(PoolId::DORUN); });
+    onButton("onUseDiamond", &TurnTable::slotUsingDiamond);
+    onButton("onUseDorun", &TurnTable::slotUsingDorun);
     onButton("onRefreshPrize", &TurnTable::refreshPrize);
-    onButton("onDraw1time", [this] { draw(1); });
-    onButton("onDraw10time", [this] { draw(kLongDraw); });
-    onButton("onMyPrize", [this] { send(OPCODE_TURN_PLATE_PRIZE_HISTORY_C, wheelRequest<OPPrize>()); });
-    onButton("onPointShop", [this] { send(OPCODE_TURN_PLATE_SHOP_INFO_C, activityRequest<OPPointShopInfo>()); });
+    onButton("onDraw1time", &TurnTable::onDrawOnce);
+    onButton("onDraw10time", &TurnTable::onDrawTenTimes);
+    onButton("onMyPrize", &TurnTable::showMyPrize);
+    onButton("onPointShop", &TurnTable::onGoPointShop);
     for (int slot = 1; slot <= PrizeCountPerSlot; ++slot) {
       onButton(padded("onSlotsPraze", slot), [this, slot] { showResInfo(prizeAt(slot)); });
     }
@@ -134,6 +134,9 @@ class TurnTable final : public CommonPage {
     state_.limits[id] = push;
     if (id == state_.poolId) showLimitedPrizes();
   }
+
+  void slotUsingDiamond() { switchTo(PoolId::DIAMOND); }
+  void slotUsingDorun() { switchTo(PoolId::DORUN); }
 
   void switchTo(PoolId id) {
     if (id != state_.poolId && wheelOf(id)) {
@@ -219,6 +222,9 @@ class TurnTable final : public CommonPage {
     state_.btnClicked = false;
   }
 
+  void onDrawOnce() { draw(1); }
+  void onDrawTenTimes() { draw(kLongDraw); }
+
   void draw(int times) {
     const OPTurnPlate* wheel = shownWheel();
     if (state_.btnClicked || !wheel) return;
@@ -249,7 +255,11 @@ class TurnTable final : public CommonPage {
   void spinTo(int slot, const Reward& prize) {
     mainFrame().showNoTouch();
     view().runAnimation(padded("Praze", slot));
-    if (const auto item = findPrize(host(), prize)) view().setImage("mResultPic", item->icon);
+    if (const auto item = findPrize(host(), prize)) {
+      view().setImage("mResultPic", item->icon);
+    } else {
+      view().resetToLayout({"mResultPic"});
+    }
     view().setText("mSlotsItemNum13", prizeCountText(host(), prize));
     state_.btnClicked = true;
   }
@@ -283,6 +293,8 @@ class TurnTable final : public CommonPage {
     if (limit && !state_.pools.empty()) showResInfo(&limit->reward());
   }
 
+  void showMyPrize() { send(OPCODE_TURN_PLATE_PRIZE_HISTORY_C, wheelRequest<OPPrize>()); }
+
   void onHistory(const OPPrizeRet& reply) {
     HelpRows rows;
     for (const DayPrize& day : reply.dayprize()) {
@@ -296,6 +308,8 @@ class TurnTable final : public CommonPage {
     }
     popups().showHelp(std::move(rows), "@PrizeHistoryList");
   }
+
+  void onGoPointShop() { send(OPCODE_TURN_PLATE_SHOP_INFO_C, activityRequest<OPPointShopInfo>()); }
 
   void onShopInfo(const OPPointShopInfoRet& shop) {
     takeShop(shop);

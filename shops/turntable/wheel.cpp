@@ -10,6 +10,12 @@ bool isSamePrize(const Reward& a, const Reward& b) {
   return a.itemtype() == b.itemtype() && a.itemid() == b.itemid() && a.count() == b.count();
 }
 
+/// Small enough for a long draw's price and its discount to be added up.
+std::int64_t bounded(std::int64_t cost) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max() / (kLongDraw + 1);
+  return std::clamp(cost, -kLargest, kLargest);
+}
+
 }  // namespace
 
 std::optional<ResInfo> findPrize(const Host& host, const Reward& prize) {
@@ -40,10 +46,8 @@ int freeDraws(const OPTurnPlate& wheel) { return std::max(wheel.freedrawtimes(),
 std::int64_t singleDrawPrice(const OPTurnPlate& wheel) { return freeDraws(wheel) > 0 ? 0 : wheel.drawcost(); }
 
 std::int64_t longDrawPrice(const OPTurnPlate& wheel) {
-  constexpr std::int64_t kLargestCost = std::numeric_limits<std::int64_t>::max() / kLongDraw;
-  const std::int64_t discount =
-      std::min(freeDraws(wheel), kLongDraw) * std::clamp<std::int64_t>(wheel.drawcost(), 0, kLargestCost);
-  return wheel.drawcost10() > discount ? wheel.drawcost10() - discount : 0;
+  const std::int64_t discount = std::min(freeDraws(wheel), kLongDraw) * bounded(wheel.drawcost());
+  return std::max<std::int64_t>(bounded(wheel.drawcost10()) - discount, 0);
 }
 
 std::optional<std::string_view> currencyRefusal(const UserBasicInfo& player, CurrencyId currency, std::int64_t cost) {

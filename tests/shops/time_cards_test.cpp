@@ -116,6 +116,15 @@ TEST_F(TimeCardsTest, TheDrawingEndsAndANewTermReopensIt) {
   EXPECT_THAT(messages(), Contains("AdventureRemoveItem 156"));
 }
 
+TEST_F(TimeCardsTest, ANewTermReopensTheDrawingAfterTheOldOneHasRunOut) {
+  openWith("activitySurplusTime: -5");
+  reply(30402, "activitySurplusTime: 0");
+  EXPECT_FALSE(canTap("onSpendDrawCard"));
+  reply(30402, "activitySurplusTime: 60");
+  EXPECT_TRUE(canTap("onFreeDrawCard") && canTap("onSpendDrawCard"));
+  EXPECT_EQ(text("mTimeCardsExplain"), "");
+}
+
 TEST_F(TimeCardsTest, RefusesWhatThePlayerCannotHoldPayOrEnter) {
   openWith("activitySurplusTime: 100 nextFreeDrawTime: 5");
   tap("onFreeDrawCard");

@@ -173,6 +173,23 @@ TEST_F(TurnTableTest, ThePointsAndTheLimitsCapAnExchange) {
   }
 }
 
+TEST_F(TurnTableTest, ARenewedShopOpensAtTheTopUntilAnExchangeHasBeenPressed) {
+  std::string articles;
+  for (int i = 0; i < 20; ++i) articles += "item { canGet: 1 } ";
+  openShop(articles);
+  auto& list = dynamic_cast<ScrollView&>(node("mSlotsScrollView"));
+  const float top = list.getContentOffset().y;
+  list.setContentOffset({0, 0});
+  reply(352, articles);
+  EXPECT_EQ(list.getContentOffset().y, top);
+
+  row(19).tap("onRecieve");
+  const float pressedAt = list.getContentOffset().y;
+  ASSERT_NE(pressedAt, top);
+  reply(352, articles);
+  EXPECT_EQ(list.getContentOffset().y, pressedAt);
+}
+
 TEST_F(TurnTableTest, AnExchangeSurvivesAPushUnderThePicker) {
   openShop("point: 250 item { id: 8 canGet: 1 needPoint: 100 }");
   row(1).tap("onRecieve");
