@@ -50,7 +50,7 @@ struct TimeCardsState {
   std::int64_t activityTimeLeft = 1;
   std::int64_t freeDrawCardTimeLeft = 1;
   std::int64_t ActivityDrawCardTimeEnd = 0;  ///< The mark: negative once the drawing is over.
-  std::optional<std::string> timerName;  ///< Of the activity count-down; absent until the first card strip build.
+  std::optional<std::string> timerName;      ///< Of the activity count-down; absent until the first card strip build.
 
   TenMinuteRule tenMinutes;
   std::optional<float> oriScaleX;  ///< Of the full luck bar.
