@@ -135,7 +135,8 @@ ScrollView* SceneContainer::getVarScrollView(std::string_view name) {
 
 void SceneContainer::setDynamicIconTex(std::string_view frame, std::string_view icon, std::string_view file) {
   require(frame);
-  if (auto* sprite = getVarSprite(icon)) sprite->setTexture(file);
+  // Not through `setTexture`: an icon of any size is fitted to its frame.
+  if (auto* sprite = require<SceneSprite>(icon, "a sprite")) sprite->edit().image = file;
 }
 
 void SceneContainer::setFrameColorByQuality(std::string_view frame, int quality) { colorByQuality(frame, quality); }

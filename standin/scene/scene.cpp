@@ -112,8 +112,8 @@ void Scene::clear() {
 
 std::shared_ptr<Sprite> Scene::createSprite(std::string_view file) {
   auto sprite = make<SceneSprite>();
+  sprite->setContentSize(kSpriteSize);
   sprite->setTexture(file);
-  sprite->setContentSize(links_.imageSize ? links_.imageSize(file).value_or(kSpriteSize) : kSpriteSize);
   sprite->setAnchorPoint(kCenter);
   return sprite;
 }

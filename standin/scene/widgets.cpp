@@ -9,6 +9,14 @@
 
 namespace qel::standin {
 
+void SceneSprite::setTexture(std::string_view file) {
+  Look& look = edit();
+  look.image = file;
+  if (box_) look.size = *std::exchange(box_, std::nullopt);
+  const auto& imageSize = scene().links().imageSize;
+  if (const auto size = imageSize ? imageSize(file) : std::nullopt) box_ = std::exchange(look.size, *size);
+}
+
 Rect SceneSprite::getTextureRect() const {
   return {{}, {look().size.width * look().shown.width, look().size.height * look().shown.height}};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,14 +12,17 @@ namespace qel::standin {
 
 class SceneContainer;
 
-/// Having no art, it takes its box for the size of any image.
+/// Having no art, it takes its box for the size of any image whose size the sample does not give.
 class SceneSprite final : public SceneNode, public Sprite {
  public:
   explicit SceneSprite(Scene& scene) : SceneNode(scene, Kind::Sprite) {}
 
-  void setTexture(std::string_view file) override { edit().image = file; }
+  void setTexture(std::string_view file) override;
   Rect getTextureRect() const override;
   void setTextureRect(Rect rect) override;
+
+ private:
+  std::optional<Size> box_;  ///< Put aside while the image has a size of its own.
 };
 
 /// A panel or a bar.
