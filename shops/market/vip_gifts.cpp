@@ -26,7 +26,7 @@ class MarketVipGiftPage final : public Page {
     onMessage<MsgMainFrameRefreshPage>([this](const MsgMainFrameRefreshPage& request) {
       if (request.pageName == name()) refreshPage();
     });
-    list_.keyBy([](const ToolItem& gift) { return gift.itemID; });
+    list_.keyBy([](int id) { return id; });
     list_.onDraw(&MarketVipGiftPage::drawGift);
     list_.onButton("onShowPropInfo", &MarketVipGiftPage::onShowPropInfo);
     list_.onButton("onBuyItem", &MarketVipGiftPage::onBuyItem);
@@ -55,45 +55,49 @@ class MarketVipGiftPage final : public Page {
   }
 
   void readGifts() {
-    const ToolTableManager& tools = host().tables.tools;
     gifts_.clear();
-    for (int index = 0; index < tools.getTotalNum(); ++index) {
-      const ToolItem* tool = tools.getToolItemByIdx(index);
-      if (tool && tool->pageID == kVipGiftPageID && tool->buyCountLimit >= 0) gifts_.push_back(*tool);
+    for (int index = 0; index < tools_.getTotalNum(); ++index) {
+      const ToolItem* tool = tools_.getToolItemByIdx(index);
+      if (tool && tool->pageID == kVipGiftPageID && tool->buyCountLimit >= 0) gifts_.push_back(tool->itemID);
     }
   }
 
-  void drawGift(const Row& row, const ToolItem& gift) {
+  void drawGift(const Row& row, int id) {
+    const ToolItem* gift = tools_.getToolItemByID(id);
+    if (!gift) return;
     const auto width = common().getSettingInt("GiftProps_Describe");
-    row.setText("mPropName", gift.name);
-    row.setText("mPropDes", width ? host().maths.stringAutoReturnForQel(gift.describe, *width) : gift.describe);
-    row.setText("mPropPrice", gift.originPrice);
-    row.setText("mSalePrice", gift.price);
-    row.setImage("mPropPic", gift.iconPic);
-    const bool bought = serverData().isBuyVipGift(gift.itemID);
-    row.setVisible("mBuyButtonNode", bought || isOfferedAt(player().viplevel, gift.itemID));
+    row.setText("mPropName", gift->name);
+    row.setText("mPropDes", width ? host().maths.stringAutoReturnForQel(gift->describe, *width) : gift->describe);
+    row.setText("mPropPrice", gift->originPrice);
+    row.setText("mSalePrice", gift->price);
+    row.setImage("mPropPic", gift->iconPic);
+    const bool bought = serverData().isBuyVipGift(id);
+    row.setVisible("mBuyButtonNode", bought || isOfferedAt(player().viplevel, id));
     row.setEnabled("mBuyButton", !bought);
     row.setText("mLabel", text(bought ? "@AlreadyBuy" : "@Buy"));
   }
 
-  void onShowPropInfo(const ToolItem& gift) {
-    if (gift.displayPackage == 1) return host().popups.showPropInfoPage(gift.itemID, kPropInfoMode, false);
-    host().ptx.getBuyPropsPage().showPropInfoForQel(gift.itemID);
+  void onShowPropInfo(int id) {
+    const ToolItem* gift = tools_.getToolItemByID(id);
+    if (!gift) return;
+    if (gift->displayPackage == 1) return host().popups.showPropInfoPage(id, kPropInfoMode, false);
+    host().ptx.getBuyPropsPage().showPropInfoForQel(id);
   }
 
-  void onBuyItem(const Row& row, const ToolItem& gift) {
+  void onBuyItem(const Row& row, int id) {
     BuyPropsCountPage* countPage = host().ptx.getBuyPropsCountPage();
     if (!countPage) return;
     state_.counts = row.record().m_iIdx;
     common().setBlackBoardVariable("BuyProp_Gift_index", state_.counts);
-    countPage->setProductID(gift.itemID);
+    countPage->setProductID(id);
     countPage->setBuyOneOnly(true);
     pages().pushPage("BuyPropsCountPage");
   }
 
   VipGiftState& state_ = layer().state<VipGiftState>();
-  std::vector<ToolItem> gifts_;
-  List<ToolItem> list_{*this,
+  const ToolTableManager& tools_ = host().tables.tools;
+  std::vector<int> gifts_;  ///< Tool ids, in table order.
+  List<int> list_{*this,
                        {.scrollView = "mPropsContent",
                         .rowLayout = "GiftPackContent.ptxi",
                         .index = RowIndex::Placement,

@@ -14,6 +14,11 @@ constexpr Reply<OPLimitSaleInfoRet> OPCODE_LIMIT_SALE_GET_INFO_S{354};
 constexpr Request<OPBuyLimitGoods> OPCODE_LIMIT_SALE_GET_REWARD_C{355};
 constexpr Reply<OPBuyLimitGoodsRet> OPCODE_LIMIT_SALE_GET_REWARD_S{356};
 
+template <class Value>
+std::optional<Value> ifSent(bool sent, const Value& value) {
+  return sent ? std::optional(value) : std::nullopt;
+}
+
 /// Goods that the reply does not name keep their state.
 void updateUIDataInfo(Sale& sale, const google::protobuf::RepeatedPtrField<LimitGoodsInfo>& infos) {
   for (const LimitGoodsInfo& info : infos) {
@@ -48,6 +53,10 @@ SalePage::SalePage(const PageContext& context, const SaleStyle& style) : Page(co
 
 void SalePage::onEnter() {
   registerPacket();
+  requireUIInformationFromServer();
+}
+
+void SalePage::requireUIInformationFromServer() {
   auto request = versioned<OPLimitSaleInfo>(1);
   request.set_isonlyupdate(true);
   request.set_adventureid(style_.adventureId);
@@ -55,9 +64,9 @@ void SalePage::onEnter() {
 }
 
 void SalePage::onInfo(const OPLimitSaleInfoRet& reply) {
-  sale_.help = reply.help();
-  sale_.timeString = reply.timestring();
-  sale_.serverChargePlayerNum = reply.serverchargeplayernum();
+  sale_.help = ifSent(reply.has_help(), reply.help());
+  sale_.timeString = ifSent(reply.has_timestring(), reply.timestring());
+  sale_.serverChargePlayerNum = ifSent(reply.has_serverchargeplayernum(), reply.serverchargeplayernum());
   if (reply.items_size() == reply.infos_size()) {
     updateUIItemInfo(reply);
     updateUIDataInfo(sale_, reply.infos());
@@ -86,7 +95,7 @@ void SalePage::updateUIItemInfo(const OPLimitSaleInfoRet& reply) {
 
 void SalePage::drawHeader() {
   if (sale_.timeString) view().setText("mCD", *sale_.timeString);
-  view().setText("mServerMemNum", sale_.serverChargePlayerNum);
+  if (sale_.serverChargePlayerNum) view().setText("mServerMemNum", *sale_.serverChargePlayerNum);
 }
 
 void SalePage::onCreateCellInfo(const Row& row, const SaleGoods& goods) {
@@ -125,13 +134,13 @@ void SalePage::onBought(const OPBuyLimitGoodsRet& reply) {
   rewards().setRewardLogic(reply.userreward(),
                            {.title = style_.rewardTitleKey, .content = "@LevelUpRewardRewardContent"});
   updateUIDataInfo(sale_, reply.infos());
-  sale_.serverChargePlayerNum = reply.serverchargeplayernum();
+  sale_.serverChargePlayerNum = ifSent(reply.has_serverchargeplayernum(), reply.serverchargeplayernum());
   drawHeader();
   list_.redraw();
 }
 
 void SalePage::onExplanationButton() {
-  if (!sale_.help.empty()) popups().goHelpPage(sale_.help);
+  if (sale_.help) popups().goHelpPage(*sale_.help);
 }
 
 }  // namespace qel::shops

@@ -37,11 +37,11 @@ struct GoodsState {
   CanBuy canBuy = CanBuy::No;
 };
 
-/// Module state: each of the two pages has its own.
+/// Module state: each of the two pages has its own. The first three are absent until a reply carries them.
 struct Sale {
-  std::string help;
+  std::optional<std::string> help;
   std::optional<std::string> timeString;
-  int serverChargePlayerNum = kNoCount;
+  std::optional<int> serverChargePlayerNum;
   std::vector<SaleGoods> ContentStaticInfo;       ///< The first is the bottom row.
   std::map<int, GoodsState> ContentDyanamicInfo;  ///< By goods id.
 };
@@ -72,6 +72,7 @@ class SalePage : public Page {
 
  private:
   void onEnter() final;
+  void requireUIInformationFromServer();
   void onInfo(const OPLimitSaleInfoRet& reply);
   void updateUIItemInfo(const OPLimitSaleInfoRet& reply);
   void onCreateCellInfo(const Row& row, const SaleGoods& goods);

@@ -30,7 +30,7 @@ class GroupBuyPage final : public SalePage {
 
  private:
   void drawOffer(const Row& row, const SaleGoods& goods, const GoodsState& state) override {
-    drawCountLine(row, "mRechargeMemNum", goods.goodsText, sale().serverChargePlayerNum);
+    drawCountLine(row, "mRechargeMemNum", goods.goodsText, sale().serverChargePlayerNum.value_or(0));
     if (row.node("mBuy")) row.setText("mBuyTex", text(state.canBuy == CanBuy::Bought ? "@AlreadyBuy" : "@Buy"));
   }
 

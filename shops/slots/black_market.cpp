@@ -1,5 +1,7 @@
 // The black market, an activity with a soul tab and an equipment tab of slots, and the popup that leads to it.
 #include <deque>
+#include <optional>
+#include <utility>
 
 #include "framework/player/user_data.h"
 #include "protocol/BlackMarket_pb.pb.h"
@@ -47,6 +49,34 @@ struct BlackMarketStatus : SlotShopStatus {
   }
 };
 
+/// The tabs of the unanswered refreshes: a reply does not say which tab it is for.
+class PendingRefreshes {
+ public:
+  void add(BlackMarketTabType tab) { waiting_.push_back(tab); }
+
+  /// A failure does not say whose it is. The oldest refresh gives way to later ones, but may still be answered.
+  void noteFailure() {
+    if (const auto oldest = takeOldest()) overdue_ = oldest;
+  }
+
+  /// The tab that the reply just received is for, if any is remembered.
+  std::optional<BlackMarketTabType> take() {
+    const auto overdue = std::exchange(overdue_, std::nullopt);
+    return waiting_.empty() ? overdue : takeOldest();
+  }
+
+ private:
+  std::optional<BlackMarketTabType> takeOldest() {
+    if (waiting_.empty()) return std::nullopt;
+    const BlackMarketTabType oldest = waiting_.front();
+    waiting_.pop_front();
+    return oldest;
+  }
+
+  std::deque<BlackMarketTabType> waiting_;
+  std::optional<BlackMarketTabType> overdue_;
+};
+
 /// Without any of the equipment currency, even a free slot of that tab is refused.
 BlackMarketCheckType canReward(const Slot& slot, BlackMarketTabType tab, int soulJade, const UserToolInfo* tools) {
   using enum BlackMarketCheckType;
@@ -73,8 +103,8 @@ class BlackMarketPage final : public SlotShop {
  public:
   explicit BlackMarketPage(const PageContext& context)
       : SlotShop(context, kStyle, context.layer.state<BlackMarketStatus>()) {
-    onButton("onBtnsoul", [this] { showTab(SoulType); });
-    onButton("onBtnComm", [this] { showTab(EquipmentType); });
+    onButton("onBtnsoul", &BlackMarketPage::onChangeSoul);
+    onButton("onBtnComm", &BlackMarketPage::onChangeEquip);
     onReply(OPCODE_BLACK_MARKET_INFO_S, &BlackMarketPage::onInfo);
     onReply(OPCODE_BLACK_MARKET_BUY_S, &BlackMarketPage::onBought);
     onReply(OPCODE_BLACK_MARKET_REFRESH_S, &BlackMarketPage::onRefreshed);
@@ -97,8 +127,11 @@ class BlackMarketPage final : public SlotShop {
     startCountDown(reply.endtime());
     state_.soulRefreshTimes = reply.soulscount();
     state_.equipRefreshTimes = reply.equipcount();
-    showTab(SoulType);
+    onChangeSoul();
   }
+
+  void onChangeSoul() { showTab(SoulType); }
+  void onChangeEquip() { showTab(EquipmentType); }
 
   void showTab(BlackMarketTabType tab) {
     state_.currTabIndex = tab;
@@ -168,13 +201,12 @@ class BlackMarketPage final : public SlotShop {
     BlackMarketRefresh refresh;
     refresh.set_adventureid(kAdventureId);
     refresh.set_type(static_cast<int>(state_.currTabIndex));
-    refreshing_.push_back(state_.currTabIndex);
+    refreshes_.add(state_.currTabIndex);
     request(OPCODE_BLACK_MARKET_REFRESH_C, refresh);
   }
 
   void onRefreshed(const BlackMarketRefreshRet& reply) {
-    const BlackMarketTabType tab = refreshing_.empty() ? state_.currTabIndex : refreshing_.front();
-    forgetOldestRefresh();
+    const BlackMarketTabType tab = refreshes_.take().value_or(state_.currTabIndex);
     state_.slotsOf(tab) = toSlots(reply, tab);
     state_.soulRefreshTimes = reply.soulscount();
     state_.equipRefreshTimes = reply.equipcount();
@@ -182,18 +214,12 @@ class BlackMarketPage final : public SlotShop {
     rebuildAllItem();
   }
 
-  /// A refresh that has failed must not claim the reply to the next one.
-  void onPacketError() override { forgetOldestRefresh(); }
-
-  void forgetOldestRefresh() {
-    if (!refreshing_.empty()) refreshing_.pop_front();
-  }
-
+  void onPacketError() override { refreshes_.noteFailure(); }
   void onTimeUp() override { pages().removeAdventure(tag()); }
 
   void onExit() override {
     SlotShop::onExit();
-    refreshing_.clear();
+    refreshes_ = {};
   }
 
   const Slots& slots() const override { return state_.slotsOf(state_.currTabIndex); }
@@ -203,8 +229,7 @@ class BlackMarketPage final : public SlotShop {
   }
 
   BlackMarketStatus& state_ = layer().state<BlackMarketStatus>();
-  /// The tabs of the unanswered refreshes, oldest first: a reply does not say which tab it is for.
-  std::deque<BlackMarketTabType> refreshing_;
+  PendingRefreshes refreshes_;
 };
 
 class BlackMarketPopup final : public Page {

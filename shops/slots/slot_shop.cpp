@@ -1,6 +1,7 @@
 #include "shops/slots/slot_shop.h"
 
 #include <string>
+#include <utility>
 
 #include "framework/common/table_utils.h"
 #include "shops/bag_check.h"
@@ -65,11 +66,12 @@ void SlotShop::startCountDown(std::int64_t seconds) {
 }
 
 void SlotShop::onExecute() {
-  if (const auto left = countDown_.poll()) {
-    status_.curRefreshTimeLeft = *left;
-    view().setText("mCD", host().maths.formatSecondsToTime(*left));
+  if (!countDown_.exists()) return;
+  const std::int64_t left = countDown_.secondsLeft();
+  if (std::exchange(status_.curRefreshTimeLeft, left) != left) {
+    view().setText("mCD", host().maths.formatSecondsToTime(left));
   }
-  if (!countDown_.exists() || status_.curRefreshTimeLeft > 0 || status_.isReqPacket) return;
+  if (left > 0 || status_.isReqPacket) return;
   countDown_.remove();
   onTimeUp();
 }

@@ -35,7 +35,7 @@ struct PriceTag {
 
 /// The part of a shop's module state that both have.
 struct SlotShopStatus {
-  std::int64_t curRefreshTimeLeft = 50;  ///< The count-down's seconds as last drawn.
+  std::int64_t curRefreshTimeLeft = 50;  ///< The count-down's seconds as last sent or drawn.
   bool isReqPacket = false;              ///< A request is outstanding, and the count-down's end waits for it.
   int leftVipBuyTimes = 0;
 };
@@ -75,7 +75,7 @@ class SlotShop : public Page {
   }
   void startCountDown(std::int64_t seconds);
   void rebuildAllItem();
-  void redrawRows() { list_.redraw(); }
+  void redrawRows() { list_.rebindFrom(0); }
   /// Without a price or without goods the row is left empty.
   void drawGoods(const Row& row, const Slot& slot, const std::optional<PriceTag>& price) const;
   /// False too for a slot without goods. A full bag opens its popup.

@@ -70,6 +70,19 @@ TEST_F(SalesTest, AReplyReplacesTheGoodsUnlessItsListsDiffer) {
   EXPECT_THAT(rowKeys(), IsEmpty());
 }
 
+TEST_F(SalesTest, AnEmptyValueIsShownButAnAbsentOneIsNot) {
+  openWith("GroupBuyPage", "help: '' timeString: 'June' serverChargePlayerNum: 12");
+  tap("onHelp");
+  EXPECT_TRUE(isOpen("CommonHelpPage"));
+  back();
+  reply(354, "");
+  EXPECT_EQ(text("mCD"), "June");
+  EXPECT_EQ(text("mServerMemNum"), "12");
+  reply(354, "timeString: '' serverChargePlayerNum: 0");
+  EXPECT_EQ(text("mCD"), "");
+  EXPECT_EQ(text("mServerMemNum"), "0");
+}
+
 TEST_F(SalesTest, TheListEndsAtAGoodsWithoutOneReward) {
   openWith("LimitSalePage", saleItem(7) + saleItem(8, "") + saleItem(9) + saleState(8) + saleState(9) + saleState(10));
   EXPECT_THAT(log(), Contains("reward size is not 1,return error"));

@@ -39,7 +39,10 @@ TEST_F(MysteryShopTest, ShowsTheStockAndSellsASlot) {
   frames();
   EXPECT_THAT(calls(), Contains("setRedFlagByType 4 0"));
   EXPECT_THAT(rowKeys(), ElementsAre(5, 2, 1));
-  EXPECT_EQ(text("mCD"), "01:01:40");
+  EXPECT_NE(text("mCD"), "01:01:40") << "drawn only once the seconds differ from the reply's";
+  set("timer.MysteryShopPageRefreshTime", 3699);
+  frames();
+  EXPECT_EQ(text("mCD"), "01:01:39");
   EXPECT_EQ(text("mGoldNum"), "20");
   EXPECT_EQ(text("mRefreshItemNum"), "6");
   EXPECT_EQ(text("mRefreshNum"), tr("@MysteryShopRefreshNum", {"3", "7"}));
@@ -179,6 +182,8 @@ TEST_F(BlackMarketTest, OnlyASlotThatThePlayerCanPayIsEnabled) {
   EXPECT_EQ(text("mSoulStoneNum"), "7");
   tap("onBtnComm");
   EXPECT_FALSE(slot(6).enabled("mExchange"));
+  const Node& currency = *slot(6).container().getVarNode("mStoneIcon");
+  EXPECT_NEAR(currency.getContentSize().height * currency.getScaleY(), 28, 1);
   slot(5).tap("onExchange");
   EXPECT_THAT(sent(), ElementsAre("40303 version: 1 id: 5 adventureId: 29 type: 2"));
 }
@@ -220,11 +225,23 @@ TEST_F(BlackMarketTest, ARefreshRestocksTheTabThatAskedForIt) {
   restock(3);
   EXPECT_THAT(keysOf("onBtnComm"), ElementsAre(3));
 
+  // A failed refresh does not claim the reply to the next one.
   tap("onRefresh");
   fail(Failure::Timeout);
   EXPECT_THAT(keysOf("onBtnsoul"), ElementsAre(2));
+  tap("onRefresh");
   restock(4);
   EXPECT_THAT(rowKeys("mMSContent"), ElementsAre(4));
+
+  // Without a next one it keeps its own late reply. One that nobody asked for goes to the tab shown.
+  tap("onRefresh");
+  fail(Failure::Timeout);
+  tap("onBtnComm");
+  restock(5);
+  EXPECT_THAT(rowKeys("mMSContent"), ElementsAre(3));
+  restock(6);
+  EXPECT_THAT(rowKeys("mMSContent"), ElementsAre(6));
+  EXPECT_THAT(keysOf("onBtnsoul"), ElementsAre(5));
 }
 
 TEST_F(BlackMarketTest, TheActivityEndsWithItsTimeOrWhenTheServerSaysSo) {
