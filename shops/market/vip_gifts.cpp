@@ -98,12 +98,12 @@ class MarketVipGiftPage final : public Page {
   const ToolTableManager& tools_ = host().tables.tools;
   std::vector<int> gifts_;  ///< Tool ids, in table order.
   List<int> list_{*this,
-                       {.scrollView = "mPropsContent",
-                        .rowLayout = "GiftPackContent.ptxi",
-                        .index = RowIndex::Placement,
-                        .recalculate = true,
-                        .swallow = true},
-                       gifts_};
+                  {.scrollView = "mPropsContent",
+                   .rowLayout = "GiftPackContent.ptxi",
+                   .index = RowIndex::Placement,
+                   .recalculate = true,
+                   .swallow = true},
+                  gifts_};
 };
 
 }  // namespace
