@@ -7,10 +7,12 @@ namespace qel::activities {
 
 void installMonthCard(FeatureLayer& layer);
 void installMonthCard2(FeatureLayer& layer);
+void installMonthCard2PopPage(FeatureLayer& layer);
 
 inline void installMonthCards(FeatureLayer& layer) {
   installMonthCard(layer);
   installMonthCard2(layer);
+  installMonthCard2PopPage(layer);
 }
 
 }  // namespace qel::activities

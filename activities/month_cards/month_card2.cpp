@@ -1,10 +1,11 @@
-// The month cards: two on offer, the daily reward of the one bought, a chest that shakes, and the result popup.
-#include <memory>
+// The month cards: two on offer, and the daily reward of the one bought.
 #include <optional>
 
+#include "activities/month_cards/chest.h"
 #include "activities/month_cards/install.h"
+#include "activities/month_cards/month_card2_base.h"
+#include "activities/month_cards/month_card2_popup.h"
 #include "framework/common/request_rules.h"
-#include "framework/page/page.h"
 #include "protocol/MonthlyCard_pb.pb.h"
 #include "protocol/ShopList_pb.pb.h"
 
@@ -20,16 +21,6 @@ constexpr Request<OPShopList> OPCODE_GET_SHOP_ITEM_LIST_C{87};
 
 constexpr int kAdventureId = 40;
 constexpr int kOpeningTab = 2;
-constexpr std::string_view kPopupName = "MonthCard2PopPage";
-
-// The chest's animations, and the tracks that they run on.
-constexpr std::string_view kIdle = "MilkShake";
-constexpr std::string_view kShake = "ShakeTheChest";
-constexpr std::string_view kOpen = "TheThirdStage";
-constexpr int kLoopTrack = 0;
-constexpr int kShakeTrack = 1;
-
-using CardRewards = google::protobuf::RepeatedPtrField<OPRewardInfoRet::RewardInfo>;
 
 /// Kept between openings, so that a reopened page draws without asking.
 struct MonthCard2State {
@@ -38,61 +29,15 @@ struct MonthCard2State {
   RequestThrottle throttle{"MonthCard2Timer"};
 };
 
-/// What the popup shows, set right before it is pushed.
-struct ShowInfo {
-  std::string title;
-  std::string content;
-  bool showReward = false;  ///< A claim, and not a purchase.
-  CardRewards rewards;
-};
-
-/// A family of slots: "<prefix>Quality1", "<prefix>Icon1" and so on.
-struct Slots {
-  std::string_view prefix;
-  std::string_view beforeCount;
-  bool named = false;
-};
-
-/// What the page and its popup share: their handlers log their names, and both draw rewards.
-class MonthCardBase : public Page {
- protected:
-  MonthCardBase(const PageContext& context, std::string_view layout) : Page(context, layout) {
-    logCreation();
-    logSteps({Step::onInit, Step::onLoad, Step::onEnter, Step::onExit, Step::onUnLoad});
-  }
-
-  template <class Handler>
-  void onLoggedButton(std::string_view selector, Handler handler) {
-    onButton(selector, [this, selector, run = bound(handler)] {
-      log("{}.{}", name(), selector);
-      run();
-    });
-  }
-
-  /// Reward n goes to slot n. Slots beyond the list, and those of unknown items, stay as they are.
-  void drawRewards(const Slots& slots, const CardRewards& list) const {
-    int slot = 0;
-    const auto variable = [&](std::string_view kind) { return fmt::format("{}{}{}", slots.prefix, kind, slot); };
-    for (const auto& reward : list) {
-      ++slot;
-      const auto item = rewards().findItem({reward.itemtype(), reward.itemid(), reward.count()});
-      if (!item) continue;
-      view().setIcon(variable("Quality"), variable("Icon"), *item);
-      view().setText(variable("Count"), numbered(slots.beforeCount, reward.count()));
-      if (slots.named) view().setText(variable("Name"), item->name);
-    }
-  }
-};
-
-class MonthCard2 final : public MonthCardBase {
+class MonthCard2 final : public MonthCard2Base {
  public:
-  explicit MonthCard2(const PageContext& context) : MonthCardBase(context, "MonthCardPage.ptxi") {
+  explicit MonthCard2(const PageContext& context) : MonthCard2Base(context, "MonthCardPage.ptxi") {
     onLoggedButton("onBuyMonthCard", &MonthCard2::onBuyMonthCard);
     onLoggedButton("onMonthCard1Btn", [this] { ShowPage(1); });
     onLoggedButton("onMonthCard2Btn", [this] { ShowPage(2); });
     onLoggedButton("onReceiveBtn", &MonthCard2::onReceiveBtn);
-    onLoggedButton("onclicked", &MonthCard2::onChestTapped);
-    onButton("qelOnSpineAnimationDone", &MonthCard2::onChestAnimationDone);
+    onLoggedButton("onclicked", [this] { chest_.onTapped(); });
+    onButton("qelOnSpineAnimationDone", [this] { chest_.onAnimationDone(); });
     onButtons("onOnceRewardQuality", [this](int slot) { showReward(tabCard().buyrewards(), slot); });
     onButtons("onRewardQuality", [this](int slot) { showReward(activeCard().dailyrewards(), slot); });
     onButtons("onEveryDayRewardQuality", [this](int slot) { showReward(tabCard().dailyrewards(), slot); });
@@ -104,13 +49,7 @@ class MonthCard2 final : public MonthCardBase {
  private:
   void onLoad() override {
     Page::onLoad();
-    chest_ = host().engine.createSpine("spine/MonthCard", "MonthCardSpine");
-    chest_->registerFunctionHandler(guarded(&Page::onFunction));
-    isSpineAniDone_ = true;
-    if (Node* holder = view().node("mBRMSpineNode")) {
-      holder->addChild(chest_);
-      runChest(kLoopTrack, kIdle);
-    }
+    chest_.load(view().node("mBRMSpineNode"), guarded(&Page::onFunction));
   }
 
   void onEnter() override {
@@ -177,9 +116,8 @@ class MonthCard2 final : public MonthCardBase {
   void onBought(const OPMonthlyCardBuyRet& push) {
     takeCardState(push.monthlycard());
     ShowPage(1);
-    showResult(push.buyreward(), {.title = text("@MonthCardBuySuccessTitle"),
-                                  .content = text("@MonthCardBuySuccessExplainTex2", activeCost()),
-                                  .rewards = activeCard().buyrewards()});
+    rewards().setRewardLogic(push.buyreward());
+    showResult("@MonthCardBuySuccessTitle", "@MonthCardBuySuccessExplainTex2", false, activeCard().buyrewards());
   }
 
   void onReceiveBtn() {
@@ -191,10 +129,8 @@ class MonthCard2 final : public MonthCardBase {
   void onClaimed(const OPMonthlyCardGetRewardRet& reply) {
     takeCardState(reply.monthlycard());
     drawClaimButton();
-    showResult(reply.userreward(), {.title = text("@MonthCardRewardTitle"),
-                                    .content = text("@MonthCardTodayReward", activeCost()),
-                                    .showReward = true,
-                                    .rewards = activeCard().dailyrewards()});
+    rewards().setRewardLogic(reply.userreward());
+    showResult("@MonthCardRewardTitle", "@MonthCardTodayReward", true, activeCard().dailyrewards());
   }
 
   void takeCardState(const MonthlyCardInfo& card) {
@@ -203,30 +139,10 @@ class MonthCard2 final : public MonthCardBase {
     *state_.MonthCard2Info->mutable_monthlycard() = card;
   }
 
-  void showResult(const OPUserRewardRet& granted, ShowInfo shown) {
-    rewards().setRewardLogic(granted);
-    layer().state<ShowInfo>() = std::move(shown);
-    pages().pushPage(kPopupName);
+  void showResult(std::string_view titleKey, std::string_view contentKey, bool claimed, const CardRewards& list) {
+    layer().state<MonthCard2Result>().SetShowInfo(text(titleKey), text(contentKey, activeCost()), claimed, list);
+    pages().pushPage(MonthCard2Result::kPageName);
   }
-
-  void onChestTapped() {
-    if (!chest_ || !isSpineAniDone_) return;
-    host().sound.playEffect(setting("MonthCardClickEffect"));
-    chest_->stopAnimationByIndex(kLoopTrack);
-    chest_->stopAnimationByIndex(kShakeTrack);
-    runChest(kShakeTrack, kShake);
-    isSpineAniDone_ = false;
-  }
-
-  /// Once shaken, the chest stays open.
-  void onChestAnimationDone() {
-    if (!chest_) return;
-    const std::string_view ended = chest_->getCurAnimationDoneName();
-    if (ended == kShake) isSpineAniDone_ = true;
-    runChest(kLoopTrack, ended == kShake || ended == kOpen ? kOpen : kIdle);
-  }
-
-  void runChest(int track, std::string_view animation) { chest_->runAnimation(track, animation, 1, 0); }
 
   // The kept record. What it lacks reads as empty: no card, and no rewards.
 
@@ -246,33 +162,11 @@ class MonthCard2 final : public MonthCardBase {
   }
 
   MonthCard2State& state_ = layer().state<MonthCard2State>();
-  std::shared_ptr<ScriptSpineContainer> chest_;  ///< Made anew at every load.
-  bool isSpineAniDone_ = true;                   ///< The chest takes a tap.
-};
-
-class MonthCard2PopPage final : public MonthCardBase {
- public:
-  explicit MonthCard2PopPage(const PageContext& context) : MonthCardBase(context, "MonthCardPopUp.ptxi") {
-    for (const auto* selector : {"onGo", "onConfirmation", "onClose"}) onLoggedButton(selector, &Page::close);
-  }
-
- private:
-  void onEnter() override {
-    const ShowInfo& shown = layer().state<ShowInfo>();
-    view().setVisible("mBuySuccess", !shown.showReward);
-    view().setVisible("mReceiveSuccess", shown.showReward);
-    view().setText("mTitle", text(shown.showReward ? "@MonthCardRewardTitle" : "@MonthCardBuySuccessTitle"));
-    if (shown.showReward) return drawRewards({.prefix = "mReward", .named = true}, shown.rewards);
-    view().setText("mMonthCardBuySuccessTex", shown.content);
-  }
+  Chest chest_{host()};
 };
 
 }  // namespace
 
-void installMonthCard2(FeatureLayer& layer) {
-  layer.definePage<MonthCard2>("MonthCard2");
-  layer.definePage<MonthCard2PopPage>(kPopupName);
-  layer.host().mainFrame.registerScriptPage(kPopupName);
-}
+void installMonthCard2(FeatureLayer& layer) { layer.definePage<MonthCard2>("MonthCard2"); }
 
 }  // namespace qel::activities

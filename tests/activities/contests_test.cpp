@@ -78,6 +78,15 @@ TEST_F(TournamentTest, OnlyTheFightThatRaisedTheScoreIsAnnounced) {
   EXPECT_THAT(notices(), IsEmpty());
 }
 
+TEST_F(TournamentTest, AnEmptyChallengeReplyLosesNothing) {
+  openWith(standing(100) + opponent(10));
+  player().vitality = 9;
+  reply(30216);
+  EXPECT_EQ(text("mTEnduranceNum"), "9/30");
+  EXPECT_EQ(text("mTIntegralNum"), "100");
+  EXPECT_EQ(shownCards(), "1");
+}
+
 TEST_F(TournamentTest, TheRefreshWaitCountsOnlyWhileThePageIsOpen) {
   openWith(standing(5) + opponent(20, 0, 9999) + opponent(10));
   EXPECT_EQ(shownCards(), "2");

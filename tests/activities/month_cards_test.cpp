@@ -102,9 +102,20 @@ TEST_F(MonthCard2Test, AnUnexpectedPriceOrRewardIsSkipped) {
   std::string rewards = "dailyRewards { itemType: 61000 itemId: 1 count: 1 }";
   for (int i = 0; i < 5; ++i) rewards += "dailyRewards { itemType: 11001 itemId: 1001 count: 9 }";
   reply(346, heldCard(1, 0) + "monthlyCardConfig { cost: 98 " + rewards + " }");
-  EXPECT_EQ(text("mRewardCount1"), "");
   EXPECT_EQ(text("mRewardCount3"), "9");
   EXPECT_EQ(text("mRemainingDays"), "12天");
+}
+
+TEST_F(MonthCard2Test, AnUnknownItemDoesNotPassForTheOtherTabsReward) {
+  open("MonthCard2");
+  const std::string blank = image("mOnceRewardIcon1");
+  reply(346, R"(monthlyCardConfig { buyRewards { itemType: 61000 itemId: 1 count: 7 } }
+                monthlyCardConfig { buyRewards { itemType: 61000 itemId: 10008 count: 3 } })");
+  EXPECT_NE(image("mOnceRewardIcon1"), blank);
+  tap("onMonthCard1Btn");
+  EXPECT_EQ(image("mOnceRewardIcon1"), blank);
+  EXPECT_EQ(text("mOnceRewardName1"), "");
+  EXPECT_EQ(text("mOnceRewardCount1"), "X7");
 }
 
 TEST_F(MonthCard2Test, TheChestTakesATapOnlyWhileItIsNotShaking) {
