@@ -16,8 +16,8 @@ std::string opponent(int level, int score = 0, int member = 101) {
                      member);
 }
 
-std::string ranked(int place) {
-  return fmt::format("rankInfo {{ rankLevel: {0} playerItem {{ playerId: 10{0} memberId: 103 }} }} ", place);
+std::string ranked(int place, int member = 103) {
+  return fmt::format("rankInfo {{ rankLevel: {0} playerItem {{ playerId: 10{0} memberId: {1} }} }} ", place, member);
 }
 
 struct TournamentTest : PageTest {
@@ -134,6 +134,16 @@ TEST_F(TournamentTest, TheRankingListsTheKeptPlacesBestFirst) {
   EXPECT_EQ(text("mTIntegralNum"), "70");
   row(1).tap("onFace");
   EXPECT_THAT(calls(), ElementsAre("showTeamBattleView 102 5 false"));
+}
+
+TEST_F(TournamentTest, ARecycledRowDoesNotLendItsFaceToAnUnknownDisciple) {
+  std::string ranking;
+  for (int place = 1; place <= 40; ++place) ranking += ranked(place, place < 40 ? 103 : 9999);
+  openWith(standing(70) + ranking);
+  tap("onTRankBtn");
+  const std::string known = rowAt(0).image("mHeadPic");
+  EXPECT_EQ(rowAt(20).image("mHeadPic"), known);
+  EXPECT_NE(rowAt(39).image("mHeadPic"), known);
 }
 
 TEST_F(TournamentTest, TheRewardsAreSortedOnceAReplyHasArrived) {
