@@ -235,7 +235,7 @@ class Tour {
   }
 
   void picture(std::string_view caption) {
-    takePicture_(caption);
+    if (takePicture_) takePicture_(caption);
     for (const auto* label : shownLabels(driver_.standIn().scene().root())) {
       if (showsRawKey(label->look().text)) complaints_.push_back("a raw key is on the screen: " + label->look().text);
     }
@@ -251,7 +251,8 @@ class Tour {
 
 }  // namespace
 
-void playTour(const SampleFile& file, Driver& driver, const Setups& setups, const TakePicture& takePicture) {
+void playTour(const SampleFile& file, Driver& driver, const Setups& setups, const TakePicture& takePicture,
+              const std::function<bool(int line)>& stopsBefore) {
   int blamed = 1;
   try {
     Tour tour(driver, setups, takePicture);
@@ -260,6 +261,7 @@ void playTour(const SampleFile& file, Driver& driver, const Setups& setups, cons
     for (int number = 1; std::getline(lines, line); ++number) {
       Words words(line);
       if (words.empty() || words.word().starts_with('#')) continue;
+      if (stopsBefore && stopsBefore(number)) return driver.serve();
       if (!words.take("complaint")) tour.requireNoComplaints();
       blamed = number;
       tour.step(Words(line));

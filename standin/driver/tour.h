@@ -21,7 +21,9 @@ struct TourError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Turns the driver's server on. Throws `TourError` at the first step that fails or draws a complaint.
-void playTour(const SampleFile& tour, Driver& driver, const Setups& setups, const TakePicture& takePicture);
+/// Turns the driver's server on. Throws `TourError` at the first step that fails or draws a complaint. It ends early
+/// when `stopsBefore` answers true for the number of the next step's line.
+void playTour(const SampleFile& tour, Driver& driver, const Setups& setups, const TakePicture& takePicture = {},
+              const std::function<bool(int line)>& stopsBefore = {});
 
 }  // namespace qel::standin

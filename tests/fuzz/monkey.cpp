@@ -285,16 +285,8 @@ class Monkey {
 
 standin::PageNames playMonkey(const standin::Sample& sample, std::uint64_t seed) { return Monkey(sample, seed).play(); }
 
-void playTourStart(standin::Driver& driver, standin::SampleFile tour, int lines) {
-  std::size_t end = 0;
-  for (; lines > 0 && end < tour.text.size(); --lines) end = std::min(tour.text.find('\n', end), tour.text.size()) + 1;
-  tour.text.resize(std::min(end, tour.text.size()));
-  try {
-    standin::playTour(tour, driver, standin::allSetups(), [](std::string_view) {});
-  } catch (const standin::TourError&) {
-    // Cut between a step and the one that completes it.
-  }
-  driver.serve();
+void playTourStart(standin::Driver& driver, const standin::SampleFile& tour, int lines) {
+  standin::playTour(tour, driver, standin::allSetups(), {}, [lines](int line) { return line > lines; });
 }
 
 std::vector<int> opcodesHeard(standin::Driver& driver) {

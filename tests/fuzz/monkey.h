@@ -22,8 +22,8 @@ struct MonkeyError : std::runtime_error {
 /// bytes that do not decode; a crash or a hang ends the process.
 standin::PageNames playMonkey(const standin::Sample& sample, std::uint64_t seed);
 
-/// Plays the first lines of a tour, and does not mind where that leaves it.
-void playTourStart(standin::Driver& driver, standin::SampleFile tour, int lines);
+/// Plays the first lines of a tour.
+void playTourStart(standin::Driver& driver, const standin::SampleFile& tour, int lines);
 
 /// The declared opcodes to which an open page is subscribed.
 std::vector<int> opcodesHeard(standin::Driver& driver);

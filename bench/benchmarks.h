@@ -1,0 +1,15 @@
+// What scripts/bench measures. Drawing and the scripted server are never in the timed part.
+#pragma once
+
+#include "standin/services/sample.h"
+
+namespace qel::bench {
+
+// The sample must outlive the run.
+
+/// "page/<name>" for every page, "reward_list" and "start_up".
+void registerPages(const standin::Sample& sample);
+/// "list/parse/<rows>", "list/fill/<rows>", "list/idle/<rows>" and "list/scroll/<rows>".
+void registerLists(const standin::Sample& sample);
+
+}  // namespace qel::bench

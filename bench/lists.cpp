@@ -1,0 +1,92 @@
+// A list that a reply fills, on a page with a count-down: the server-listed login rewards.
+#include <benchmark/benchmark.h>
+
+#include "bench/benchmarks.h"
+#include "game/game.h"
+#include "protocol/NewAccLogin_pb.pb.h"
+#include "protocol/codec.h"
+#include "standin/driver/driver.h"
+#include "standin/scene/scroll_view.h"
+#include "tests/support/allocations.h"
+
+namespace qel::bench {
+namespace {
+
+constexpr int kInfoReply = 30602;
+
+std::string replyOf(std::int64_t rows) {
+  OPNewAccLoginInfoRet reply;
+  reply.set_stoptime(1'000'000);
+  for (int row = 1; row <= rows; ++row) {
+    auto& item = *reply.add_items();
+    item.set_rewardid(row);
+    item.set_rewardtext("累计登录" + std::to_string(row) + "天");
+    for (const int tool : {10001, 10002}) {
+      auto& reward = *item.mutable_rewardinfos()->add_reward();
+      reward.set_itemtype(61000);
+      reward.set_itemid(tool);
+      reward.set_count(row);
+    }
+  }
+  return protocol::serialize(reply);
+}
+
+struct FilledList {
+  FilledList(const standin::Sample& sample, std::int64_t rows) : game(sample, game::install), bytes(replyOf(rows)) {
+    game.open("AccumulateLogin");
+    fill();
+  }
+
+  void fill() {
+    game.replyBytes(kInfoReply, bytes);
+    game.frames();
+  }
+
+  standin::Driver game;
+  std::string bytes;
+};
+
+void parse(benchmark::State& state) {
+  const auto bytes = replyOf(state.range(0));
+  for ([[maybe_unused]] const auto iteration : state) {
+    OPNewAccLoginInfoRet reply;
+    benchmark::DoNotOptimize(protocol::parse(bytes, reply));
+  }
+}
+
+void fill(benchmark::State& state, const standin::Sample* sample) {
+  FilledList list(*sample, state.range(0));
+  for ([[maybe_unused]] const auto iteration : state) list.fill();
+  state.counters["row_views"] = list.game.rowViews();
+}
+
+/// No time passes, so the count-down's text stays as it is.
+void idle(benchmark::State& state, const standin::Sample* sample) {
+  FilledList list(*sample, state.range(0));
+  auto& standIn = list.game.standIn();
+  for ([[maybe_unused]] const auto iteration : state) standIn.frame(0);
+  state.counters["allocations"] = static_cast<double>(allocationsDuring([&] { standIn.frame(0); }));
+}
+
+/// Down and up again over the first fifty rows or so.
+void scroll(benchmark::State& state, const standin::Sample* sample) {
+  constexpr int kFramesEachWay = 400;
+  FilledList list(*sample, state.range(0));
+  auto& view = dynamic_cast<standin::SceneScroll&>(list.game.node("mContentView"));
+  int frame = 0;
+  for ([[maybe_unused]] const auto iteration : state) {
+    view.dragBy({0, frame++ / kFramesEachWay % 2 == 0 ? 20.F : -20.F});
+    list.game.standIn().frame(0);
+  }
+}
+
+}  // namespace
+
+void registerLists(const standin::Sample& sample) {
+  benchmark::RegisterBenchmark("list/parse", parse)->Arg(10)->Arg(1000)->Arg(10000);
+  benchmark::RegisterBenchmark("list/fill", fill, &sample)->Arg(10)->Arg(1000)->Arg(10000);
+  benchmark::RegisterBenchmark("list/idle", idle, &sample)->Arg(100)->Arg(10000);
+  benchmark::RegisterBenchmark("list/scroll", scroll, &sample)->Arg(100)->Arg(10000);
+}
+
+}  // namespace qel::bench

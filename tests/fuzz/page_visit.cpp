@@ -1,0 +1,79 @@
+#include "tests/fuzz/page_visit.h"
+
+#include <malloc.h>
+
+#include "game/game.h"
+#include "standin/pages/stage.h"
+#include "standin/program/setups.h"
+
+// Null without AddressSanitizer.
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+
+namespace qel::fuzz {
+namespace {
+
+using standin::Driver;
+
+std::ptrdiff_t liveHeap() {
+  const auto sanitizers = __sanitizer_get_current_allocated_bytes;
+  return static_cast<std::ptrdiff_t>(sanitizers ? sanitizers() : mallinfo2().uordblks);
+}
+
+}  // namespace
+
+std::map<std::string, const standin::SampleFile*> toursByPage(const standin::Sample& sample) {
+  std::map<std::string, const standin::SampleFile*> tours;
+  for (const auto& tour : sample.tours()) {
+    Driver game(sample, game::install);
+    standin::playTour(tour, game, standin::allSetups());
+    for (const auto& page : game.standIn().pagesMade()) tours.try_emplace(page, &tour);
+  }
+  return tours;
+}
+
+PageVisit::PageVisit(const standin::Sample& sample, const standin::SampleFile& tour, std::string page)
+    : game_(sample, game::install), page_(std::move(page)) {
+  auto& stage = game_.standIn().stage();
+  stage.connection.onAnswer = [&](const standin::Answer& answer) {
+    for (const auto& open : stage.scene.pages()) {
+      if (open->name() != page_) continue;
+      std::ranges::copy_if(answer.packets, std::back_inserter(replies_),
+                           [&](const auto& packet) { return open->hearsPacket(packet.opcode); });
+    }
+  };
+  standin::playTour(tour, game_, standin::allSetups(), {},
+                    [this](int) { return game_.standIn().pagesMade().contains(page_); });
+  stage.connection.onAnswer = {};
+  game_.serve(false);
+  close();
+}
+
+void PageVisit::open() {
+  game_.open(page_);
+  for (const auto& [opcode, bytes] : replies_) game_.replyBytes(opcode, bytes);
+  game_.frames();
+}
+
+void PageVisit::close() {
+  game_.show("MainPage");
+  game_.standIn().frame(10);
+  for (const auto take :
+       {&Driver::sent, &Driver::notices, &Driver::messages, &Driver::calls, &Driver::log, &Driver::complaints}) {
+    (game_.*take)();
+  }
+}
+
+std::ptrdiff_t PageVisit::heapGrowth(int visits) {
+  const auto heapAfter = [this](int count) {
+    for (; count > 0; --count) {
+      open();
+      close();
+    }
+    return liveHeap();
+  };
+  constexpr int kWarmUp = 3;  // Layouts, tables and module state come to stay.
+  const auto before = heapAfter(kWarmUp);
+  return heapAfter(visits) - before;
+}
+
+}  // namespace qel::fuzz

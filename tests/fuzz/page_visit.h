@@ -1,0 +1,35 @@
+// Opening one page again and again with its sample data, to measure it.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "standin/driver/driver.h"
+#include "standin/services/sample.h"
+
+namespace qel::fuzz {
+
+/// For each page that a tour makes, the first such tour.
+std::map<std::string, const standin::SampleFile*> toursByPage(const standin::Sample& sample);
+
+class PageVisit {
+ public:
+  /// Plays the tour until it has made the page, and keeps the replies that filled it.
+  PageVisit(const standin::Sample& sample, const standin::SampleFile& tour, std::string page);
+
+  /// From the push to the first frame after those replies.
+  void open();
+  /// Also lets notices fade, and forgets what the stand-in has recorded.
+  void close();
+  /// The bytes that the heap holds more after that many further visits.
+  std::ptrdiff_t heapGrowth(int visits);
+
+ private:
+  standin::Driver game_;
+  std::string page_;
+  std::vector<standin::Packet> replies_;
+};
+
+}  // namespace qel::fuzz

@@ -1,0 +1,38 @@
+// What must hold for every page of the game.
+#include "game/game.h"
+#include "standin/pages/stage.h"
+#include "tests/fuzz/page_visit.h"
+#include "tests/support/page_test.h"
+
+namespace qel {
+namespace {
+
+struct WholeGame : PageTest {
+  WholeGame() : PageTest(game::install) {}
+};
+
+TEST_F(WholeGame, EveryRegisteredPageHasAConstructor) {
+  const auto& registered = standIn().stage().stack.registered;
+  EXPECT_EQ(registered.size(), 89 + 4);
+  const auto constructed = layer().pageNames();
+  for (const auto& name : registered) EXPECT_THAT(constructed, Contains(name));
+}
+
+TEST_F(WholeGame, EveryPageIsOpenedByATour) {
+  const auto tours = fuzz::toursByPage(projectSample());
+  for (const auto& name : layer().pageNames()) EXPECT_TRUE(tours.contains(name)) << "No tour opens " << name;
+}
+
+// scripts/bench does the same with a thousand visits.
+TEST_F(WholeGame, VisitsLeaveTheHeapFlat) {
+  for (const auto& [page, tour] : fuzz::toursByPage(projectSample())) {
+    EXPECT_LE(fuzz::PageVisit(projectSample(), *tour, page).heapGrowth(10), 0) << page;
+  }
+}
+
+TEST_F(WholeGame, NoTwoFeaturesDefineOneNameOfTheSampleDifferently) {
+  EXPECT_THAT(projectSample().conflicts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qel
