@@ -31,9 +31,7 @@ constexpr std::string_view kRestingTimeline = "static";
 struct TurnTableState {
   explicit TurnTableState(const Host& host)
       : currencyIcons{{CurrencyId::GoldCoins, host.settings.getSetting("SmallIcon_GoldCoins")},
-                      {CurrencyId::SilverCoins, host.settings.getSetting("SmallIcon_SilverCoins")}} {
-    host.mainFrame.registerScriptPage(kTurnTableShop);
-  }
+                      {CurrencyId::SilverCoins, host.settings.getSetting("SmallIcon_SilverCoins")}} {}
 
   const std::map<CurrencyId, std::string> currencyIcons;
   int adventureId = 0;
@@ -335,6 +333,7 @@ class TurnTable final : public CommonPage {
 void installTurnTable(FeatureLayer& layer) {
   layer.definePage<TurnTable>("TurnTable");
   installPointsShop(layer);
+  layer.host().mainFrame.registerScriptPage(kTurnTableShop);
 }
 
 }  // namespace qel::shops

@@ -7,8 +7,9 @@
 namespace qel::standin {
 namespace {
 
-/// More in one go means pages that answer each other's messages for ever.
-constexpr int kMaxTasks = 2000;
+/// A round carries out what the round before has queued. Beyond these, pages answer each other's messages for ever.
+constexpr int kMaxRounds = 200;
+constexpr std::size_t kMaxTasksInRound = 100'000;
 
 template <class... Cases>
 struct Overloaded : Cases... {
@@ -73,16 +74,14 @@ void MessageBus::broadcast(const GameMessage& message) {
 }
 
 void MessageBus::settle() {
-  int done = 0;
+  int round = 0;
   do {
-    for (; !tasks_.empty(); ++done) {
-      if (done >= kMaxTasks) {
+    while (!tasks_.empty()) {
+      if (++round > kMaxRounds || tasks_.size() > kMaxTasksInRound) {
         tasks_.clear();
         return stage_.scene.complain("the pages post messages without end");
       }
-      const auto task = std::move(tasks_.front());
-      tasks_.pop_front();
-      task();
+      for (const auto& task : std::exchange(tasks_, {})) task();
     }
     stage_.scene.sweep();
   } while (!tasks_.empty());  // A page may post as it dies.

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "host/message_manager.h"
 #include "standin/services/journal.h"
@@ -32,7 +33,7 @@ class MessageBus final : public MessageManager {
   void carryOut(const GameMessage& message);
 
   Stage& stage_;
-  std::deque<std::function<void()>> tasks_;
+  std::vector<std::function<void()>> tasks_;
   std::deque<std::pair<GMsg, MessageScriptHandler>> handlers_;  ///< A running one stays in place when more are added.
 };
 
