@@ -50,8 +50,9 @@ void RecyclingList::rebuildAround(int startRow) {
   const int views = facade_->getMaxDynamicControledItemViewsNum();
   const double first = std::min(std::max(startRow - views / 3.0, 0.0), static_cast<double>(metrics_.count - views));
   addRows(*view, static_cast<int>(std::ceil(first)), static_cast<int>(std::floor(first)) + views - 1);
-  if (const auto probe = views_.empty() ? nullptr : views_.front().container.lock())
+  if (const auto probe = views_.empty() ? nullptr : views_.front().container.lock()) {
     metrics_.scaleY = probe->getScaleY();
+  }
   // Not through the content offset: the facade's scroll handling could move the list again.
   view->getContainer().setPosition(metrics_.topOfRow(static_cast<float>(startRow)));
   endBuild(*view, startRow - 1);
@@ -117,6 +118,7 @@ UixReViSvItemData RecyclingList::recordAt(int place) const {
 }
 
 void RecyclingList::endBuild(ScrollView& view, int startPlace) {
+  if (options_.recalculateFirst) view.forceRecaculateChildren();
   facade_->setDynamicItemsStartPosition(startPlace);
   if (options_.recalculate) view.forceRecaculateChildren();
   if (options_.swallow) page_.host().scriptMath.setSwallowsTouches(view);

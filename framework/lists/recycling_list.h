@@ -30,13 +30,14 @@ struct ListOptions {
   ListShape shape = ListShape::Column;
   ListOrder order = ListOrder::LastToFirst;
   RowIndex index = RowIndex::Position;
-  int columns = 5;           ///< Of a grid.
-  bool gridOnFloor = false;  ///< A grid's spare line, if its last one is full, lies above the cells and not below.
-  float widthFactor = 1;     ///< The share of its measured width that a cell takes.
-  bool centred = false;      ///< A column's rows stand in the middle of the view.
-  bool recalculate = false;  ///< `forceRecaculateChildren` after a build.
-  bool swallow = false;      ///< `setSwallowsTouches` after a build.
-  int firstViewId = 0;       ///< The `id` of the view made for the first place.
+  int columns = 5;                ///< Of a grid.
+  bool gridOnFloor = false;       ///< A grid's spare line, if its last one is full, lies above the cells and not below.
+  float widthFactor = 1;          ///< The share of its measured width that a cell takes.
+  bool centred = false;           ///< A column's rows stand in the middle of the view.
+  bool recalculate = false;       ///< `forceRecaculateChildren` after a build.
+  bool recalculateFirst = false;  ///< The same, but before the views are bound.
+  bool swallow = false;           ///< `setSwallowsTouches` after a build.
+  int firstViewId = 0;            ///< The `id` of the view made for the first place.
 };
 
 /// The measures of a build.

@@ -62,11 +62,16 @@ class AdventurePopupPage final : public Page {
   void onLoad() override {
     Page::onLoad();
     fitScrollView("mContent");
+    loadConfig();
+  }
+
+  void loadConfig() {
+    readTableOnce(host(), "AdventureConfig.txt", state_.adventures, readAdventure);
+    std::ranges::stable_sort(state_.adventures, {}, &Adventure::limitLevel);
   }
 
   void onEnter() override {
-    readTableOnce(host(), "AdventureConfig.txt", state_.adventures, readAdventure);
-    std::ranges::stable_sort(state_.adventures, {}, &Adventure::limitLevel);
+    loadConfig();
     registerPacket();
     drawTitleBar();
     const bool levelChanged = state_.levelChange.letsThrough(host());
@@ -124,7 +129,7 @@ class AdventurePopupPage final : public Page {
   AdventureListState& state_ = layer().state<AdventureListState>();
   List<Adventure> list_{
       *this,
-      {.scrollView = "mContent", .rowLayout = "AdventureListContent.ptxi", .recalculate = true, .swallow = true},
+      {.scrollView = "mContent", .rowLayout = "AdventureListContent.ptxi", .recalculateFirst = true, .swallow = true},
       state_.adventures};
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace qel {
 namespace {
@@ -14,6 +15,14 @@ void copyProperties(const Properties& properties, Record& record, void (Record::
   for (const auto& property : properties) {
     if (property.has_type()) (record.*set)(property.type(), property.num());
   }
+}
+
+/// Digits are read exactly. A number with a fraction or an exponent, "1.5E7", gives its whole part.
+std::optional<std::int64_t> readSilver(std::string_view text) {
+  if (const auto whole = toInt64(text)) return whole;
+  const auto real = toReal(text);
+  if (!real || std::abs(*real) >= 0x1p63) return std::nullopt;
+  return static_cast<std::int64_t>(*real);
 }
 
 }  // namespace
@@ -32,7 +41,7 @@ void PlayerStores::apply(const OPUserRewardRet& reward) const {
 void PlayerStores::applyTotals(const OPUserRewardRet& reward) const {
   UserBasicInfo& totals = player();
   if (reward.has_goldcoins()) totals.goldcoins = reward.goldcoins();
-  if (const auto silver = toInt64(reward.silvercoins())) host().scriptMath.modifySilverCoins(*silver);
+  if (const auto silver = readSilver(reward.silvercoins())) host().scriptMath.modifySilverCoins(*silver);
   if (reward.has_power()) totals.power = reward.power();
   if (reward.has_vitality()) totals.vitality = reward.vitality();
   if (reward.has_herosoul()) totals.heroSoul = reward.herosoul();

@@ -7,6 +7,21 @@
 #include "framework/rewards/player_stores.h"
 
 namespace qel {
+namespace {
+
+/// A row keeps the item id of its record, whichever the catalogue answers with.
+std::vector<ResInfo> goodsRows(const RewardManagerLogic& rewards, const RewardRecords& records) {
+  std::vector<ResInfo> rows;
+  for (const auto& record : records) {
+    auto row = record ? rewards.findItem(*record) : std::nullopt;
+    if (!row) continue;
+    row->itemId = record->itemId;
+    rows.push_back(std::move(*row));
+  }
+  return rows;
+}
+
+}  // namespace
 
 void RewardManagerLogic::setRewardLogic(const OPUserRewardRet& reward) const {
   PlayerStores(layer_).apply(reward);
@@ -19,7 +34,7 @@ void RewardManagerLogic::setRewardLogic(const OPUserRewardRet& reward, const Goo
 }
 
 void RewardManagerLogic::onShowRewardInfo(const RewardRecords& records, const GoodsPopup& popup) const {
-  openGoodsPopup(knownItems(records), popup);
+  openGoodsPopup(goodsRows(*this, records), popup);
   host_.messages.sendMessageForScript(MsgTitleStatusChange{});
 }
 
@@ -110,7 +125,7 @@ void RewardManagerLogic::showGiftPackageWithTitle(int toolId, const GoodsPopup& 
   const ToolItem* tool = host_.tables.tools.getToolItemByID(toolId);
   const auto content = tool ? getGiftContent(tool->includeStr) : std::nullopt;
   if (!content) return;
-  auto items = knownItems(*content);
+  auto items = goodsRows(*this, *content);
   for (ResInfo& item : items) item.type = static_cast<int>(host_.resources.getResMainType(item.type));
   openGoodsPopup(std::move(items), popup);
 }

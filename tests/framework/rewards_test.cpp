@@ -43,10 +43,18 @@ TEST_F(Rewards, EachValueIsANewTotal) {
 
 TEST_F(Rewards, AnAbsentValueOrSilverThatIsNoNumberChangesNothing) {
   const UserBasicInfo before = player();
-  for (const auto* fields : {"", R"(silverCoins: "")", R"(silverCoins: "12x")"}) {
+  for (const auto* fields :
+       {"", R"(silverCoins: "")", R"(silverCoins: "12x")", R"(silverCoins: "9223372036854775808")"}) {
     rewards().setRewardLogic(message(fields));
     EXPECT_EQ(player(), before) << fields;
   }
+}
+
+TEST_F(Rewards, SilverMayBeWrittenAsARealNumber) {
+  rewards().setRewardLogic(message(R"(silverCoins: "1.5E7")"));
+  EXPECT_EQ(player().silvercoins, 15'000'000);
+  rewards().setRewardLogic(message(R"(silverCoins: "1200.0")"));
+  EXPECT_EQ(player().silvercoins, 1200);
 }
 
 TEST_F(Rewards, RecordsReplaceThoseOfTheirStores) {
