@@ -29,6 +29,7 @@ class BlackBoard : public Interface {
   int ShowTreasure = 0;
   int ShowSoul = 0;
   int ShowEquip = 0;
+  int SellectHelpID = 0;  ///< The row of "TaskHelpTable.txt", from 1, that the task help popup shows.
   bool NeedChangeEquip = false;
   bool NeedChooseEquip = false;
 };

@@ -23,7 +23,7 @@ class ServerDateManager : public Interface {
   virtual UserEquipInfo& getAndCreatUserEquipInfo(int id) = 0;
   virtual UserTreasureInfo& getAndCreateUserTreasureInfo(int id) = 0;
   virtual UserDragonInfo& getAndCreateUserDragonInfo(int id) = 0;
-  /// A line, from 1, of the host's pack preview page.
+  /// A line, from 1, of the host's pack preview page. A preview is filled in order and ends with the last line taken.
   virtual ResInfo& getAndCreateResInfo(int line) = 0;
 
   /// Renews the index by which `getUserToolInfoByItemId` finds the tool.

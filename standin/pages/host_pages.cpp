@@ -18,6 +18,14 @@ void performAll(Stage& stage, std::string actions, std::string_view firstWord) {
   }
 }
 
+/// The title and the text of the entry that the task page has chosen.
+std::string chosenTaskHelp(Stage& stage) {
+  const auto table = stage.sample.table("TaskHelpTable.txt");
+  const int row = stage.services.blackBoard.SellectHelpID;
+  if (!table || row < 1 || row >= table->getLineCount()) return {};
+  return fmt::format("{}\n{}", table->cell(row, "name"), table->cell(row, "text"));
+}
+
 }  // namespace
 
 void HostPages::construct(ScenePage& page, bool popup) {
@@ -25,6 +33,7 @@ void HostPages::construct(ScenePage& page, bool popup) {
   page.registerFunctionHandler([this, &page](std::string_view event) {
     if (event == "onClose") leave(page.name());
   });
+  if (page.name() == "TaskSystemHelpPopPage") return draw(page, chosenTaskHelp(stage_));
   const auto given = arguments_.extract(page.name());
   draw(page, given ? given.mapped() : "");
 }

@@ -55,8 +55,10 @@ void Popups::showPage(std::string_view titleKey) {
 
 void Popups::showPackPreview() {
   std::string lines;
-  for (const auto& [line, item] : stage_.services.serverData.packPreview) {
-    lines += format("{} x{}\n", item.name, item.count);
+  auto& store = stage_.services.serverData;
+  const int end = std::exchange(store.packPreviewEnd, 0);
+  for (const auto& [line, item] : store.packPreview) {
+    if (line <= end) lines += format("{} x{}\n", item.name, item.count);
   }
   stage_.hostPages.give("PackPreviewPage", lines);
 }

@@ -35,7 +35,7 @@ class PlayerStore final : public ServerDateManager {
   UserEquipInfo& getAndCreatUserEquipInfo(int id) override { return recordOf(equipment, id); }
   UserTreasureInfo& getAndCreateUserTreasureInfo(int id) override { return recordOf(treasures, id); }
   UserDragonInfo& getAndCreateUserDragonInfo(int id) override { return recordOf(dragonSouls, id); }
-  ResInfo& getAndCreateResInfo(int line) override { return packPreview[line]; }
+  ResInfo& getAndCreateResInfo(int line) override { return packPreview[packPreviewEnd = line]; }
 
   void creatUserToolKeyMapByToolItem(const UserToolInfo& tool) override { toolIds_[tool.itemid] = tool.id; }
   UserToolInfo* getUserToolInfoByItemId(int itemId) override;
@@ -78,6 +78,7 @@ class PlayerStore final : public ServerDateManager {
   std::map<int, UserTreasureInfo> treasures;
   std::map<int, UserDragonInfo> dragonSouls;
   std::map<int, ResInfo> packPreview;         ///< By line.
+  int packPreviewEnd = 0;  ///< Lines beyond it are left from an earlier preview.
   std::vector<AdventureItemInfo> activities;  ///< In the server's order.
   std::vector<UserBattleInfo> lineUp;
   int lineUpSlots = 6;

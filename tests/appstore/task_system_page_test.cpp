@@ -74,7 +74,8 @@ TEST_F(TaskPageTest, OpensOnTheStoredTabEachTime) {
   }
   row(2).tap("onESHCMenuItem");
   EXPECT_EQ(pages().back(), "TaskSystemHelpPopPage");
-  EXPECT_EQ(state().SellectHelpID, 2);
+  EXPECT_EQ(host().blackBoard.SellectHelpID, 2);
+  EXPECT_THAT(text("hostArguments"), HasSubstr("在酒馆招募"));
 }
 
 TEST_F(TaskPageTest, TheBarAndTheBadges) {
@@ -188,6 +189,27 @@ TEST_F(TaskPageTest, PackagesArePreviewedClaimedOrRefused) {
   tap("onESACIcoPic1");
   EXPECT_THAT(notices(), Contains("@Task_ActivityPackage_AlreadyReward"));
   EXPECT_THAT(sent(), ElementsAre("71009 packageID: 1"));
+}
+
+TEST_F(TaskPageTest, APackagePreviewShowsNothingOfALongerOneBeforeIt) {
+  openWith(package(1, 2) + package(2, 1) + package(3, 1) + package(4, 2));
+  for (const auto& [button, lines] : {std::pair{"onESACIcoPic4", 6}, {"onESACIcoPic1", 3}}) {
+    tap(button);
+    reply(kPackageReward, "status: 1 taskReward {}");
+    EXPECT_EQ(std::ranges::count(text("hostArguments"), '\n'), lines);
+    back();
+  }
+}
+
+TEST_F(TaskPageTest, AfterAPushEachRowStillActsOnTheTaskThatItShows) {
+  openWith(growth(4, 4) + growth(5, 2), "2");
+  reply(kPush, growth(5, 4, 1) + growth(4, 4, 2));
+  EXPECT_EQ(row(1).text("mObjLabel"), "t4");
+  EXPECT_EQ(text("mEncNewNum2"), "2");
+  row(1).tap("onProceedButton");
+  press("qelExit");
+  reply(kPush, growth(1, 1));
+  EXPECT_THAT(sent(), ElementsAre("71011 taskID: 4"));
 }
 
 TEST_F(TaskPageTest, GrowthTasksStandFinishedFirstThenNewest) {

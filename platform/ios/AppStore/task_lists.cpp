@@ -38,37 +38,29 @@ std::string shortCount(std::int64_t count) {
 }
 
 // A recycled view must not go on showing its last task for one that the table lacks.
-void blank(const Row& row, const EverydayTaskInfo&) {
+void blankDaily(const Row& row) {
   row.resetToLayout({"mESACName", "mIntroLabel", "mESACNum", "mIcoPic", "mESACActive", "mESACFace"});
   row.setVisible({"mAceeptBtn", "mESACAceept"}, false);
 }
 
-void blank(const Row& row, const GrowingTaskInfo&) {
+void blankGrowth(const Row& row) {
   row.resetToLayout({"mObjLabel", "mESRCTem", "mIntroLabel", "mEncItemPic", "mESRCnum1"});
   row.setVisible({"mProceedButton", "mProLabel", "mBlingBlingEffect", "mEncFinish"}, false);
 }
 
 }  // namespace
 
-template <class Record>
-auto TaskLists::withTask(void (TaskLists::*handler)(const Row&, const Record&, const Task&)) {
-  return [this, handler](const Row& row, const Record& record) {
-    const Task* task = valueAt(state_.TaskTable, record.taskid());
-    task ? (this->*handler)(row, record, *task) : blank(row, record);
-  };
-}
-
 TaskLists::TaskLists(Page& page)
     : Services(page.layer()),
       daily_(page, listIn("mESACSv", "EncSystemActivityContent1.ptxi"), state_.EverydayTaskInfoList),
       growth_(page, listIn("mESRCSv", "EncSystemRewardsContent.ptxi"), state_.GrowingTaskInfoList),
       help_(page, listIn("mESRCSv", "EncSystemHelpContent.ptxi"), state_.TaskHelpTable) {
-  daily_.onDraw(withTask(&TaskLists::drawDaily));
-  daily_.onButton("onAceeptBtn", withTask(&TaskLists::onAceeptBtn));
+  daily_.onDraw([this](const Row& row, const EverydayTaskInfo& record) { drawDaily(row, record); });
+  daily_.onButton("onAceeptBtn", [this](const EverydayTaskInfo& record) { onAceeptBtn(record); });
   daily_.onButton("onESACFace", [this](const EverydayTaskInfo& record) { showReward(record.taskid()); });
 
-  growth_.onDraw(withTask(&TaskLists::drawGrowth));
-  growth_.onButton("onProceedButton", withTask(&TaskLists::onProceedButton));
+  growth_.onDraw([this](const Row& row, const GrowingTaskInfo& record) { drawGrowth(row, record); });
+  growth_.onButton("onProceedButton", [this](const Row& row, const GrowingTaskInfo& record) { onProceedButton(row, record); });
   growth_.onButton("onESRCFace", [this](const GrowingTaskInfo& record) { showReward(record.taskid()); });
 
   help_.onDraw([](const Row& row, const TaskHelp& help) {
@@ -77,7 +69,7 @@ TaskLists::TaskLists(Page& page)
   });
   help_.onButton("onESHCMenuItem", [this](const Row& row, const TaskHelp&) {
     pages().pushPage("TaskSystemHelpPopPage");
-    state_.SellectHelpID = row.record().mID;
+    blackBoard().SellectHelpID = row.record().mID;
   });
 }
 
@@ -98,43 +90,49 @@ void TaskLists::release() {
   help_.release();
 }
 
-void TaskLists::drawDaily(const Row& row, const EverydayTaskInfo& record, const Task& task) {
-  const auto reward = rewardOf(task);
-  row.setText("mESACName", fmt::format("{} ({}/{})", task.taskGoal, record.taskprogress(), task.taskTimes));
-  row.setText("mIntroLabel", host().maths.stringAutoReturnForQel(task.taskDescribe, kDailyTextWidth));
+void TaskLists::drawDaily(const Row& row, const EverydayTaskInfo& record) {
+  const Task* task = findTask(record.taskid());
+  if (!task) return blankDaily(row);
+  const auto reward = rewardOf(*task);
+  row.setText("mESACName", fmt::format("{} ({}/{})", task->taskGoal, record.taskprogress(), task->taskTimes));
+  row.setText("mIntroLabel", host().maths.stringAutoReturnForQel(task->taskDescribe, kDailyTextWidth));
   if (reward) {
     row.setText("mESACNum", reward->count);
     row.setImage("mIcoPic", reward->icon);
   } else {
     row.resetToLayout({"mESACNum", "mIcoPic"});
   }
-  row.setText("mESACActive", task.taskActivityNum);
-  row.setColor("mESACFace", common().getQualityColor(task.taskQuality));
+  row.setText("mESACActive", task->taskActivityNum);
+  row.setColor("mESACFace", common().getQualityColor(task->taskQuality));
 
   const DailyStatus status = statusOf(record);
-  row.setVisible({"mAceeptBtn", "mESACAceept"}, status != DailyStatus::Accepted || task.hasJumpPage());
+  row.setVisible({"mAceeptBtn", "mESACAceept"}, status != DailyStatus::Accepted || task->hasJumpPage());
   if (status == DailyStatus::NotAccepted) row.setText("mESACAceept", text("@Task_Accept"));
-  if (status == DailyStatus::Accepted && task.hasJumpPage()) row.setText("mESACAceept", text("@Task_JumpPage"));
+  if (status == DailyStatus::Accepted && task->hasJumpPage()) row.setText("mESACAceept", text("@Task_JumpPage"));
   if (status == DailyStatus::Finished) row.setText("mESACAceept", text("@Task_Finish"));
 }
 
-void TaskLists::onAceeptBtn(const Row&, const EverydayTaskInfo& record, const Task& task) {
+void TaskLists::onAceeptBtn(const EverydayTaskInfo& record) {
+  const Task* task = findTask(record.taskid());
+  if (!task) return;
   switch (statusOf(record)) {
     case DailyStatus::NotAccepted:
       return send(OPCODE_ACCEPTTASK_C, aboutTask<OPAcceptTask>(record.taskid()));
     case DailyStatus::Accepted:
-      if (task.hasJumpPage()) jump(task);
+      if (task->hasJumpPage()) jump(*task);
       return;
     case DailyStatus::Finished:
       return send(OPCODE_GETEVERYDAYTASKREWARD_C, aboutTask<OPGetEverydayTaskReward>(record.taskid()));
   }
 }
 
-void TaskLists::drawGrowth(const Row& row, const GrowingTaskInfo& record, const Task& task) {
-  const auto reward = rewardOf(task);
-  row.setText("mObjLabel", task.taskGoal);
-  row.setText("mESRCTem", fmt::format("{}/{}", record.taskprogress(), task.taskTimes));
-  row.setText("mIntroLabel", host().maths.stringAutoReturnForQel(task.taskDescribe, kGrowthTextWidth));
+void TaskLists::drawGrowth(const Row& row, const GrowingTaskInfo& record) {
+  const Task* task = findTask(record.taskid());
+  if (!task) return blankGrowth(row);
+  const auto reward = rewardOf(*task);
+  row.setText("mObjLabel", task->taskGoal);
+  row.setText("mESRCTem", fmt::format("{}/{}", record.taskprogress(), task->taskTimes));
+  row.setText("mIntroLabel", host().maths.stringAutoReturnForQel(task->taskDescribe, kGrowthTextWidth));
   if (reward) {
     row.setImage("mEncItemPic", reward->icon);
     row.setText("mESRCnum1", shortCount(reward->count));
@@ -144,11 +142,11 @@ void TaskLists::drawGrowth(const Row& row, const GrowingTaskInfo& record, const 
 
   const GrowthStatus status = statusOf(record);
   const bool underWay = status < GrowthStatus::Finished;
-  const bool beckons = status < GrowthStatus::Visited && task.hasJumpPage();
-  row.setVisible({"mProceedButton", "mProLabel"}, !underWay || task.hasJumpPage());
+  const bool beckons = status < GrowthStatus::Visited && task->hasJumpPage();
+  row.setVisible({"mProceedButton", "mProLabel"}, !underWay || task->hasJumpPage());
   row.setVisible("mBlingBlingEffect", beckons);
   row.setVisible("mEncFinish", status == GrowthStatus::Finished);
-  if (underWay && task.hasJumpPage()) row.setText("mProLabel", text("@Task_JumpPage"));
+  if (underWay && task->hasJumpPage()) row.setText("mProLabel", text("@Task_JumpPage"));
   if (status == GrowthStatus::Finished) row.setText("mProLabel", text("@Task_Finish"));
   if (beckons) row.runAnimation("Default Timeline");
 
@@ -158,21 +156,23 @@ void TaskLists::drawGrowth(const Row& row, const GrowingTaskInfo& record, const 
   }
 }
 
-void TaskLists::onProceedButton(const Row& row, const GrowingTaskInfo& record, const Task& task) {
+void TaskLists::onProceedButton(const Row& row, const GrowingTaskInfo& record) {
+  const Task* task = findTask(record.taskid());
+  if (!task) return;
   const GrowthStatus status = statusOf(record);
   if (status == GrowthStatus::Finished) {
     return send(OPCODE_GETGROWINGTASKREWARD_C, aboutTask<OPGetGrowingTaskReward>(record.taskid()));
   }
-  if (status > GrowthStatus::Finished || !task.hasJumpPage()) return;
+  if (status > GrowthStatus::Finished || !task->hasJumpPage()) return;
   if (status < GrowthStatus::Visited) {
     setStatus(row, GrowthStatus::Visited);
     send(OPCODE_GROWINGTASKJUMP_C, aboutTask<OPGrowingTaskJump>(record.taskid()), false);
   }
-  jump(task);
+  jump(*task);
 }
 
 void TaskLists::showReward(int taskID) const {
-  const Task* task = valueAt(state_.TaskTable, taskID);
+  const Task* task = findTask(taskID);
   if (const auto reward = task ? task->firstReward() : std::nullopt) TaskRewards(layer()).showDetail(*reward);
 }
 

@@ -18,17 +18,14 @@ class TaskLists : private Services {
   void release();
 
  private:
-  /// A row handler that calls `handler` with the record's task, and does nothing when the table lacks it.
-  template <class Record>
-  auto withTask(void (TaskLists::*handler)(const Row&, const Record&, const Task&));
-
-  void drawDaily(const Row& row, const EverydayTaskInfo& record, const Task& task);
-  void onAceeptBtn(const Row& row, const EverydayTaskInfo& record, const Task& task);
-  void drawGrowth(const Row& row, const GrowingTaskInfo& record, const Task& task);
-  void onProceedButton(const Row& row, const GrowingTaskInfo& record, const Task& task);
+  void drawDaily(const Row& row, const EverydayTaskInfo& record);
+  void onAceeptBtn(const EverydayTaskInfo& record);
+  void drawGrowth(const Row& row, const GrowingTaskInfo& record);
+  void onProceedButton(const Row& row, const GrowingTaskInfo& record);
   void showReward(int taskID) const;
   void jump(const Task& task) const;
   void setStatus(const Row& growthRow, GrowthStatus status);
+  const Task* findTask(int taskID) const { return valueAt(state_.TaskTable, taskID); }
   std::optional<ResInfo> rewardOf(const Task& task) const;
 
   TaskState& state_ = layer().state<TaskState>();

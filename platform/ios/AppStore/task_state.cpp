@@ -35,6 +35,7 @@ void takePush(TaskState& state, const OPPushTaskInfo& push) {
   state.EverydayTaskInfoList.assign(push.everydaytaskinfos().begin(), push.everydaytaskinfos().end());
   state.GrowingTaskInfoList.assign(push.growingtaskinfos().begin(), push.growingtaskinfos().end());
   state.ActivityPackageInfoList.assign(push.activitypackageinfos().begin(), push.activitypackageinfos().end());
+  if (state.onPushed) state.onPushed();
 }
 
 DropManager appliers(FeatureLayer& layer) {

@@ -67,8 +67,8 @@ struct TaskState {
   std::vector<GrowingTaskInfo> GrowingTaskInfoList;
   std::vector<ActivityPackageInfo> ActivityPackageInfoList;  ///< In the order of their buttons.
 
-  /// For the host's help popup: the row of `TaskHelpTable` last chosen, from 1.
-  int SellectHelpID = 0;
+  /// Set by the open page: a row acts on the record at its place, so rows must not outlast a push.
+  std::function<void()> onPushed;
   /// For a host that limits refreshes by itself: at 0 the page asks for none.
   std::optional<int> lastRefreshNum;
   /// For a host that marks new tasks: called when a claim's reply has stored its tasks.

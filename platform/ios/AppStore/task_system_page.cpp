@@ -80,9 +80,13 @@ class TaskSystemPage final : public Page {
     container().registerPacket(OPCODE_ACCEPTTASKRET_S.opcode);
     container().registerPacket(OPCODE_GETEVERYDAYTASKREWARDRET_S.opcode);
     container().registerPacket(OPCODE_GETGROWINGTASKREWARDRET_S.opcode);
+    tasks_.onPushed = guarded(&TaskSystemPage::redraw);
   }
 
-  void onExit() override { lists_.release(); }
+  void onExit() override {
+    tasks_.onPushed = nullptr;
+    lists_.release();
+  }
 
   // Drawing.
 
@@ -214,8 +218,9 @@ class TaskSystemPage final : public Page {
     }
     if (reply.has_taskreward()) {
       taskRewards_.TaskReward(reply.taskreward());
-      if (const auto claimed = std::exchange(state_.packageItemID, std::nullopt))
+      if (const auto claimed = std::exchange(state_.packageItemID, std::nullopt)) {
         taskRewards_.showPackPreview(*claimed);
+      }
     }
     report(reply.status(), kPackageNotices);
   }
