@@ -78,7 +78,7 @@ class PlayerStore final : public ServerDateManager {
   std::map<int, UserTreasureInfo> treasures;
   std::map<int, UserDragonInfo> dragonSouls;
   std::map<int, ResInfo> packPreview;         ///< By line.
-  int packPreviewEnd = 0;  ///< Lines beyond it are left from an earlier preview.
+  int packPreviewEnd = 0;                     ///< Lines beyond it are left from an earlier preview.
   std::vector<AdventureItemInfo> activities;  ///< In the server's order.
   std::vector<UserBattleInfo> lineUp;
   int lineUpSlots = 6;

@@ -60,7 +60,8 @@ TaskLists::TaskLists(Page& page)
   daily_.onButton("onESACFace", [this](const EverydayTaskInfo& record) { showReward(record.taskid()); });
 
   growth_.onDraw([this](const Row& row, const GrowingTaskInfo& record) { drawGrowth(row, record); });
-  growth_.onButton("onProceedButton", [this](const Row& row, const GrowingTaskInfo& record) { onProceedButton(row, record); });
+  growth_.onButton("onProceedButton",
+                   [this](const Row& row, const GrowingTaskInfo& record) { onProceedButton(row, record); });
   growth_.onButton("onESRCFace", [this](const GrowingTaskInfo& record) { showReward(record.taskid()); });
 
   help_.onDraw([](const Row& row, const TaskHelp& help) {
