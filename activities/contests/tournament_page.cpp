@@ -179,7 +179,7 @@ class TournamentPage final : public Page {
 
   const TournamentPlayer* podiumPlayer(int place) const {
     const auto* entry = findIf(data_.tournamentsRankInfo, [&](const auto& each) { return each.ranklevel() == place; });
-    return entry && place <= kPodiumPlaces ? &entry->playeritem() : nullptr;
+    return entry && place >= 1 && place <= kPodiumPlaces ? &entry->playeritem() : nullptr;
   }
 
   TournamentPageDataInfo& data_ = layer().state<TournamentPageDataInfo>();

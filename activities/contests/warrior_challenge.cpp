@@ -91,6 +91,7 @@ class WarriorChallenge final : public Page {
       if (isOnTab(stage)) view().setText("mCombatNum", stage.fightvalue());
     }
     list_.rebuildAllItem();
+    if (ScrollView* content = list_.scrollView()) content->setTouchEnabled(true);
   }
 
   bool isOnTab(const WarriorChallengeStageNpc& stage) const {

@@ -112,10 +112,10 @@ TEST_F(TournamentTest, TheRefreshWaitCountsOnlyWhileThePageIsOpen) {
 TEST_F(TournamentTest, OutsideItsHoursTheCardsShowThePodium) {
   open("TournamentPage");
   press("onPlayerClick1");
-  reply(30212, standing(0, 0) + opponent(10) + ranked(3) + ranked(4) + ranked(1));
+  reply(30212, standing(0, 0) + opponent(10) + ranked(3) + ranked(4) + ranked(1) + ranked(0));
   EXPECT_EQ(shownCards(), "13");
   EXPECT_FALSE(visible("mRefreshNode"));
-  for (const auto* card : {"onPlayerClick2", "onPlayerClick4", "onPlayerClick3"}) press(card);
+  for (const auto* card : {"onPlayerClick0", "onPlayerClick2", "onPlayerClick4", "onPlayerClick3"}) press(card);
   EXPECT_THAT(calls(), ElementsAre("showTeamBattleView 103 5 false"));
 }
 
@@ -184,6 +184,7 @@ struct WarriorChallengeTest : PageTest {
 TEST_F(WarriorChallengeTest, EachTabListsItsStagesFromTheBottomUp) {
   info("leftChallengeTimes: 2");
   EXPECT_THAT(rowKeys(), ElementsAre(9, 7, 5, 3, 1));
+  EXPECT_NO_THROW(scroll(50));
   tap("onTab2");
   EXPECT_THAT(rowKeys(), ElementsAre(8, 6, 4, 2));
   auto stage = row(8);
