@@ -26,7 +26,6 @@ struct RankActivity {
   int adventureId = 0;
   bool hasReply = false;
   ActivityTexts texts;
-  bool helpReceived = false;  ///< An empty help text from the server is a help text too.
   int level = 0;
   int rank = 0;
   std::int64_t lastTime = 1;  ///< The seconds left, as last drawn.
@@ -104,7 +103,6 @@ class RankActivityPage final : public Page {
                       .tail = ifPresent(reply.has_contenttailtitle(), reply.contenttailtitle()),
                       .version = reply.version()},
                      SaveForm::OnlyChanged);
-    if (reply.has_help()) info_.helpReceived = true;
     if (reply.has_level()) info_.level = reply.level();
     if (reply.has_rank()) info_.rank = reply.rank();
   }
@@ -190,7 +188,7 @@ class RankActivityPage final : public Page {
   void leaveHub() { pages().removeAdventure(state_.tag); }
 
   void onHelp() {
-    if (info_.helpReceived || !info_.texts.help.empty()) popups().goHelpPage(info_.texts.help);
+    if (info_.texts.help) popups().goHelpPage(*info_.texts.help);
   }
 
   void onUpRank() { ranking_ == Ranking::Arena ? goToArena() : showTopTen(); }

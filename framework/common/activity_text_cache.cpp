@@ -16,7 +16,7 @@ int ActivityTextCache::loadTexts(const Keys& cachedKey, ActivityTexts& adventure
   const auto version = toInt(store_.getString(cachedKey.version));
   adventureInfo.version = version.value_or(adventureInfo.version);
   bool complete = version.has_value();
-  const auto load = [&](const std::string& key, std::string& held) {
+  const auto load = [&](const std::string& key, auto& held) {
     if (key.empty()) return;
     if (auto stored = store_.getString(key); stored.empty()) {
       complete = false;
@@ -37,7 +37,7 @@ void ActivityTextCache::saveTexts(const Keys& cachedKey, ActivityTexts& adventur
   const auto save = [&](const std::string& key, auto& held, const auto& received, bool skipUnchanged) {
     if (key.empty() || !received || (skipUnchanged && *received == held)) return;
     held = *received;
-    store_.setString(key, TextArg(held).view());
+    store_.setString(key, TextArg(*received).view());
     written = true;
   };
   save(cachedKey.head, adventureInfo.head, reply.head, onlyChanged);

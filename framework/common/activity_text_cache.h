@@ -10,7 +10,7 @@ namespace qel {
 
 /// What a page holds of them. It belongs in module state.
 struct ActivityTexts {
-  std::string help;
+  std::optional<std::string> help;  ///< An empty one from the server is a help text too.
   std::string head;
   std::string tail;
   int version = 1;

@@ -299,7 +299,7 @@ class TimeCardsPage final : public Page {
   }
 
   void onHelp() {
-    if (!state_.texts.help.empty()) popups().goHelpPage(state_.texts.help);
+    if (state_.texts.help) popups().goHelpPage(*state_.texts.help);
   }
 
   void onRankBtn() {

@@ -144,7 +144,7 @@ class AdventureConvert final : public CommonPage {
   }
 
   void onAdvExplain() {
-    if (!state_.texts.help.empty()) popups().goHelpPage(state_.texts.help);
+    if (state_.texts.help) popups().goHelpPage(*state_.texts.help);
   }
 
   void onExit() override { layer().RemoveUpdateHandler(kTimerName); }

@@ -279,7 +279,7 @@ class TurnTable final : public CommonPage {
   // The popups.
 
   void onHelp() {
-    if (!state_.texts.help.empty()) popups().goHelpPage(state_.texts.help);
+    if (state_.texts.help) popups().goHelpPage(*state_.texts.help);
   }
 
   void showResInfo(const Reward* prize) {

@@ -71,6 +71,10 @@ TEST_F(AdventureConvertTest, TheNextVisitUsesTheCachedTexts) {
   openWith("version: 1");
   tap("onAdvExplain");
   EXPECT_FALSE(isOpen("CommonHelpPage"));
+  reply(238, "help: ''");
+  tap("onAdvExplain");
+  EXPECT_TRUE(isOpen("CommonHelpPage")) << "an empty help text is a known one";
+  back();
   reply(238, R"(contentHeadTitle: "h" contentTailTitle: "t" help: "a_b#c" version: 3 lastTime: 60)");
   show("MainPage");
   frames();
