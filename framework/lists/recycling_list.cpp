@@ -100,6 +100,7 @@ std::shared_ptr<ScriptContentBase> RecyclingList::makeView(int place) {
   view->id = options_.firstViewId + place;
   view->registerFunctionHandler(
       page_.guarded([this, viewIndex = views_.size(), self = view.get()](std::string_view event) {
+        if (any_) any_(event);
         if (unbound_ && !self->getItemDate()) return unbound_(event);
         // A view of an earlier build may still be in the host's hands.
         const LiveView* live = elementAt(views_, static_cast<std::int64_t>(viewIndex));

@@ -95,6 +95,8 @@ class RecyclingList {
   /// Every row that has a view.
   std::vector<Row> liveRows() const;
 
+  /// Hears every event of every row view, wired or not, before its handler does.
+  void onAnyEvent(EventHandler handler) { any_ = std::move(handler); }
   /// Hears the events of a row view that holds no row record, which are otherwise ignored.
   void onUnboundEvent(EventHandler handler) { unbound_ = std::move(handler); }
 
@@ -145,6 +147,7 @@ class RecyclingList {
   std::unique_ptr<UixReViScrollViewFacade> facade_;
   std::vector<int> placed_;  ///< The element at each place.
   std::vector<LiveView> views_;
+  EventHandler any_;
   EventHandler unbound_;
 };
 
