@@ -36,6 +36,7 @@ class DragonSoulUpgrade final : public Page {
     onButton("onAllCancel", &DragonSoulUpgrade::onAllCancel);
     onButton("onBackBtn", &DragonSoulUpgrade::onClose);
     onMessage<MsgMainFrameRefreshPage>(&DragonSoulUpgrade::onGameMessage);
+    grid_.onAnyEvent([this](std::string_view) { log("Z#:5GroupBuyPageContentStaticInfoFunction.onFunction!"); });
     grid_.onDraw(&DragonSoulUpgrade::onCreateCell);
     grid_.onButton("onDragonSoulContent", &DragonSoulUpgrade::onSelectDragonSoul);
   }
@@ -119,20 +120,16 @@ class DragonSoulUpgrade final : public Page {
   }
 
   void onCreateCell(const Row& cell, int id) {
-    logCellEvent();
     SoulLook(host(), cell, *souls_.soul(id)).cell();
     cell.setVisible("mSelectSprite", lists_.isSelected(id));
   }
 
   void onSelectDragonSoul(const Row& cell, int id) {
-    logCellEvent();
     const bool selects = std::erase(selected_, id) == 0;
     if (selects) selected_.push_back(id);
     cell.setVisible("mSelectSprite", selects);
     state_.isAddExp = true;
   }
-
-  void logCellEvent() const { log("Z#:5GroupBuyPageContentStaticInfoFunction.onFunction!"); }
 
   // Swallowing.
 

@@ -142,6 +142,16 @@ TEST_F(SoulUpgradeTest, TheBatchPopupAddsAndDropsByQuality) {
   expectRequest(1, {});
 }
 
+TEST_F(SoulUpgradeTest, ACellLogsEveryEventOnce) {
+  upgrade(1);
+  auto cell = row(1);
+  log();
+  for (const char* event : {"qelRefreshItemView", "onDragonSoulContent", "qelOnAnimationDone"}) {
+    cell.press(event);
+    EXPECT_THAT(log(), ElementsAre("Z#:5GroupBuyPageContentStaticInfoFunction.onFunction!")) << event;
+  }
+}
+
 TEST_F(SoulUpgradeTest, TheGridHoldsItsCellsAndFewViews) {
   holdMany(1);
   upgrade(1);
