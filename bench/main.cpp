@@ -29,7 +29,6 @@ class Reporter final : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (!run.run_name.function_name.starts_with("page/")) continue;
       pages_.emplace_back(run.GetAdjustedRealTime(), run.run_name.function_name);
-      heapGrowth_ = std::max(heapGrowth_, run.counters.at("heap_growth").value);
       peak_ = peakMebibytes();  // The pages run first, before the long lists.
     }
   }
@@ -40,13 +39,11 @@ class Reporter final : public benchmark::ConsoleReporter {
     const auto& median = pages_[pages_.size() / 2];
     fmt::print("\n{} pages. Median: {:.0f} us ({}). Slowest: {:.0f} us ({}).\n", pages_.size(), median.first,
                median.second, pages_.back().first, pages_.back().second);
-    fmt::print("Largest heap growth over 1,000 visits: {} bytes. Peak memory with every page visited: {:.1f} MiB.\n",
-               heapGrowth_, peak_);
+    fmt::print("Peak memory with every page visited: {:.1f} MiB.\n", peak_);
   }
 
  private:
   std::vector<std::pair<double, std::string>> pages_;
-  double heapGrowth_ = 0;
   double peak_ = 0;
 };
 

@@ -26,7 +26,6 @@ void timeOpenings(benchmark::State& state, Open open, Close close) {
 void openPage(benchmark::State& state, const standin::Sample* sample, const standin::SampleFile* tour,
               const std::string& page) {
   fuzz::PageVisit visit(*sample, *tour, page);
-  state.counters["heap_growth"] = static_cast<double>(visit.heapGrowth(kVisits));
   timeOpenings(
       state, [&] { visit.open(); }, [&] { visit.close(); });
 }

@@ -41,7 +41,7 @@ class Monkey {
   standin::PageNames play() {
     const int lines = chance_.below(std::ranges::count(tour_.text, '\n') + 1);
     note("{} lines of {}", lines, tour_.path);
-    playTourStart(game_, tour_, lines);
+    standin::playTour(tour_, game_, standin::allSetups(), {}, [lines](int line) { return line > lines; });
     stage().connection.onAnswer = [this](standin::Answer& answer) { meddle(answer); };
     for (int step = 0; step < kStepsPerSeed; ++step) {
       takeStep();
@@ -284,10 +284,6 @@ class Monkey {
 }  // namespace
 
 standin::PageNames playMonkey(const standin::Sample& sample, std::uint64_t seed) { return Monkey(sample, seed).play(); }
-
-void playTourStart(standin::Driver& driver, const standin::SampleFile& tour, int lines) {
-  standin::playTour(tour, driver, standin::allSetups(), {}, [lines](int line) { return line > lines; });
-}
 
 std::vector<int> opcodesHeard(standin::Driver& driver) {
   const auto pages = driver.standIn().scene().pages();

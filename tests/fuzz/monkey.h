@@ -22,9 +22,6 @@ struct MonkeyError : std::runtime_error {
 /// bytes that do not decode; a crash or a hang ends the process.
 standin::PageNames playMonkey(const standin::Sample& sample, std::uint64_t seed);
 
-/// Plays the first lines of a tour.
-void playTourStart(standin::Driver& driver, const standin::SampleFile& tour, int lines);
-
 /// The declared opcodes to which an open page is subscribed.
 std::vector<int> opcodesHeard(standin::Driver& driver);
 

@@ -1,6 +1,6 @@
 #include "tests/fuzz/page_visit.h"
 
-#include <malloc.h>
+#include <stdexcept>
 
 #include "game/game.h"
 #include "standin/pages/stage.h"
@@ -15,8 +15,8 @@ namespace {
 using standin::Driver;
 
 std::ptrdiff_t liveHeap() {
-  const auto sanitizers = __sanitizer_get_current_allocated_bytes;
-  return static_cast<std::ptrdiff_t>(sanitizers ? sanitizers() : mallinfo2().uordblks);
+  if (!__sanitizer_get_current_allocated_bytes) throw std::logic_error("Only AddressSanitizer counts live bytes.");
+  return static_cast<std::ptrdiff_t>(__sanitizer_get_current_allocated_bytes());
 }
 
 }  // namespace

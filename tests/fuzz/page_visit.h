@@ -14,6 +14,9 @@ namespace qel::fuzz {
 /// For each page that a tour makes, the first such tour.
 std::map<std::string, const standin::SampleFile*> toursByPage(const standin::Sample& sample);
 
+/// A flat heap may still differ by this many bytes, as a kept text, such as a random name, varies in length.
+inline constexpr std::ptrdiff_t kHeapSlack = 64;
+
 class PageVisit {
  public:
   /// Plays the tour until it has made the page, and keeps the replies that filled it.
@@ -25,6 +28,9 @@ class PageVisit {
   void close();
   /// The bytes that the heap holds more after that many further visits.
   std::ptrdiff_t heapGrowth(int visits);
+
+  standin::Driver& game() { return game_; }
+  const std::vector<standin::Packet>& replies() const { return replies_; }
 
  private:
   standin::Driver game_;

@@ -1,23 +1,48 @@
-// Reply bytes, delivered to open pages. An input is a tour, a line of it, one of the opcodes heard there, and a body.
-#include <algorithm>
+// Reply bytes, delivered to open pages. An input is a page, one of the opcodes that it hears, a flag and a body. With
+// the flag the body follows the sample's reply, so that its fields are merged into a valid message.
 #include <cstdint>
-#include <string_view>
+#include <deque>
+#include <string>
 
-#include "game/game.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/fuzz/monkey.h"
+#include "tests/fuzz/page_visit.h"
+
+namespace qel::fuzz {
+namespace {
+
+/// Of the pages that hear any reply. Their games last, so an input meets the state that earlier ones have left.
+std::deque<PageVisit> listeningPages() {
+  std::deque<PageVisit> visits;
+  for (const auto& [page, tour] : toursByPage(fuzzSample())) {
+    PageVisit& visit = visits.emplace_back(fuzzSample(), *tour, page);
+    visit.open();
+    if (opcodesHeard(visit.game()).empty()) visits.pop_back();
+  }
+  return visits;
+}
+
+void deliver(PageVisit& visit, std::size_t choice, bool merged, std::string body) {
+  visit.open();
+  if (const auto heard = opcodesHeard(visit.game()); !heard.empty()) {
+    const int opcode = heard[choice % heard.size()];
+    for (const auto& reply : visit.replies()) {
+      if (merged && reply.opcode == opcode) body.insert(0, reply.bytes);
+    }
+    visit.game().replyBytes(opcode, body);
+    for (const float seconds : {0.F, 1.F, 5.F}) visit.game().standIn().frame(seconds);
+  }
+  abortOnFault(visit.game());
+  visit.close();
+}
+
+}  // namespace
+}  // namespace qel::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace qel::fuzz;
   constexpr std::size_t kHeader = 3;
+  static auto visits = qel::fuzz::listeningPages();
   if (size < kHeader) return -1;
-  const auto& tour = fuzzSample().tours()[data[0] % fuzzSample().tours().size()];
-  qel::standin::Driver game(fuzzSample(), qel::game::install);
-  playTourStart(game, tour, static_cast<int>(data[1] % (std::ranges::count(tour.text, '\n') + 1)));
-  const auto heard = opcodesHeard(game);
-  if (heard.empty()) return -1;
-  game.replyBytes(heard[data[2] % heard.size()], {reinterpret_cast<const char*>(data) + kHeader, size - kHeader});
-  for (const float seconds : {0.F, 1.F, 5.F}) game.standIn().frame(seconds);
-  abortOnFault(game);
+  qel::fuzz::deliver(visits[data[0] % visits.size()], data[1], data[2] % 2 != 0, {data + kHeader, data + size});
   return 0;
 }

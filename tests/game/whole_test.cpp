@@ -23,10 +23,10 @@ TEST_F(WholeGame, EveryPageIsOpenedByATour) {
   for (const auto& name : layer().pageNames()) EXPECT_TRUE(tours.contains(name)) << "No tour opens " << name;
 }
 
-// scripts/bench does the same with a thousand visits.
+// `scripts/fuzz heap` does the same with a thousand visits.
 TEST_F(WholeGame, VisitsLeaveTheHeapFlat) {
   for (const auto& [page, tour] : fuzz::toursByPage(projectSample())) {
-    EXPECT_LE(fuzz::PageVisit(projectSample(), *tour, page).heapGrowth(10), 0) << page;
+    EXPECT_LE(fuzz::PageVisit(projectSample(), *tour, page).heapGrowth(10), fuzz::kHeapSlack) << page;
   }
 }
 
