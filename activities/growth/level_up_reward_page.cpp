@@ -67,7 +67,7 @@ class LevelUpRewardPage final : public LadderPage {
     const View::Names marks{"mReachNode", "mReceiveNode", "mCantGetNode"};
     const auto exists = [&row](std::string_view name) { return row.node(name) != nullptr; };
     if (std::ranges::all_of(titles, exists)) {
-      for (const auto title : titles) row.setText(title, text("@LevelUpItemTitle", step.threshold));
+      for (const auto title : titles) row.setText(title, text("@LevelUpItemTitle", step.thresholdNumber()));
     }
     if (std::ranges::all_of(marks, exists)) row.setVisible(marks, false);
     row.setVisible(markOf(status), true);

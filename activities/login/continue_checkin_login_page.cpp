@@ -26,7 +26,7 @@ struct CheckinStatus {
   int isCheckined = 0;  ///< 1 once that day has been claimed.
 
   int daysCheckedIn() const { return checkinDay > 0 ? checkinDay - (isCheckined == 1 ? 0 : 1) : 0; }
-  StepStatus ofDay(int day) const { return stepStatus(day <= checkinDay, day < checkinDay || isCheckined == 1); }
+  StepStatus ofDay(double day) const { return stepStatus(day <= checkinDay, day < checkinDay || isCheckined == 1); }
 
   /// A day that waits to be claimed opens at the top of the view, as far as a week's ladder can scroll.
   Point opening(const ListMetrics& list) const {
@@ -88,7 +88,7 @@ class ContinueCheckinLoginPage final : public LadderPage {
   StepStatus statusOf(const LadderStep& step) const override { return status_.ofDay(step.threshold); }
 
   void drawStep(const Row& row, const LadderStep& step, StepStatus status) override {
-    row.setText("mDays", text("@AdventureContinueLoginDes", step.threshold));
+    row.setText("mDays", text("@AdventureContinueLoginDes", step.thresholdNumber()));
     row.setText("mGetRewardLable", text(checkinCaption(status)));
     row.setEnabled("mGetReward", status == StepStatus::Claimable);
   }

@@ -12,7 +12,7 @@ void readLadderOnce(const Host& host, std::string_view file, Ladder& ladder) {
   std::map<int, LadderStep> steps;
   for (const TableRow& row : readTable(host, file)) {
     const auto id = row.number(0);
-    const auto threshold = row.number(1);
+    const auto threshold = row.real(1);
     if (!id || !threshold) continue;
     steps.try_emplace(*id,
                       LadderStep{*id, row.text(0), *threshold, row.text(1), row.text(2), row.text(3), row.text(4)});

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/core.h>
 #include <google/protobuf/repeated_field.h>
 
 #include "host/host.h"
@@ -18,11 +19,14 @@ enum class StepStatus { Locked, Claimable, Claimed };
 struct LadderStep {
   int id = 0;
   std::string index;  ///< The id as the table writes it.
-  int threshold = 0;
+  double threshold = 0;
   std::string thresholdText;  ///< As the table writes it.
   std::string rewardContent;
   std::string title;  ///< This and the description are only in the growth fund's table.
   std::string rewardMsg;
+
+  /// In its shortest form: "07" and "7.0" read "7".
+  std::string thresholdNumber() const { return fmt::format("{}", threshold); }
 };
 
 /// Drawn from the bottom up: position 1 is the lowest row.

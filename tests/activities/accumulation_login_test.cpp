@@ -15,7 +15,7 @@ struct AccumulationLoginTest : PageTest {
              "index\tdays\trewardContent\n"
              "1\t1\t11001_1001_50\n"
              "2\t03\t61000_9999_1,broken,61000_10001_2\n"
-             "3\t7\t11001_1002_900\n"
+             "3\t7.0\t11001_1002_900\n"
              "3\t9\t11001_1002_1\n"
              "4\tsoon\t11001_1002_1\n");
   }
@@ -70,7 +70,7 @@ TEST_F(AccumulationLoginTest, RowsShowTheirStatus) {
     const char* days;
     const char* caption;
     bool claimable;
-  } rows[] = {{3, "1", "@AlreadyGetReward", false}, {2, "03", "@GetReward", true}, {1, "7", "@GetReward", false}};
+  } rows[] = {{3, "1", "@AlreadyGetReward", false}, {2, "03", "@GetReward", true}, {1, "7.0", "@GetReward", false}};
   for (const auto& expected : rows) {
     SCOPED_TRACE(expected.row);
     auto step = row(expected.row);
