@@ -11,6 +11,7 @@ namespace {
 class HellTrialPage final : public Page {
  public:
   explicit HellTrialPage(const PageContext& context) : Page(context) {
+    logSteps({Step::onReceivePacket});
     onReply(OPCODE_DIS_TRIAL_INFO_S, &HellTrialPage::onInfo);
     onReply(OPCODE_DIS_TRIAL_GET_ATTR_PUSHT_S, &HellTrialPage::onOfferQueried);
     onReply(OPCODE_DIS_TRIAL_FIGHT_S, &HellTrialPage::onFloorFought);
@@ -51,11 +52,6 @@ class HellTrialPage final : public Page {
     auto request = versioned<DisTrialInfo>(HelTrialInfo::version);
     request.set_isstart(false);
     send(OPCODE_DIS_TRIAL_INFO_C, request);
-  }
-
-  void onReceivePacket(int opcode) override {
-    log("HellTrialPage.onReceivePacket");
-    Page::onReceivePacket(opcode);
   }
 
   void onInfo(const DisTrialInfoRet& reply) {
@@ -149,7 +145,7 @@ class HellTrialPage final : public Page {
     trialView_.showGuest(true);
     const auto guest = screens_.mysteryAnimationNode.lock();
     if (const auto left = guestTime_.poll(); left && guest) {
-      guest->view().setText("mMysteryGuestTimeCD", clockText(*left));
+      guest->view().setText("mMysteryGuestTimeCD", guestTimeText(*left));
     }
   }
 

@@ -10,10 +10,9 @@ namespace {
 class TrialPopup : public Page {
  protected:
   TrialPopup(const PageContext& context, std::string_view layout) : Page(context, layout) {
-    onButton("onClose", &TrialPopup::onClose);
+    onButton("onClose", &TrialPopup::pop);
   }
 
-  void onClose() { mainFrame().popPage(name()); }
   const DisTrialInfoPro& run() const { return state_.info.run(); }
 
   const TrialState& state_ = layer().state<TrialState>();
@@ -107,7 +106,7 @@ class HellTrialMysteryConfirm final : public TrialPopup {
   /// Only reads the count-down: its end is the trial page's business.
   void onExecute() override {
     if (const auto left = guestTime_.poll(); left > 0) {
-      view().setText("mCD", text("@HellTrialMysteryLeave", clockText(*left)));
+      view().setText("mCD", text("@HellTrialMysteryLeave", guestTimeText(*left)));
     }
   }
 
@@ -117,7 +116,7 @@ class HellTrialMysteryConfirm final : public TrialPopup {
     } else {
       notice("@ChallengeTimesNotEnough");
     }
-    onClose();
+    pop();
   }
 
   CountDown guestTime_{host(), kGuestTime};

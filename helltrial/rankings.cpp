@@ -50,11 +50,10 @@ class RankingPopup : public Page {
   }
 
   void drawRow(const Row& row, const PlayerDisTrialInfo& ranked) {
-    row.resetToLayout({"mTopFace", "mPlayerInfo", "mName"});
-    for (int medal = 1; medal <= kMedals; ++medal) row.setVisible(numbered("mRank", medal), ranked.rank() == medal);
+    row.resetToLayout({"mName"});
+    row.showOneOf("mRank", kMedals, ranked.rank());
     row.setText("mRank4", ranked.rank() > kMedals ? std::to_string(ranked.rank()) : "");
-    const DiscipleItem* disciple = host().tables.disciples.getDiscipleItemByID(ranked.icon());
-    if (disciple) row.setIcon("mTopFace", "mPlayerInfo", disciple->iconPic, disciple->quality);
+    const DiscipleItem* disciple = row.setPortrait("mTopFace", "mPlayerInfo", ranked.icon());
     row.setText("mName", ranked.name());
     drawLabels(row, ranked, disciple);
   }

@@ -28,8 +28,9 @@ std::optional<ClearCondition> readClearCondition(std::string_view condition) {
   return read;
 }
 
-std::string clockText(std::int64_t seconds) {
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+std::string guestTimeText(std::int64_t seconds) {
+  constexpr int kDay = 24 * 3600;
+  return clockText(seconds % kDay);
 }
 
 const BoxTier* nextTier(std::span<const BoxTier> tiers, int beaten) {

@@ -35,7 +35,7 @@ struct ClearCondition {
 std::optional<ClearCondition> readClearCondition(std::string_view condition);
 
 /// "01:02:03". Whole days are dropped.
-std::string clockText(std::int64_t seconds);
+std::string guestTimeText(std::int64_t seconds);
 
 /// A reward box of the guest handbook.
 struct BoxTier {

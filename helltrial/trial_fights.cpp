@@ -36,7 +36,7 @@ void TrialFights::sendMysteryFight() const {
 
 void TrialFights::prepareReturn() const {
   blackBoard().delVarible(kWon);  // A fight that is refused must not find the result of the one before.
-  host().scenes.addRebuildPages("AdventurePage", RebuildMode::Base);
+  pages().returnToHubAfterFight();
 }
 
 void TrialFights::setSkippable(bool skippable) const { common().setBlackBoardVariable(kSkippable, skippable); }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/common/presence.h"
 #include "helltrial/opcodes.h"
 #include "helltrial/trial_screens.h"
 #include "helltrial/trial_tables.h"
@@ -33,9 +34,7 @@ struct HelTrialInfo {
   bool onceDealResult = false;  ///< One has found a new guest beaten.
 
   /// The run, or all zeros before there is one.
-  const DisTrialInfoPro& run() const {
-    return disTrialInfoPro ? *disTrialInfoPro : DisTrialInfoPro::default_instance();
-  }
+  const DisTrialInfoPro& run() const { return orEmpty(disTrialInfoPro); }
 };
 
 /// The trial ranking's tabs, by their numbers.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/rewards/reward_display.h"
+
 namespace qel::helltrial {
 namespace {
 
@@ -77,7 +79,7 @@ void TrialView::drawCondition(const View& view, int guardianId) const {
 }
 
 void TrialView::drawFloorReward(const View& fight, int floor) const {
-  for (int mark = 1; mark <= kFireMarks; ++mark) fight.setVisible(numbered("mBossFire", mark), false);
+  fight.showOneOf("mBossFire", kFireMarks, std::nullopt);
   for (int slot = 1; slot <= kRewardSlots; ++slot) fight.setVisible(numbered("mEveryDayRewardNode", slot), false);
 
   const std::string* reward = valueAt(state_.tables.itemStageData, floor);
@@ -88,12 +90,9 @@ void TrialView::drawFloorReward(const View& fight, int floor) const {
   }
   fight.setVisible(ladderPlaceOf(floor).fireMark, true);
   const RewardRecords records = getResTable(*reward);
-  for (int slot = 1; slot <= kRewardSlots && slot <= std::ssize(records); ++slot) {
-    const auto& record = records[slot - 1];
-    const auto item = record ? rewards().findItem(*record) : std::nullopt;
-    if (!item) continue;
-    fight.setVisible(numbered("mEveryDayRewardNode", slot), true);
-    fight.setIcon(numbered("mEveryDayRewardQuality", slot), numbered("mEveryDayRewardIcon", slot), *item);
+  for (int slot = 1; slot <= kRewardSlots; ++slot) {
+    const auto item = rewards().findItemAt(records, slot);
+    if (!drawRewardSlot(fight, slot, item, "mEveryDayReward")) continue;
     fight.setText(numbered("mEveryDayRewardCount", slot), numbered("x", item->count));
   }
 }

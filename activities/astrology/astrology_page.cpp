@@ -1,5 +1,4 @@
 // The astrology page: one of five stars is drawn to complete four targets, and its value fills the star bar.
-#include <algorithm>
 
 #include "activities/astrology/install.h"
 #include "activities/astrology/reward_page.h"
@@ -21,7 +20,6 @@ constexpr Reply<OPAstrologyRet> OPCODE_ASTROLOGY_S{20406};
 
 constexpr int kDailyDraws = 16;
 constexpr int kRedDotType = 3;
-constexpr double kLongestAnimation = 3600;  ///< Seconds; keeps a wild setting within a float.
 
 /// The variables of a row of stars, each followed by the star's position.
 struct StarRow {
@@ -165,9 +163,7 @@ class AstrologyPage final : public Page {
   void drawBadge() {
     if (!view().node("mSubNode")) return;
     const std::int64_t reached = reachedSteps(state_.AstrologyRewardManager, record_->totalstarvalue());
-    const auto unclaimed = reached - record_->rewardlevel();
-    view().setVisible("mSubNode", unclaimed != 0);
-    if (unclaimed != 0) view().setText("mSubNum", unclaimed);
+    view().setBadge("mSubNode", "mSubNum", reached - record_->rewardlevel());
   }
 
   void drawDrawsLeft() {
@@ -213,23 +209,19 @@ class AstrologyPage final : public Page {
   // The draw animation. Its calls read the record as it is when their turn comes.
 
   Sequence drawAnimation() {
-    const float flight = secondsOf("AstrologyStarMoveTime");
+    const float flight = common().getSettingSeconds("AstrologyStarMoveTime");
     const auto call = [this](auto step) { return CallFunc{guarded(step)}; };
     std::vector<Action> steps{call([this, flight, drawn = mStarIndex_] { flyFrom(kDrawableRow, drawn, flight); })};
     if (std::exchange(state_.mBTopFourComplete, false)) {
-      steps.insert(steps.end(),
-                   {DelayTime{flight}, call(&AstrologyPage::explodeTargets),
-                    DelayTime{secondsOf("AstrologyAniDelayTime")}, call([this, flight] { flyFromTargets(flight); })});
+      steps.insert(steps.end(), {DelayTime{flight}, call(&AstrologyPage::explodeTargets),
+                                 DelayTime{common().getSettingSeconds("AstrologyAniDelayTime")},
+                                 call([this, flight] { flyFromTargets(flight); })});
     }
-    steps.insert(steps.end(),
-                 {DelayTime{flight},
-                  bar_.growth(secondsOf("AstrologyExpMoveTime"), state_.mCurrentStar, record_->totalstarvalue()),
-                  call(&AstrologyPage::drawTargetRow)});
+    steps.insert(steps.end(), {DelayTime{flight},
+                               bar_.growth(common().getSettingSeconds("AstrologyExpMoveTime"), state_.mCurrentStar,
+                                           record_->totalstarvalue()),
+                               call(&AstrologyPage::drawTargetRow)});
     return {std::move(steps)};
-  }
-
-  float secondsOf(std::string_view key) const {
-    return static_cast<float>(std::clamp(common().getSettingReal(key).value_or(0), 0.0, kLongestAnimation));
   }
 
   void explodeTargets() {

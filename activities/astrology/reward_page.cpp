@@ -19,7 +19,7 @@ class AstrologyRewardPage final : public Page {
   explicit AstrologyRewardPage(const PageContext& context) : Page(context, "AstrologyRewardPopUp.ptxi") {
     logSteps({Step::onInit, Step::onGameMessage, Step::onUnLoad});
     onButton("onReceiveReward", [this] { send(OPCODE_ASTROLOGY_REWARD_C, versioned<OPAstrologyReward>(1)); });
-    onButton("onClose", [this] { mainFrame().popPage(name()); });
+    onButton("onClose", &AstrologyRewardPage::pop);
     onButtons("onFace", &AstrologyRewardPage::showReward);
     onReply(OPCODE_ASTROLOGY_REWARD_S, &AstrologyRewardPage::onClaimed);
   }

@@ -4,6 +4,7 @@
 
 #include "framework/common/config_table.h"
 #include "framework/common/lookup.h"
+#include "framework/common/numbers.h"
 
 namespace qel::activities {
 namespace {
@@ -29,7 +30,7 @@ bool matchesOpenTarget(const Astrology& record, int starId) {
   return false;
 }
 
-float barFraction(int totalStarValue) { return static_cast<float>(std::clamp(totalStarValue, 0, kFullBar)) / kFullBar; }
+float barFraction(int totalStarValue) { return fractionOf(totalStarValue, kFullBar); }
 
 void readStarSteps(const Host& host, StarSteps& steps) {
   readTableOnce(host, "AstrologyStarReward.txt", steps, [](const TableRow& row) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/common/presence.h"
 #include "protocol/TournamentInfo_pb.pb.h"
 
 namespace qel::activities {
@@ -32,9 +33,7 @@ struct TournamentPageDataInfo {
   std::vector<TournamentReward> tournamentsRewardInfo;
 
   /// All 0 until a reply has brought it.
-  const TournamentBasicInfo& standing() const {
-    return tournamentsBasicInfo ? *tournamentsBasicInfo : TournamentBasicInfo::default_instance();
-  }
+  const TournamentBasicInfo& standing() const { return orEmpty(tournamentsBasicInfo); }
 
   // Each takes its field from any of the replies.
   void keepStanding(const auto& reply) {

@@ -92,7 +92,7 @@ class TournamentPage final : public Page {
   }
 
   void fillCard(int card, const TournamentPlayer& shown) {
-    const DiscipleItem* member = host().tables.disciples.getDiscipleItemByID(shown.memberid());
+    const DiscipleItem* member = findDisciple(shown.memberid());
     view().setText(numbered("mPlayerName", card), shown.playername());
     view().setText(numbered("mPlayerLevel", card), shown.playerlevel());
     if (!member) return hideCard(card);
@@ -150,7 +150,7 @@ class TournamentPage final : public Page {
     auto request = versioned<OPChallengeTournamentPlayer>(1);
     request.set_playerid(chosen->playerid());
     send(OPCODE_ACTIVITY_CHALLENGE_TOURNAMENT_PLAYERINFO_C, request);
-    host().scenes.addRebuildPages("AdventurePage", RebuildMode::Base);
+    pages().returnToHubAfterFight();
   }
 
   /// Arrives while the fight is still being played.

@@ -16,16 +16,6 @@ constexpr int kBadges = 5;
 constexpr int kSharedBadge = 4;  ///< Of every place after the third.
 constexpr int kSlots = 4;
 
-/// The kept lists end with the best place, which so comes to lie on top.
-ListOptions bottomUpList(std::string scrollView, std::string rowLayout) {
-  return {.scrollView = std::move(scrollView),
-          .rowLayout = std::move(rowLayout),
-          .order = ListOrder::FirstToLast,
-          .index = RowIndex::Placement,
-          .recalculate = true,
-          .swallow = true};
-}
-
 class TournamentRankPage final : public Page {
  public:
   explicit TournamentRankPage(const PageContext& context) : Page(context, "TournamentRankPopUp.ptxi") {
@@ -52,18 +42,13 @@ class TournamentRankPage final : public Page {
 
   void drawRow(const Row& row, const TournamentRankItem& entry) {
     const TournamentPlayer& ranked = entry.playeritem();
-    if (const DiscipleItem* member = host().tables.disciples.getDiscipleItemByID(ranked.memberid())) {
-      row.setIcon("mFace", "mHeadPic", member->iconPic, member->quality);
-    } else {
-      row.resetToLayout({"mFace", "mHeadPic"});
-    }
+    row.setPortrait("mFace", "mHeadPic", ranked.memberid());
     row.setText("mPlayerName", ranked.playername());
     row.setText("mLMName", ranked.armyname());
     row.setText("mLV", ranked.playerlevel());
     row.setText("mTIntegralNum", ranked.totalscore());
     row.setText("mRankTex", entry.ranklevel());
-    const int badge = std::min(entry.ranklevel(), kSharedBadge);
-    for (int n = 1; n <= kBadges; ++n) row.setVisible(numbered("mTopNode", n), n == badge);
+    row.showOneOf("mTopNode", kBadges, std::min(entry.ranklevel(), kSharedBadge));
   }
 
   void onFace(const TournamentRankItem& entry) {
@@ -71,7 +56,7 @@ class TournamentRankPage final : public Page {
   }
 
   TournamentPageDataInfo& data_ = layer().state<TournamentPageDataInfo>();
-  List<TournamentRankItem> list_{*this, bottomUpList("mRankContent", "TournamentRankContent.ptxi"),
+  List<TournamentRankItem> list_{*this, bottomUpList("mRankContent", "TournamentRankContent.ptxi", RowIndex::Placement),
                                  data_.tournamentsRankInfo};
 };
 
@@ -96,7 +81,8 @@ class TournamentRewardPage final : public Page {
     rewards().showResInfoByRewardContent(reward.rewardContent, slot);
   }
 
-  List<TournamentReward> list_{*this, bottomUpList("mRewardContent", "TournamentRewardContent.ptxi"),
+  List<TournamentReward> list_{*this,
+                               bottomUpList("mRewardContent", "TournamentRewardContent.ptxi", RowIndex::Placement),
                                layer().state<TournamentPageDataInfo>().tournamentsRewardInfo};
 };
 

@@ -25,14 +25,14 @@ enum class Difficulty { Easy = 1, Normal = 2, Hard = 3 };
 
 struct Tab {
   Difficulty difficulty;
-  std::string_view button, selector;
+  std::string_view selector;
   std::string_view frameColor;  ///< A setting.
 };
 
 constexpr std::array<Tab, 3> kTabs{{
-    {Difficulty::Easy, "mTab1", "onTab1", "colorGreen"},
-    {Difficulty::Normal, "mTab2", "onTab2", "colorBlue"},
-    {Difficulty::Hard, "mTab3", "onTab3", "colorPurple"},
+    {Difficulty::Easy, "onTab1", "colorGreen"},
+    {Difficulty::Normal, "onTab2", "colorBlue"},
+    {Difficulty::Hard, "onTab3", "colorPurple"},
 }};
 
 /// The two numbers are absent until a reply has brought them.
@@ -64,9 +64,8 @@ class WarriorChallenge final : public Page {
   void onEnter() override {
     registerPacket();
     tab_ = kTabs.front();
-    fitScrollView("mContent");
-    fitScale9Sprite("m9SpriteScale");
-    if (ScrollView* content = list_.scrollView()) content->setTouchEnabled(false);
+    fitScrollViewAndBackdrop("mContent");
+    list_.setTouchEnabled(false);
     list_.release();
     auto request = versioned<OPWarriorChallengeInfo>(1);
     request.set_isneedupdate(false);
@@ -91,7 +90,7 @@ class WarriorChallenge final : public Page {
       if (isOnTab(stage)) view().setText("mCombatNum", stage.fightvalue());
     }
     list_.rebuildAllItem();
-    if (ScrollView* content = list_.scrollView()) content->setTouchEnabled(true);
+    list_.setTouchEnabled(true);
   }
 
   bool isOnTab(const WarriorChallengeStageNpc& stage) const {
@@ -99,15 +98,13 @@ class WarriorChallenge final : public Page {
   }
 
   void drawRow(const Row& row, const WarriorChallengeStageNpc& stage) {
-    if (stage.campid() >= 1 && stage.campid() <= kCamps) {
-      for (int camp = 1; camp <= kCamps; ++camp) row.setVisible(numbered("mTeameTitle", camp), camp == stage.campid());
-    }
+    if (stage.campid() >= 1 && stage.campid() <= kCamps) row.showOneOf("mTeameTitle", kCamps, stage.campid());
     row.setVisible("mNormal", tab_.difficulty == Difficulty::Normal);
     row.setVisible("mHead", tab_.difficulty == Difficulty::Hard);
     if (stage.itemid().empty()) log("wuzhetiaozhansai error,shouldn't be 0");
     for (int slot = 1; slot <= kTeamSlots; ++slot) {
       const int* id = elementAt(stage.itemid(), slot - 1);
-      const DiscipleItem* member = id ? host().tables.disciples.getDiscipleItemByID(*id) : nullptr;
+      const DiscipleItem* member = id ? findDisciple(*id) : nullptr;
       const std::string frame = numbered("mFrame", slot);
       const std::string head = numbered("mHead", slot);
       row.setVisible({frame, head}, member != nullptr);
@@ -128,9 +125,7 @@ class WarriorChallenge final : public Page {
     if (std::exchange(tab_, tab).difficulty != tab.difficulty) redraw();
   }
 
-  void select(const Tab& tab) {
-    for (const Tab& each : kTabs) view().setSelected(each.button, each.difficulty == tab.difficulty);
-  }
+  void select(const Tab& tab) { view().selectOneOf({"mTab1", "mTab2", "mTab3"}, static_cast<int>(tab.difficulty)); }
 
   /// The host's prompt reads the two variables and starts the fight.
   void onChallenge(const WarriorChallengeStageNpc& stage) {
@@ -177,7 +172,7 @@ class WarriorChallengeRefreshConfirmDialog final : public Page {
   explicit WarriorChallengeRefreshConfirmDialog(const PageContext& context)
       : Page(context, "WarriorChallengePromptPopUp.ptxi") {
     for (const auto* selector : {"onClose", "onViewPackage"}) {
-      onButton(selector, [this] { mainFrame().popPage(kDialogName); });
+      onButton(selector, &WarriorChallengeRefreshConfirmDialog::pop);
     }
     onButton("onFunction2", &WarriorChallengeRefreshConfirmDialog::onConfirm);
   }

@@ -45,8 +45,7 @@ class GrowthRewardPage final : public Page {
  private:
   void onLoad() override {
     Page::onLoad();
-    fitScrollView("mGrowthFundSV");
-    fitScale9Sprite("m9SpriteScale");
+    fitScrollViewAndBackdrop("mGrowthFundSV");
   }
 
   void onEnter() override {

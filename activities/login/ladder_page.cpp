@@ -10,13 +10,7 @@ constexpr int kSlots = 4;
 }  // namespace
 
 ListOptions ladderList(std::string_view scrollView, std::string_view rowLayout, int shown) {
-  return {.scrollView = std::string(scrollView),
-          .rowLayout = std::string(rowLayout),
-          .shown = shown,
-          .order = ListOrder::FirstToLast,
-          .index = RowIndex::PositionFromZero,
-          .recalculate = true,
-          .swallow = true};
+  return bottomUpList(scrollView, rowLayout, RowIndex::PositionFromZero, shown);
 }
 
 LadderPage::LadderPage(const PageContext& context, const LadderLayouts& layouts, Ladder& ladder)

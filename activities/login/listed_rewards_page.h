@@ -39,8 +39,7 @@ class ListedRewardsPage : public Page {
     registerPacket();
     registerMessages();
     requestInfo();
-    fitScrollView(list_.options().scrollView);
-    fitScale9Sprite("m9SpriteScale");
+    fitScrollViewAndBackdrop(list_.options().scrollView);
   }
 
   void onExecute() override { countDown_.step(); }

@@ -5,6 +5,7 @@
 #include "activities/month_cards/install.h"
 #include "activities/month_cards/month_card2_base.h"
 #include "activities/month_cards/month_card2_popup.h"
+#include "framework/common/presence.h"
 #include "framework/common/request_rules.h"
 #include "protocol/MonthlyCard_pb.pb.h"
 #include "protocol/ShopList_pb.pb.h"
@@ -32,6 +33,7 @@ struct MonthCard2State {
 class MonthCard2 final : public MonthCard2Base {
  public:
   explicit MonthCard2(const PageContext& context) : MonthCard2Base(context, "MonthCardPage.ptxi") {
+    logSteps({Step::onReceivePacket});
     onLoggedButton("onBuyMonthCard", &MonthCard2::onBuyMonthCard);
     onLoggedButton("onMonthCard1Btn", [this] { ShowPage(1); });
     onLoggedButton("onMonthCard2Btn", [this] { ShowPage(2); });
@@ -60,11 +62,6 @@ class MonthCard2 final : public MonthCard2Base {
     request.set_bneedupdate(true);
     send(OPCODE_MONTHLY_CARD_INFO_C, request);
     send(OPCODE_GET_SHOP_ITEM_LIST_C, versioned<OPShopList>(1));
-  }
-
-  void onReceivePacket(int opcode) override {
-    log("{}.onReceivePacket", name());
-    Page::onReceivePacket(opcode);
   }
 
   void onInfo(OPMonthlyCardInfoRet&& reply) {
@@ -146,9 +143,7 @@ class MonthCard2 final : public MonthCard2Base {
 
   // The kept record. What it lacks reads as empty: no card, and no rewards.
 
-  const OPMonthlyCardInfoRet& info() const {
-    return state_.MonthCard2Info ? *state_.MonthCard2Info : OPMonthlyCardInfoRet::default_instance();
-  }
+  const OPMonthlyCardInfoRet& info() const { return orEmpty(state_.MonthCard2Info); }
   bool hasCard() const { return info().monthlycard().currentactivecfgid() != 0; }
   const MonthlyCardConfig* findCard(std::int64_t position) const {
     return elementAt(info().monthlycardconfig(), position - 1);
@@ -157,9 +152,6 @@ class MonthCard2 final : public MonthCard2Base {
   const MonthlyCardConfig& tabCard() const { return orEmpty(findCard(state_.currentIndex)); }
   const MonthlyCardConfig& activeCard() const { return orEmpty(findActiveCard()); }
   std::string activeCost() const { return findActiveCard() ? std::to_string(activeCard().cost()) : ""; }
-  static const MonthlyCardConfig& orEmpty(const MonthlyCardConfig* card) {
-    return card ? *card : MonthlyCardConfig::default_instance();
-  }
 
   MonthCard2State& state_ = layer().state<MonthCard2State>();
   Chest chest_{host()};

@@ -39,12 +39,8 @@ class MonthCard2Base : public Page {
     for (const auto& reward : list) {
       ++slot;
       view().setText(variable("Count"), numbered(slots.beforeCount, reward.count()));
-      const auto item = rewards().findItem({reward.itemtype(), reward.itemid(), reward.count()});
-      if (item) {
-        view().setIcon(variable("Quality"), variable("Icon"), *item);
-      } else {
-        view().resetToLayout({variable("Quality"), variable("Icon")});
-      }
+      const auto item = rewards().findItem(toRewardRecord(reward));
+      view().setIconOrReset(variable("Quality"), variable("Icon"), item);
       if (slots.named) view().setText(variable("Name"), item ? item->name : "");
     }
   }

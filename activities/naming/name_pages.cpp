@@ -6,6 +6,7 @@
 #include "activities/naming/random_name.h"
 #include "framework/common/typed_text.h"
 #include "framework/page/page.h"
+#include "framework/player/user_data.h"
 #include "protocol/ChangeName_pb.pb.h"
 
 namespace qel::activities {
@@ -110,8 +111,7 @@ class NewChangeNamePage final : public NamePage {
   void onEnter() override {
     registerPacket();
     offer(player().name);
-    const UserToolInfo* cards = serverData().getUserToolInfoByItemId(TOOLS_CHANGENAME_ITEMID);
-    view().setText("mChangeNameNum", cards ? cards->count : 0);
+    view().setText("mChangeNameNum", getToolsCount(serverData(), TOOLS_CHANGENAME_ITEMID));
   }
 
   bool isGuide() const override { return false; }

@@ -59,7 +59,7 @@ class NewServerGiantAward final : public ListedRewardsPage<Award> {
       : ListedRewardsPage(context, "NewServerSutherland.ptxi",
                           {.scrollView = "mContentView",
                            .rowLayout = "NewServerSutherlandContent.ptxi",
-                           .recalculate = true,
+                           .recalculate = Recalculate::After,
                            .swallow = true},
                           "NewServerGiantAwardTime") {
     onButton("onHelp", [this] { popups().showHelp(help_); });

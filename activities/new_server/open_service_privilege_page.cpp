@@ -6,6 +6,7 @@
 #include "activities/new_server/install.h"
 #include "activities/new_server/privilege_offer.h"
 #include "framework/lists/list.h"
+#include "framework/rewards/reward_display.h"
 
 namespace qel::activities {
 namespace {
@@ -78,7 +79,7 @@ class OpenServicePrivilegePage final : public Page {
  public:
   explicit OpenServicePrivilegePage(const PageContext& context) : Page(context, "NewServerPreferential.ptxi") {
     logCreation();
-    logSteps({Step::onInit, Step::onLoad, Step::onEnter, Step::onExit, Step::onUnLoad});
+    logSteps({Step::onInit, Step::onLoad, Step::onEnter, Step::onExit, Step::onUnLoad, Step::onReceivePacket});
     wireTab(Tab::NEW_SERVICE_GIFT, OPCODE_GET_NEWSERVICE_GIFT_INFO_C, OPCODE_GET_NEWSERVICE_GIFT_INFO_S,
             OPCODE_GET_NEWSERVICE_GIFT_REWARD_C, OPCODE_GET_NEWSERVICE_GIFT_REWARD_S);
     wireTab(Tab::GROUP, OPCODE_GET_GROUPPURCHASE_INFO_C, OPCODE_GET_GROUPPURCHASE_INFO_S,
@@ -123,11 +124,6 @@ class OpenServicePrivilegePage final : public Page {
   void requestInfo(Tab tab) {
     log("{}.{}", name(), kTabs[tab].request);
     requests_[tab].info();
-  }
-
-  void onReceivePacket(int opcode) override {
-    log("{}.onReceivePacket", name());
-    Page::onReceivePacket(opcode);
   }
 
   void onInfo(Tab tab, PrivilegeOffer offer) {
@@ -178,9 +174,7 @@ class OpenServicePrivilegePage final : public Page {
 
   void drawSlot(const Row& row, int slot, const RewardRecord* record) {
     const auto reward = record ? rewards().findItem(*record) : std::nullopt;
-    row.setVisible(numbered("mRewardNode", slot), reward.has_value());
-    if (!reward) return;
-    row.setIcon(numbered("mRewardQuality", slot), numbered("mRewardIcon", slot), *reward);
+    if (!drawRewardSlot(row, slot, reward)) return;
     row.setText(numbered("mRewardCount", slot), record->count);
     row.setText(numbered("mRewardName", slot), reward->name);
   }
@@ -235,7 +229,7 @@ class OpenServicePrivilegePage final : public Page {
                            {.scrollView = "mContentView",
                             .rowLayout = "NewServerPreferentialC.ptxi",
                             .index = RowIndex::Placement,
-                            .recalculate = true,
+                            .recalculate = Recalculate::After,
                             .swallow = true},
                            [this]() -> const auto& { return shownOffer().rewardContentItems; }};
 };

@@ -41,7 +41,7 @@ class Reward1stGiftPage final : public Page {
 
   void onEnter() override {
     list_.rebuildAt(Point{0, 0});
-    if (ScrollView* strip = list_.scrollView()) strip->setTouchEnabled(false);
+    list_.setTouchEnabled(false);
   }
 
   void drawShelf(const Row& row, const Shelf& shelf) {

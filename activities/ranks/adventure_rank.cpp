@@ -46,11 +46,7 @@ class AdventureRank final : public CommonPage {
   }
 
   void refreshItemView(const Row& row, const RankItem& item) {
-    if (const DiscipleItem* disciple = host().tables.disciples.getDiscipleItemByID(item.maindiscipleid())) {
-      row.setIcon("mFace", "mHeadPic", disciple->iconPic, disciple->quality);
-    } else {
-      row.resetToLayout({"mFace", "mHeadPic"});
-    }
+    row.setPortrait("mFace", "mHeadPic", item.maindiscipleid());
     common().setStringForLabel(row, {{"mRankTex", row.record().mID}, {"mExp", item.exp()}, {"mLV", item.desc()}});
     row.setText("mPlayerName", item.nick());
   }
@@ -61,7 +57,9 @@ class AdventureRank final : public CommonPage {
 
   google::protobuf::RepeatedPtrField<RankItem> rankItems_;
   List<RankItem> list_{
-      *this, {.scrollView = "mRankContent", .rowLayout = "AdventureRankPopUpC.ptxi", .recalculate = true}, rankItems_};
+      *this,
+      {.scrollView = "mRankContent", .rowLayout = "AdventureRankPopUpC.ptxi", .recalculate = Recalculate::After},
+      rankItems_};
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The arena rank and level rank activities: reward tiers by place in a ranking, and the time left to earn them.
 #include "activities/ranks/install.h"
 #include "framework/common/activity_text_cache.h"
+#include "framework/common/count_down.h"
+#include "framework/common/presence.h"
 #include "framework/common/request_rules.h"
 #include "framework/lists/list.h"
+#include "framework/navigation/arena.h"
 #include "protocol/AdventureCharge_pb.pb.h"
 
 namespace qel::activities {
@@ -62,8 +65,7 @@ class RankActivityPage final : public Page {
  private:
   void onLoad() override {
     Page::onLoad();
-    fitScrollView("mRankContent");
-    fitScale9Sprite("m9SpriteScale");
+    fitScrollViewAndBackdrop("mRankContent");
   }
 
   void onEnter() override {
@@ -155,14 +157,7 @@ class RankActivityPage final : public Page {
     setTimerString();
   }
 
-  /// Lowers `lastTime` to the count-down's seconds; false unless a whole second has passed.
-  bool catchUpWithTimer() {
-    if (!host().timers.hasKey(info_.timerName)) return false;
-    const auto left = host().timers.getTimeLeft(info_.timerName);
-    if (left >= info_.lastTime) return false;
-    info_.lastTime = left;
-    return true;
-  }
+  bool catchUpWithTimer() { return catchUpWithCountDown(host(), info_.timerName, info_.lastTime); }
 
   void setTimerString() {
     common().setStringForLabel(view(), {{"mRankTexNo3", common().second2DateString(info_.lastTime)}});
@@ -191,14 +186,7 @@ class RankActivityPage final : public Page {
     if (info_.texts.help) popups().goHelpPage(*info_.texts.help);
   }
 
-  void onUpRank() { ranking_ == Ranking::Arena ? goToArena() : showTopTen(); }
-
-  void goToArena() {
-    if (common().getSettingReal("ArenaPageNeedLevel") > player().level) {
-      return noticeText(text("@ArenaPageNeedLevel", setting("ArenaPageNeedLevel")));
-    }
-    pages().showPage("ArenaPage");
-  }
+  void onUpRank() { ranking_ == Ranking::Arena ? goToArena(*this) : showTopTen(); }
 
   void showTopTen() {
     common().setBlackBoardVariable("AdventureRank_ID", info_.adventureId);
@@ -218,7 +206,7 @@ class RankActivityPage final : public Page {
   List<ChargeItem> list_{*this,
                          {.scrollView = "mRankContent",
                           .rowLayout = "AdventureRankArenaContent.ptxi",
-                          .recalculate = ranking_ == Ranking::Level,
+                          .recalculate = ranking_ == Ranking::Level ? Recalculate::After : Recalculate::Never,
                           .swallow = true},
                          info_.items};
 };

@@ -13,14 +13,7 @@ RechargeTiersPage::RechargeTiersPage(const PageContext& context, std::string_vie
     : CommonPage(context, {.ptxiFile = layout}),
       style_(style),
       texts_(layer().state<Texts>(name())),
-      list_(*this,
-            {.scrollView = "mContentView",
-             .rowLayout = "LevelUpRewardItem.ptxi",
-             .order = ListOrder::FirstToLast,
-             .index = RowIndex::PositionFromZero,
-             .recalculate = true,
-             .swallow = true},
-            items_) {
+      list_(*this, bottomUpList("mContentView", "LevelUpRewardItem.ptxi", RowIndex::PositionFromZero), items_) {
   onButton("onRecharge", [this] { pages().pushPage("RechargePage"); });
   onButton("onHelp", &RechargeTiersPage::onHelp);
   list_.keyBy([](const RechargeTier& tier) { return tier.rewardId; });
@@ -31,8 +24,7 @@ RechargeTiersPage::RechargeTiersPage(const PageContext& context, std::string_vie
 
 void RechargeTiersPage::onLoad() {
   CommonPage::onLoad();
-  fitScrollView("mContentView");
-  fitScale9Sprite("m9SpriteScale");
+  fitScrollViewAndBackdrop("mContentView");
 }
 
 void RechargeTiersPage::onEnter() {

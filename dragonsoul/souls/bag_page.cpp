@@ -27,8 +27,7 @@ class DragonSoulContainer final : public Page {
  private:
   void onEnter() override {
     registerMessages();
-    fitScrollView(list_.options().scrollView);
-    fitScale9Sprite("m9SpriteScale");
+    fitScrollViewAndBackdrop(list_.options().scrollView);
     refresh();
   }
 
@@ -53,12 +52,7 @@ class DragonSoulContainer final : public Page {
 
   Souls souls_{layer()};
   SoulIds allDragonSoulIds_;
-  List<int> list_{*this,
-                  {.scrollView = "mDSoulContainerContent",
-                   .rowLayout = "DragonSoulContainerContent.ptxi",
-                   .order = ListOrder::FirstToLast,
-                   .recalculate = true,
-                   .swallow = true},
+  List<int> list_{*this, bottomUpList("mDSoulContainerContent", "DragonSoulContainerContent.ptxi", RowIndex::Position),
                   allDragonSoulIds_};
 };
 

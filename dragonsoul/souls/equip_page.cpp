@@ -19,9 +19,7 @@ class DragonSoulEquip final : public Page {
  public:
   explicit DragonSoulEquip(const PageContext& context) : Page(context, "DragonSoulEquipmentPage.ptxi") {
     onButton("onBackBtn", [this] { souls_.showTeam(); });
-    onMessage<MsgMainFrameRefreshPage>([this](const MsgMainFrameRefreshPage& refresh) {
-      if (refresh.pageName == name()) souls_.showTeam();
-    });
+    onRefreshRequested([this] { souls_.showTeam(); });
     list_.onDraw(&DragonSoulEquip::onCreateCell);
     list_.onButton("onEquipment", &DragonSoulEquip::onEquipment);
     list_.onButton("onDSoulPic", [this](int id) { souls_.showInfo(id, SoulSource::Player); });
@@ -34,8 +32,7 @@ class DragonSoulEquip final : public Page {
     battleIndex_ = handedIndex(kEquipBattleIndex);
     dragonSoulIndex_ = handedIndex(kEquipSlot);
     allItem_ = souls_.sorted(getExchageData(), equipOrder);
-    fitScrollView(list_.options().scrollView);
-    fitScale9Sprite("m9SpriteScale");
+    fitScrollViewAndBackdrop(list_.options().scrollView);
     list_.rebuildAllItem();
   }
 

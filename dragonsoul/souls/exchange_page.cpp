@@ -62,7 +62,7 @@ class DragonSoulExchange final : public Page {
   List<int> list_{*this,
                   {.scrollView = "mContent",
                    .rowLayout = "DragonSoulExchangeFragContent.ptxi",
-                   .recalculate = true,
+                   .recalculate = Recalculate::After,
                    .swallow = true},
                   allItem_};
 };

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dragonsoul/souls/install.h"
+#include "framework/lists/stacked_rows.h"
 #include "framework/page/page.h"
 
 namespace qel::dragonsoul {
@@ -22,7 +24,7 @@ float growthFor(std::string_view explain) {
 class DragonSoulHelpPage final : public Page {
  public:
   explicit DragonSoulHelpPage(const PageContext& context) : Page(context, "DragonSoulHelpPopUp.ptxi") {
-    onButton("onClose", [this] { mainFrame().popPage(name()); });
+    onButton("onClose", &DragonSoulHelpPage::pop);
   }
 
  private:
@@ -35,17 +37,13 @@ class DragonSoulHelpPage final : public Page {
 
   void build(ScrollView& list) {
     const DragonSoulDescTableManager& help = host().dragonSouls.help;
-    Size content;
+    std::vector<std::shared_ptr<Node>> rows;
     for (int id = help.getTotalNum(); id >= 1; --id) {
-      const auto row = makeRow(help.getTitleByID(id), help.getExplainByID(id));
+      auto row = makeRow(help.getTitleByID(id), help.getExplainByID(id));
       if (!row) return;
-      row->setPosition({0, content.height});
-      list.getContainer().addChild(row);
-      const Size size = row->getContentSize();
-      content = {std::max(content.width, size.width), content.height + size.height};
+      rows.push_back(std::move(row));
     }
-    list.setContentSize(content);
-    list.setContentOffset({0, list.getViewSize().height - content.height * list.getScaleY()});
+    stackRows(list, rows);
   }
 
   /// Null when the row's layout cannot be used.
@@ -77,7 +75,7 @@ class DragonSoulHelpPage final : public Page {
     if (ScrollView* list = scrollView()) list->getContainer().removeAllChildren();
   }
 
-  ScrollView* scrollView() const { return container().getVarScrollView("mContent"); }
+  ScrollView* scrollView() const { return view().scrollView("mContent"); }
 };
 
 }  // namespace

@@ -45,8 +45,6 @@ class InfoPopup : public Page {
     if (souls_.openUpgrade(id)) pop();
   }
 
-  void pop() { mainFrame().popPage(name()); }
-
   Souls souls_{layer()};
 };
 
@@ -78,8 +76,8 @@ class DragonSoulCommonInfoWithUpgrade final : public InfoPopup {
  public:
   explicit DragonSoulCommonInfoWithUpgrade(const PageContext& context)
       : InfoPopup(context, "DragonSoulExplainPopUp.ptxi") {
-    onButton("onClose", [this] { pop(); });
-    onButton("onReplacement", [this] { pop(); });
+    onButton("onClose", &DragonSoulCommonInfoWithUpgrade::pop);
+    onButton("onReplacement", &DragonSoulCommonInfoWithUpgrade::pop);
     onButton("onUpgrade", [this] { upgrade(soulId_); });
   }
 
@@ -107,7 +105,7 @@ struct WornSoul {
 class DragonSoulExplainPage final : public InfoPopup {
  public:
   explicit DragonSoulExplainPage(const PageContext& context) : InfoPopup(context, "DragonSoulExplainPopUp.ptxi") {
-    onButton("onClose", [this] { pop(); });
+    onButton("onClose", &DragonSoulExplainPage::pop);
     onButton("onReplacement", &DragonSoulExplainPage::onReplacement);
     onButton("onUpgrade", [this] { upgrade(static_cast<int>(worn_.id)); });
   }

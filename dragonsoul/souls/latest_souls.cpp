@@ -13,7 +13,6 @@ namespace {
 constexpr int kFullGrid = 20;
 constexpr const char* kFlyTime = "DragonSoulFlyTime";  // Both the count-down and the setting.
 constexpr int kFlightTimerSeconds = 20;
-constexpr double kLongestFlightSeconds = 3600;
 constexpr Point kHalfCell{57.5F, 65};
 
 ListOptions latestSoulGrid() {
@@ -119,11 +118,10 @@ Node* LatestSouls::stage() const {
 }
 
 void LatestSouls::fly(Node& node, Point end, std::function<void()> onArrival) {
-  const double seconds = common().getSettingReal("AstrologyStarMoveTime").value_or(0);
+  const float seconds = common().getSettingSeconds("AstrologyStarMoveTime");
   const auto takeOff = [this] { mainFrame().showNoTouch(); };
-  node.runAction(Sequence{{CallFunc{page_.guarded(takeOff)},
-                           MoveTo{static_cast<float>(std::clamp(seconds, 0.0, kLongestFlightSeconds)), end},
-                           CallFunc{page_.guarded(std::move(onArrival))}}});
+  node.runAction(Sequence{
+      {CallFunc{page_.guarded(takeOff)}, MoveTo{seconds, end}, CallFunc{page_.guarded(std::move(onArrival))}}});
 }
 
 void LatestSouls::land(const std::weak_ptr<Node>& flying) const {

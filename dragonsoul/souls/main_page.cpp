@@ -71,7 +71,7 @@ class DragonSoulPageInfo final : public Page {
  private:
   void onLoad() override {
     container().loadPtxiFile("DragonSoulPage.ptxi", true);
-    if (ScrollView* grid = container().getVarScrollView("mDragonSoulShow")) grid->setTouchEnabled(true);
+    view().setTouchEnabled("mDragonSoulShow", true);
     latest_.disarm();
   }
 
@@ -147,7 +147,7 @@ class DragonSoulPageInfo final : public Page {
 
   void onPromoteEnergy() {
     if (player().goldcoins < common().getSettingInt("PowerUpCost").value_or(0)) {
-      return mainFrame().pushPage("RechargePage");
+      return promptNotEnoughGold(GoldPrompt::Recharge);
     }
     if (state_.currentLevel > kLastStageToPowerUp) return noticeText("@YouPowerIsTooHigh");
     send(OPCODE_DRAGONSOUL_UPSTAGE_C, {});
@@ -171,10 +171,8 @@ class DragonSoulPageInfo final : public Page {
   }
 
   void showStageNodes(int standing, std::optional<int> coming = std::nullopt) {
-    for (int stage = 1; stage <= kStages; ++stage) {
-      view().setVisible(numbered("mDragonSoulAniA", stage), stage == standing);
-      view().setVisible(numbered("mDragonSoulAniB", stage), stage == coming);
-    }
+    view().showOneOf("mDragonSoulAniA", kStages, standing);
+    view().showOneOf("mDragonSoulAniB", kStages, coming);
   }
 
   void setCurrentLevel() {

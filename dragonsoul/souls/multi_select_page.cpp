@@ -61,7 +61,7 @@ class DragonMultiSelectPage final : public Page {
 
   void onClose() {
     choices_ = {};
-    mainFrame().popPage(name());
+    pop();
   }
 
   Choices& choices_ = layer().state<Choices>();

@@ -19,7 +19,7 @@ constexpr int kMarginLines = 2;
 class ResultPopup : public Page {
  protected:
   ResultPopup(const PageContext& context, std::string_view layout) : Page(context, layout) {
-    onButton("onClose", [this] { mainFrame().popPage(name()); });
+    onButton("onClose", &ResultPopup::pop);
   }
 
   virtual void show(const DrawResults& results) = 0;

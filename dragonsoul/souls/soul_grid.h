@@ -20,7 +20,7 @@ inline ListOptions soulGrid(std::string scrollView, float widthFactor = 1) {
           .order = ListOrder::FirstToLast,
           .columns = kGridColumns,
           .widthFactor = widthFactor,
-          .recalculate = true,
+          .recalculate = Recalculate::After,
           .swallow = true};
 }
 

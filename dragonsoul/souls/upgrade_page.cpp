@@ -44,7 +44,7 @@ class DragonSoulUpgrade final : public Page {
  private:
   void onLoad() override {
     container().loadPtxiFile("DragonSoulUpgradePage.ptxi", true);
-    if (ScrollView* grid = grid_.scrollView()) grid->setTouchEnabled(true);
+    grid_.setTouchEnabled(true);
   }
 
   void onEnter() override {

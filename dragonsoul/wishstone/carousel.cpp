@@ -28,7 +28,7 @@ void Carousel::showOrb(char slot, int number, bool collected) const {
   PtxContainer* slots = item();
   if (!slots) return;
   const View view(host_, *slots);
-  for (int orb = 1; orb <= kOrbs; ++orb) view.setVisible(fmt::format("mStar{}{}", slot, orb), orb == number);
+  view.showOneOf(fmt::format("mStar{}", slot), kOrbs, number);
   view.setVisible(fmt::format("mUnfinished{}", slot), !collected);
 }
 

@@ -9,6 +9,8 @@
 #include "dragonsoul/wishstone/data.h"
 #include "dragonsoul/wishstone/install.h"
 #include "framework/common/count_down.h"
+#include "framework/common/numbers.h"
+#include "framework/common/presence.h"
 #include "framework/page/common_page.h"
 
 namespace qel::dragonsoul {
@@ -55,11 +57,6 @@ Orb orbFrom(const WishstoneInfo* sent) {
   Orb orb{*sent, sent->wishstonestate() == kCollected};
   if (!orb.collected) orb.record->clear_luckyplayername();
   return orb;
-}
-
-float creditFill(const WishstoneInfo& orb) {
-  if (orb.needservercredit() == 0) return 1;
-  return std::clamp(static_cast<float>(orb.curservercredit()) / static_cast<float>(orb.needservercredit()), 0.F, 1.F);
 }
 
 class WishstoneCollected final : public CommonPage {
@@ -148,13 +145,10 @@ class WishstoneCollected final : public CommonPage {
 
   // The shown orb.
 
-  const WishstoneInfo& shownOrb() const {
-    const auto& record = state_.orb(state_.shown).record;
-    return record ? *record : WishstoneInfo::default_instance();
-  }
+  const WishstoneInfo& shownOrb() const { return orEmpty(state_.orb(state_.shown).record); }
 
   void refreshPage() {
-    for (int bead = 1; bead <= kOrbs; ++bead) view().setVisible(numbered("mBead", bead), bead == state_.shown);
+    view().showOneOf("mBead", kOrbs, state_.shown);
     refreshBottom(shownOrb());
     refreshRewardState(shownOrb());
     state_.orb(state_.shown).record ? refreshExpBar(shownOrb()) : clearExpBar();
@@ -191,7 +185,7 @@ class WishstoneCollected final : public CommonPage {
     if (view().node("mExp") && state_.fullBarScale) {
       view().setText("mExpNum", fmt::format("{}{}/{}", text("@WishstoneCollectedDegree", state_.shown),
                                             orb.curservercredit(), orb.needservercredit()));
-      view().setScaleX("mExp", creditFill(orb) * *state_.fullBarScale);
+      view().setScaleX("mExp", fractionOf(orb.curservercredit(), orb.needservercredit()) * *state_.fullBarScale);
     }
     view().setText("mNowContribution", orb.curplayercredit());
     view().setText("mContribution", orb.rewardneedcredit());

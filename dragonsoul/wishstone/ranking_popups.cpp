@@ -17,15 +17,6 @@ constexpr Reply<OPGetWishstoneRankInfoRet> OPCODE_WISHSTONECOLLECTERANK_INFO_S{3
 
 constexpr int kBadges = 3;
 
-ListOptions bottomUpList(std::string scrollView, std::string rowLayout) {
-  return {.scrollView = std::move(scrollView),
-          .rowLayout = std::move(rowLayout),
-          .order = ListOrder::FirstToLast,
-          .index = RowIndex::PositionFromZero,
-          .recalculate = true,
-          .swallow = true};
-}
-
 /// The first three ranks get the sprite of the label's name and their number; any other is shown on the label.
 void drawRank(const Row& row, std::string_view label, const TextArg& rank) {
   const auto number = toReal(rank.view());
@@ -42,7 +33,7 @@ class RankingShowPage final : public CommonPage {
  public:
   explicit RankingShowPage(const PageContext& context)
       : CommonPage(context, {.ptxiFile = "WorldCollectRankingPopUp.ptxi"}) {
-    onButton("onReturn", [this] { mainFrame().popPage(name()); });
+    onButton("onReturn", &RankingShowPage::pop);
     onButton("onRankingsReward", [this] { mainFrame().pushPage("WishstoneCollectedRewardPage"); });
     onReply(OPCODE_WISHSTONECOLLECTERANK_INFO_S, &RankingShowPage::onRanking);
     list_.onDraw(&RankingShowPage::drawRow);
@@ -72,15 +63,16 @@ class RankingShowPage final : public CommonPage {
   }
 
   WishstoneCollectedData& data_ = layer().state<WishstoneCollectedData>();
-  List<WishstoneRankItem> list_{*this, bottomUpList("mRankingConent", "WorldCollectRankingContent.ptxi"),
-                                data_.WishstoneRankInfo.rankitem()};
+  List<WishstoneRankItem> list_{
+      *this, bottomUpList("mRankingConent", "WorldCollectRankingContent.ptxi", RowIndex::PositionFromZero),
+      data_.WishstoneRankInfo.rankitem()};
 };
 
 class WishstoneCollectedRewardPage final : public CommonPage {
  public:
   explicit WishstoneCollectedRewardPage(const PageContext& context)
       : CommonPage(context, {.ptxiFile = "WorldCollectRankingRPopUp.ptxi"}) {
-    onButton("onBack", [this] { mainFrame().popPage(name()); });
+    onButton("onBack", &WishstoneCollectedRewardPage::pop);
     list_.onDraw(&WishstoneCollectedRewardPage::drawRow);
     list_.onButtons("onRewardQuality", [this](const AwardItem& tier, int slot) {
       rewards().showResInfoByRewardContent(tier.awardsstr(), slot);
@@ -99,7 +91,8 @@ class WishstoneCollectedRewardPage final : public CommonPage {
   }
 
   std::vector<AwardItem>& tiers_ = layer().state<WishstoneCollectedData>().WishstoneRewardInfo;
-  List<AwardItem> list_{*this, bottomUpList("mRankingRContent", "WorldCollectRankingRContent.ptxi"), tiers_};
+  List<AwardItem> list_{
+      *this, bottomUpList("mRankingRContent", "WorldCollectRankingRContent.ptxi", RowIndex::PositionFromZero), tiers_};
 };
 
 }  // namespace

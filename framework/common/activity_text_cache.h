@@ -24,11 +24,6 @@ struct ReceivedTexts {
   std::optional<int> version;
 };
 
-template <class Value>
-std::optional<Value> ifPresent(bool present, const Value& value) {
-  return present ? std::optional(value) : std::nullopt;
-}
-
 enum class CachedNames { All, HelpAndVersion };
 
 enum class SaveForm {

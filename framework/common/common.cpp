@@ -51,6 +51,11 @@ std::optional<int> Common::getSettingInt(std::string_view key) const { return lo
 
 std::optional<double> Common::getSettingReal(std::string_view key) const { return loggedSetting(key, toReal); }
 
+float Common::getSettingSeconds(std::string_view key) const {
+  constexpr double kLongest = 3600;
+  return static_cast<float>(std::clamp(getSettingReal(key).value_or(0), 0.0, kLongest));
+}
+
 Color3B Common::getColorFromSetting(std::string_view key) const {
   return host_.converter.parseColor3B(getSettingVar(key));
 }

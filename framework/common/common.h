@@ -32,6 +32,8 @@ class Common {
   /// A setting that is no such number is logged and gives nothing.
   std::optional<int> getSettingInt(std::string_view key) const;
   std::optional<double> getSettingReal(std::string_view key) const;
+  /// The length of an action: from 0, which also stands for no number, to an hour.
+  float getSettingSeconds(std::string_view key) const;
   Color3B getColorFromSetting(std::string_view key) const;
   /// The colour of exactly that quality, not brought into range.
   Color3B getQualityColor(int quality) const;

@@ -19,9 +19,12 @@ std::optional<std::int64_t> CountDown::poll() {
   return std::exchange(seen_, left) != left ? left : std::nullopt;
 }
 
-void CountDown::watch(std::string key) {
-  key_ = std::move(key);
-  invalidate();
+bool catchUpWithCountDown(const Host& host, std::string_view key, std::int64_t& seconds) {
+  if (!host.timers.hasKey(key)) return false;
+  const std::int64_t left = host.timers.getTimeLeft(key);
+  if (left >= seconds) return false;
+  seconds = left;
+  return true;
 }
 
 void ActivityCountDown::start(std::int64_t seconds) {

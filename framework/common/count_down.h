@@ -27,14 +27,15 @@ class CountDown {
   std::optional<std::int64_t> poll();
   /// The next `poll` answers even if no second has passed: for a label that something else has overwritten.
   void invalidate() { seen_.reset(); }
-  /// Watches another count-down; the one watched so far runs on.
-  void watch(std::string key);
 
  private:
   TimeCalculator& timers_;
   std::string key_;
   std::optional<std::int64_t> seen_;
 };
+
+/// Lowers seconds that were kept to those of the named count-down. False, and nothing changes, unless it has fewer.
+bool catchUpWithCountDown(const Host& host, std::string_view key, std::int64_t& seconds);
 
 /// The label that tells how long an activity still runs: hidden, then the time left, then "@TimeOutGetAward".
 class ActivityCountDown {

@@ -34,6 +34,9 @@ class PageManager {
     if (tag) post(MsgAdventureRemoveItem{*tag});
   }
 
+  /// For a fight that an activity starts: the host rebuilds the hub when the battle scene has ended.
+  void returnToHubAfterFight() const { host_.scenes.addRebuildPages("AdventurePage", RebuildMode::Base); }
+
   void showFight(std::string_view bytes, bool playback) const {
     host_.fight.setMessage(bytes);
     if (playback) host_.fight.setFightType(FightType::FT_Playback);

@@ -67,6 +67,10 @@ std::string autoReturn(std::string_view text, int width) {
   return wrapped;
 }
 
+std::string clockText(std::int64_t seconds) {
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 std::string numbered(std::string_view name, std::int64_t number) {
   return std::string(name).append(std::to_string(number));
 }

@@ -46,6 +46,9 @@ std::string fill(std::string text, std::initializer_list<TextArg> values);
 /// Breaks lines wider than `width`, a character of one byte counting half. The one after a break does not count.
 std::string autoReturn(std::string_view text, int width);
 
+/// "25:01:01": the hours are not split into days.
+std::string clockText(std::int64_t seconds);
+
 /// "mRewardNode" and 2 give "mRewardNode2".
 std::string numbered(std::string_view name, std::int64_t number);
 /// The reverse of `numbered`; nothing unless `name` is the prefix and then only digits.

@@ -35,21 +35,19 @@ class List final : public RecyclingList {
   /// Draws a row, each time that a view is bound to it.
   template <class Handler>
   void onDraw(Handler handler) {
-    onButton("qelRefreshItemView", std::move(handler));
+    onButton(kRefreshEvent, std::move(handler));
   }
 
   template <class Handler>
   void onButton(std::string_view selector, Handler handler) {
-    events_.push_back({std::string(selector), false,
-                       [this, run = page_.bound(std::move(handler))](const Row& row, int) { call(run, row); }});
+    events_.add(selector, [this, run = page_.bound(std::move(handler))](const Row& row, int) { call(run, row); });
   }
 
   /// A numbered family; the handler takes the number last.
   template <class Handler>
   void onButtons(std::string_view prefix, Handler handler) {
-    events_.push_back(
-        {std::string(prefix), true,
-         [this, run = page_.bound(std::move(handler))](const Row& row, int number) { call(run, row, number); }});
+    events_.addFamily(
+        prefix, [this, run = page_.bound(std::move(handler))](const Row& row, int number) { call(run, row, number); });
   }
 
   /// Elements that fail the test get no row and leave no gap.

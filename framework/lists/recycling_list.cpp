@@ -6,8 +6,6 @@
 namespace qel {
 namespace {
 
-constexpr std::string_view kRefreshEvent = "qelRefreshItemView";
-
 Point positionAt(int place, const ListOptions& options, const ListMetrics& list) {
   const auto times = [](int count, float length) { return static_cast<float>(count) * length; };
   switch (options.shape) {
@@ -31,6 +29,18 @@ Size contentSize(const ListOptions& options, const ListMetrics& list) {
 }
 
 }  // namespace
+
+ListOptions bottomUpList(std::string_view scrollView, std::string_view rowLayout, RowIndex index, int shown,
+                         int spare) {
+  return {.scrollView = std::string(scrollView),
+          .rowLayout = std::string(rowLayout),
+          .shown = shown,
+          .spare = spare,
+          .order = ListOrder::FirstToLast,
+          .index = index,
+          .recalculate = Recalculate::After,
+          .swallow = true};
+}
 
 void RecyclingList::rebuildAllItem(const std::function<Point(const ListMetrics&)>& opening) {
   ScrollView* view = beginBuild();
@@ -119,9 +129,9 @@ UixReViSvItemData RecyclingList::recordAt(int place) const {
 }
 
 void RecyclingList::endBuild(ScrollView& view, int startPlace) {
-  if (options_.recalculateFirst) view.forceRecaculateChildren();
+  if (options_.recalculate == Recalculate::Before) view.forceRecaculateChildren();
   facade_->setDynamicItemsStartPosition(startPlace);
-  if (options_.recalculate) view.forceRecaculateChildren();
+  if (options_.recalculate == Recalculate::After) view.forceRecaculateChildren();
   if (options_.swallow) page_.host().scriptMath.setSwallowsTouches(view);
 }
 
@@ -162,13 +172,7 @@ void RecyclingList::onRowEvent(std::size_t viewIndex, std::string_view event) {
       row->container().loadPtxiFile(view.layout = std::move(layout));
     }
   }
-  for (const RowEvent& wired : events_) {
-    if (!wired.numbered) {
-      if (event == wired.name) return wired.run(*row, 0);
-    } else if (const auto number = numberAfter(event, wired.name)) {
-      return wired.run(*row, *number);
-    }
-  }
+  events_.run(event, *row);
 }
 
 void RecyclingList::redraw() {

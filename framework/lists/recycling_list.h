@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/page/event_table.h"
 #include "framework/page/page.h"
 #include "framework/page/view.h"
 
@@ -22,6 +23,9 @@ enum class ListOrder { LastToFirst, FirstToLast };
 /// What a row record's `m_iIdx` holds: the element's position from 1 or from 0, or the row's place from 0.
 enum class RowIndex { Position, PositionFromZero, Placement };
 
+/// Whether a build calls `forceRecaculateChildren`, and on which side of binding the views.
+enum class Recalculate { Never, Before, After };
+
 struct ListOptions {
   std::string scrollView;
   std::string rowLayout;
@@ -30,15 +34,18 @@ struct ListOptions {
   ListShape shape = ListShape::Column;
   ListOrder order = ListOrder::LastToFirst;
   RowIndex index = RowIndex::Position;
-  int columns = 5;                ///< Of a grid.
-  bool gridOnFloor = false;       ///< A grid's spare line, if its last one is full, lies above the cells and not below.
-  float widthFactor = 1;          ///< The share of its measured width that a cell takes.
-  bool centred = false;           ///< A column's rows stand in the middle of the view.
-  bool recalculate = false;       ///< `forceRecaculateChildren` after a build.
-  bool recalculateFirst = false;  ///< The same, but before the views are bound.
-  bool swallow = false;           ///< `setSwallowsTouches` after a build.
-  int firstViewId = 0;            ///< The `id` of the view made for the first place.
+  int columns = 5;           ///< Of a grid.
+  bool gridOnFloor = false;  ///< A grid's spare line, if its last one is full, lies above the cells and not below.
+  float widthFactor = 1;     ///< The share of its measured width that a cell takes.
+  bool centred = false;      ///< A column's rows stand in the middle of the view.
+  Recalculate recalculate = Recalculate::Never;
+  bool swallow = false;  ///< `setSwallowsTouches` after a build.
+  int firstViewId = 0;   ///< The `id` of the view made for the first place.
 };
+
+/// The commonest list: the first element lies at the bottom, and the list opens on the last.
+ListOptions bottomUpList(std::string_view scrollView, std::string_view rowLayout, RowIndex index, int shown = 6,
+                         int spare = 6);
 
 /// The measures of a build.
 struct ListMetrics {
@@ -101,8 +108,9 @@ class RecyclingList {
   void onUnboundEvent(EventHandler handler) { unbound_ = std::move(handler); }
 
   /// Null when the layout lacks it.
-  ScrollView* scrollView() const { return page_.container().getVarScrollView(options_.scrollView); }
+  ScrollView* scrollView() const { return page_.view().scrollView(options_.scrollView); }
   std::optional<Point> offset() const;
+  void setTouchEnabled(bool enabled) const { page_.view().setTouchEnabled(options_.scrollView, enabled); }
   /// Slides the rows in.
   void moveIn() const;
   const ListMetrics& metrics() const { return metrics_; }
@@ -110,11 +118,7 @@ class RecyclingList {
   ListOptions& options() { return options_; }
 
  protected:
-  struct RowEvent {
-    std::string name;
-    bool numbered;
-    std::function<void(const Row&, int number)> run;
-  };
+  static constexpr std::string_view kRefreshEvent = "qelRefreshItemView";
 
   RecyclingList(Page& page, ListOptions options) : page_(page), options_(std::move(options)) {}
   ~RecyclingList() = default;
@@ -125,7 +129,7 @@ class RecyclingList {
   std::function<bool(int)> isShown_;
   std::function<int(int)> keyOf_;
   std::function<std::string(int)> layoutOf_;
-  std::vector<RowEvent> events_;
+  EventTable<Row> events_;
 
  private:
   struct LiveView {

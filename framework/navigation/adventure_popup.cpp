@@ -127,10 +127,12 @@ class AdventurePopupPage final : public Page {
   void onExit() override { list_.release(); }
 
   AdventureListState& state_ = layer().state<AdventureListState>();
-  List<Adventure> list_{
-      *this,
-      {.scrollView = "mContent", .rowLayout = "AdventureListContent.ptxi", .recalculateFirst = true, .swallow = true},
-      state_.adventures};
+  List<Adventure> list_{*this,
+                        {.scrollView = "mContent",
+                         .rowLayout = "AdventureListContent.ptxi",
+                         .recalculate = Recalculate::Before,
+                         .swallow = true},
+                        state_.adventures};
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ void Page::onFunction(std::string_view event) {
     onUnload();
     if (takesInput_) container_.removeLibOS();
   } else if (event == "qelReceivePacket") {
+    logStep(Step::onReceivePacket, "onReceivePacket");
     onReceivePacket(container_.getRecPacketOpcode());
   } else if (event == "qelGameMessage") {
     logStep(Step::onGameMessage, "onGameMessage");
@@ -37,20 +38,9 @@ void Page::onFunction(std::string_view event) {
   } else if (event == "qelSendPacketFailed" || event == "qelConnectFailed" || event == "qelTimeout" ||
              event == "qelPacketError") {
     onPacketError();
-  } else {
-    runWiredEvent(event);
+  } else if (!events_.run(event)) {
+    onUnexpected(event);
   }
-}
-
-void Page::runWiredEvent(std::string_view event) {
-  for (const WiredEvent& wired : events_) {
-    if (!wired.numbered) {
-      if (event == wired.name) return wired.run(0);
-    } else if (const auto number = numberAfter(event, wired.name)) {
-      return wired.run(*number);
-    }
-  }
-  onUnexpected(event);
 }
 
 void Page::logStep(Step step, std::string_view stepName) const {
@@ -112,8 +102,11 @@ void Page::fitScrollView(std::string_view variable) {
   if (ScrollView* found = container_.getVarScrollView(variable)) container_.autoAdjustResizeScrollview(*found);
 }
 
-void Page::fitScale9Sprite(std::string_view variable) {
-  if (Scale9Sprite* found = container_.getVarScale9Sprite(variable)) container_.autoAdjustResizeScale9Sprite(*found);
+void Page::fitScrollViewAndBackdrop(std::string_view variable) {
+  fitScrollView(variable);
+  if (Scale9Sprite* found = container_.getVarScale9Sprite("m9SpriteScale")) {
+    container_.autoAdjustResizeScale9Sprite(*found);
+  }
 }
 
 bool Page::embedContainer(std::string_view pageName, std::string_view holder) {

@@ -12,6 +12,7 @@
 
 #include "framework/common/lookup.h"
 #include "framework/feature_layer.h"
+#include "framework/page/event_table.h"
 #include "framework/page/services.h"
 #include "framework/page/view.h"
 #include "framework/popups/confirm.h"
@@ -32,7 +33,9 @@ class Page : public Services {
   std::string_view name() const { return name_; }
   PtxScriptContainer& container() const { return container_; }
   View view() const { return {host(), container_}; }
+  /// Both close this page: `close` by a message, `pop` straight through the main frame.
   void close() { pages().popPage(name_); }
+  void pop() { mainFrame().popPage(name_); }
 
   /// For whatever may be called after the page has gone, and then does nothing: actions, callbacks, update handlers.
   template <class Handler>
@@ -84,12 +87,12 @@ class Page : public Services {
 
   template <class Handler>
   void onButton(std::string_view selector, Handler handler) {
-    addEvent({std::string(selector), false, [run = bound(std::move(handler))](int) { run(); }});
+    events_.add(selector, [run = bound(std::move(handler))](int) { run(); });
   }
   /// A numbered family: "onRewardQuality2" calls the handler of "onRewardQuality" with 2.
   template <class Handler>
   void onButtons(std::string_view prefix, Handler handler) {
-    addEvent({std::string(prefix), true, bound(std::move(handler))});
+    events_.addFamily(prefix, bound(std::move(handler)));
   }
   /// The handler takes the text confirmed in the box that `showInputbox` opened. Exit and unload release the box.
   template <class Handler>
@@ -119,6 +122,13 @@ class Page : public Services {
                            }
                          }});
   }
+  /// The handler runs when a refresh message names this page.
+  template <class Handler>
+  void onRefreshRequested(Handler handler) {
+    onMessage<MsgMainFrameRefreshPage>([this, run = bound(std::move(handler))](const MsgMainFrameRefreshPage& request) {
+      if (request.pageName == name_) run();
+    });
+  }
   /// The pop-page result check: the handler runs when the page of that name has closed.
   template <class Handler>
   void onPageClosed(std::string_view pageName, Handler handler) {
@@ -141,8 +151,8 @@ class Page : public Services {
   /// Logs "OnCreat_<page name>".
   void logCreation() const { log("OnCreat_{}", name_); }
   /// Each of these events is to log "<page name>.onExit" and so on, before its handler runs.
-  enum class Step { onInit, onLoad, onEnter, onExit, onUnLoad, onGameMessage };
-  void logSteps(std::initializer_list<Step> steps) { loggedSteps_ = steps; }
+  enum class Step { onInit, onLoad, onEnter, onExit, onUnLoad, onGameMessage, onReceivePacket };
+  void logSteps(std::initializer_list<Step> steps) { loggedSteps_.insert(loggedSteps_.end(), steps); }
 
   // Subscribing: to every reply, and every message, that has been wired. The container subscribes to single ones.
   void registerPacket();
@@ -155,9 +165,10 @@ class Page : public Services {
   /// An activity sub page's activity tag.
   int tag() const { return container_.getTag(); }
   void showInputbox();
-  /// Fits a scroll view, or a nine-slice sprite, to the screen.
+  /// Fits a scroll view to the screen.
   void fitScrollView(std::string_view variable);
-  void fitScale9Sprite(std::string_view variable);
+  /// The same, and its backdrop "m9SpriteScale".
+  void fitScrollViewAndBackdrop(std::string_view variable);
   /// Makes the page of that name inside the holder node, where it lives until the holder's children are removed.
   /// Null when the layout lacks the holder. Keep the result as a weak pointer only.
   template <class P>
@@ -169,11 +180,6 @@ class Page : public Services {
   bool hasMessages() const { return !messages_.empty(); }
 
  private:
-  struct WiredEvent {
-    std::string name;
-    bool numbered;
-    std::function<void(int number)> run;
-  };
   struct WiredReply {
     int opcode;
     BytesHandler run;
@@ -183,8 +189,6 @@ class Page : public Services {
     std::function<void(const GameMessage&)> run;
   };
 
-  void addEvent(WiredEvent event) { events_.push_back(std::move(event)); }
-  void runWiredEvent(std::string_view event);
   void logStep(Step step, std::string_view stepName) const;
   void leave();
   bool embedContainer(std::string_view pageName, std::string_view holder);
@@ -192,7 +196,7 @@ class Page : public Services {
   PtxScriptContainer& container_;
   std::string_view name_;
   std::string layout_;
-  std::vector<WiredEvent> events_;
+  EventTable<> events_;
   std::vector<WiredReply> replies_;
   std::vector<WiredMessage> messages_;
   std::vector<Step> loggedSteps_;

@@ -5,7 +5,7 @@ namespace qel {
 void Services::promptNotEnoughGold(GoldPrompt form) const {
   using enum GoldPrompt;
   if (form == Popup) host().popups.Pop_Box(PopupKind::NotEnoughGold);
-  if (form == Notice || form == NoticeAndRecharge) noticeText("@BUYNotEnoughRMB");
+  if (form == NoticeAndRecharge) noticeText("@BUYNotEnoughRMB");
   if (form == Recharge || form == NoticeAndRecharge) mainFrame().pushPage("RechargePage");
 }
 

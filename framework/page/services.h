@@ -24,7 +24,7 @@ using protocol::Unread;
 using protocol::versioned;
 
 /// What a page shows in place of a purchase that the player's gold does not cover.
-enum class GoldPrompt { Popup, NoticeAndRecharge, Notice, Recharge };
+enum class GoldPrompt { Popup, NoticeAndRecharge, Recharge };
 
 /// Holds nothing but the layer, so it may be copied into any callback.
 class Services {
@@ -48,6 +48,8 @@ class Services {
     return common().getLanguageString(key, values...);
   }
   std::string setting(std::string_view key) const { return common().getSettingVar(key); }
+  /// Null for one that the table lacks.
+  const DiscipleItem* findDisciple(int id) const { return host().tables.disciples.getDiscipleItemByID(id); }
   /// The player's silver as the game writes it.
   std::string silverText() const { return host().converter.toString(player().silvercoins); }
 

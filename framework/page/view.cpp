@@ -31,6 +31,15 @@ void View::setVisible(Names nodes, bool visible) const {
   for (const auto name : nodes) setVisible(name, visible);
 }
 
+void View::showOneOf(std::string_view prefix, int count, std::optional<int> number) const {
+  for (int each = 1; each <= count; ++each) setVisible(numbered(prefix, each), each == number);
+}
+
+void View::setBadge(std::string_view node, std::string_view label, std::int64_t count) const {
+  setVisible(node, count != 0);
+  if (count != 0) setText(label, count);
+}
+
 void View::setColor(std::string_view name, Color3B color) const {
   if (Node* found = node(name)) found->setColor(color);
 }
@@ -55,6 +64,10 @@ void View::setSelected(std::string_view button, bool selected) const {
   if (MenuItem* found = container_->getVarMenuItem(button)) selected ? found->selected() : found->unselected();
 }
 
+void View::setTouchEnabled(std::string_view name, bool enabled) const {
+  if (ScrollView* found = scrollView(name)) found->setTouchEnabled(enabled);
+}
+
 void View::setIcon(std::string_view frame, std::string_view icon, std::string_view file, int quality) const {
   container_->setDynamicIconTex(frame, icon, file);
   container_->setFrameColorByQuality(frame, quality);
@@ -62,6 +75,20 @@ void View::setIcon(std::string_view frame, std::string_view icon, std::string_vi
 
 void View::setIcon(std::string_view frame, std::string_view icon, const ResInfo& item) const {
   setIcon(frame, icon, item.icon, item.quality);
+}
+
+void View::setIconOrReset(std::string_view frame, std::string_view icon, const std::optional<ResInfo>& item) const {
+  item ? setIcon(frame, icon, *item) : resetToLayout({frame, icon});
+}
+
+const DiscipleItem* View::setPortrait(std::string_view frame, std::string_view icon, int discipleId) const {
+  const DiscipleItem* disciple = host_->tables.disciples.getDiscipleItemByID(discipleId);
+  disciple ? setIcon(frame, icon, disciple->iconPic, disciple->quality) : resetToLayout({frame, icon});
+  return disciple;
+}
+
+void View::selectOneOf(Names buttons, int selected) const {
+  for (int number = 0; const auto name : buttons) setSelected(name, ++number == selected);
 }
 
 void View::selectTab(Names tabs, int selected) const {

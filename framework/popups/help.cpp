@@ -1,7 +1,8 @@
 #include "framework/popups/help.h"
 
-#include <algorithm>
+#include <vector>
 
+#include "framework/lists/stacked_rows.h"
 #include "framework/page/common_page.h"
 
 namespace qel {
@@ -9,11 +10,10 @@ namespace {
 
 constexpr int kLineWidth = 23;
 
-/// Its rows differ in height, so each is a view of its own and none is recycled.
 class CommonHelpPage final : public CommonPage {
  public:
   explicit CommonHelpPage(const PageContext& context) : CommonPage(context, {.ptxiFile = "CommonHelpPopUp.ptxi"}) {
-    onButton("onClose", [this] { mainFrame().popPage(name()); });
+    onButton("onClose", &CommonHelpPage::pop);
   }
 
  private:
@@ -24,16 +24,11 @@ class CommonHelpPage final : public CommonPage {
 
   void buildRows(ScrollView& list) {
     list.getContainer().removeAllChildren();
-    Size content;
+    std::vector<std::shared_ptr<Node>> rows;
     for (auto row = help_.rows().rbegin(); row != help_.rows().rend(); ++row) {
-      const auto paragraph = makeParagraph(row->content);
-      paragraph->setPosition({0, content.height});
-      list.getContainer().addChild(paragraph);
-      const Size size = paragraph->getContentSize();
-      content = {std::max(content.width, size.width), content.height + size.height};
+      rows.push_back(makeParagraph(row->content));
     }
-    list.setContentSize(content);
-    list.setContentOffset({0, list.getViewSize().height - content.height * list.getScaleY()});
+    stackRows(list, rows);
   }
 
   std::shared_ptr<Node> makeParagraph(std::string_view content) const {
@@ -53,7 +48,7 @@ class CommonHelpPage final : public CommonPage {
     if (ScrollView* list = scrollView()) list->getContainer().removeAllChildren();
   }
 
-  ScrollView* scrollView() const { return container().getVarScrollView("mContent"); }
+  ScrollView* scrollView() const { return view().scrollView("mContent"); }
 
   const CommonHelpPageVar& help_ = layer().state<CommonHelpPageVar>();
 };

@@ -27,13 +27,7 @@ class RewardViewPage final : public Page {
 
   void showReward(const RewardTier& tier, int slot) { rewards().showResInfoByRewardContent(tier.rewardContent, slot); }
 
-  List<RewardTier> list_{*this,
-                         {.scrollView = "mRankContent",
-                          .rowLayout = "RewardPopUpContent.ptxi",
-                          .order = ListOrder::FirstToLast,
-                          .index = RowIndex::Placement,
-                          .recalculate = true,
-                          .swallow = true},
+  List<RewardTier> list_{*this, bottomUpList("mRankContent", "RewardPopUpContent.ptxi", RowIndex::Placement),
                          layer().state<RewardViewPageDataInfo>().RewardInfo};
 };
 

@@ -24,7 +24,7 @@ class SimpleMessagePopup final : public Page {
     // A copy, as the callback may replace the parameters while it runs.
     if (const auto callback = message_.mMessageCallBack) callback(confirmed);
     message_ = {};
-    mainFrame().popPage(name());
+    pop();
   }
 
   SimpleMessagePage& message_ = layer().state<SimpleMessagePage>();

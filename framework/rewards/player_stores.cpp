@@ -1,8 +1,8 @@
 #include "framework/rewards/player_stores.h"
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
+
+#include "framework/common/numbers.h"
 
 namespace qel {
 namespace {
@@ -92,7 +92,7 @@ void PlayerStores::gotSoul(const OPUserSoulInfoRet::SoulInfo& record) const {
 void PlayerStores::addSoul(const OPUserSoulInfoRet::SoulInfo& record) const {
   UserSoulInfo& soul = serverData().getAndCreatSoulInfo(record.id());
   soul.itemid = record.itemid();
-  soul.count = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{soul.count} + record.count(), INT_MIN, INT_MAX));
+  soul.count = saturated(std::int64_t{soul.count} + record.count());
 }
 
 void PlayerStores::gotTool(const OPUserToolInfoRet::ToolInfo& record) const {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "framework/common/lookup.h"
 #include "framework/page/services.h"
 #include "framework/popups/goods_list.h"
 #include "framework/rewards/player_stores.h"
+#include "framework/rewards/reward_display.h"
 
 namespace qel {
 namespace {
@@ -50,6 +52,11 @@ std::optional<ResInfo> RewardManagerLogic::findItem(const RewardRecord& record) 
   return host_.resources.getResInfoByTypeAndId(record.type, record.itemId, record.count);
 }
 
+std::optional<ResInfo> RewardManagerLogic::findItemAt(const RewardRecords& records, int slot) const {
+  const auto* record = elementAt(records, std::int64_t{slot} - 1);
+  return record && *record ? findItem(**record) : std::nullopt;
+}
+
 std::vector<ResInfo> RewardManagerLogic::knownItems(const RewardRecords& records, std::size_t limit) const {
   std::vector<ResInfo> items;
   for (const auto& record : records) {
@@ -60,11 +67,7 @@ std::vector<ResInfo> RewardManagerLogic::knownItems(const RewardRecords& records
 }
 
 std::string RewardManagerLogic::getRewardInfo(std::string_view rewardText) const {
-  std::string text;
-  for (const ResInfo& item : knownItems(getResTable(rewardText))) {
-    text += fmt::format("{}{}x{}", text.empty() ? "" : ",", item.name, item.count);
-  }
-  return text;
+  return itemsText(knownItems(getResTable(rewardText)), 'x');
 }
 
 void RewardManagerLogic::setRewardContainerRender(const RewardRecords& records, const View& view, int slots) const {
@@ -79,8 +82,7 @@ void RewardManagerLogic::setRewardContainerRenderNoName(const RewardRecords& rec
 void RewardManagerLogic::drawSlots(const RewardRecords& records, const View& view, int slots, bool withNames) const {
   int slot = 1;
   for (const ResInfo& item : knownItems(records, std::max(slots, 0))) {
-    view.setVisible(numbered("mRewardNode", slot), true);
-    view.setIcon(numbered("mRewardQuality", slot), numbered("mRewardIcon", slot), item);
+    drawRewardSlot(view, slot, item);
     if (withNames) view.setQualityText(numbered("mRewardName", slot), item.name, item.quality);
     view.setText(numbered("mRewardCount", slot), numbered("x", item.count));
     ++slot;

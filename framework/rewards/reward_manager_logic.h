@@ -55,6 +55,8 @@ class RewardManagerLogic {
   std::vector<ResInfo> knownItems(const RewardRecords& records,
                                   std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
   std::optional<ResInfo> findItem(const RewardRecord& record) const;
+  /// For slots that do leave gaps: the item at that place of the list, from 1.
+  std::optional<ResInfo> findItemAt(const RewardRecords& records, int slot) const;
 
  private:
   void openGoodsPopup(std::vector<ResInfo> items, const GoodsPopup& popup) const;

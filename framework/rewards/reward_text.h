@@ -25,11 +25,16 @@ RewardRecords getResTable(std::string_view rewardText);
 /// Reads the content of a gift pack, "11001:1001:20,61001:5:1". Nothing for "none" or a blank: no gift pack.
 std::optional<RewardRecords> getGiftContent(std::string_view includeStr);
 
-/// From the entries of a message, which have an `itemType`, an `itemId` and a `count`.
+/// From a message's entry, which has an `itemType`, an `itemId` and a `count`.
+template <class Entry>
+RewardRecord toRewardRecord(const Entry& entry) {
+  return {entry.itemtype(), entry.itemid(), entry.count()};
+}
+
 template <class Entries>
 RewardRecords toRewardRecords(const Entries& entries) {
   RewardRecords records;
-  for (const auto& entry : entries) records.push_back(RewardRecord{entry.itemtype(), entry.itemid(), entry.count()});
+  for (const auto& entry : entries) records.push_back(toRewardRecord(entry));
   return records;
 }
 

@@ -10,13 +10,9 @@ namespace qel::league {
 
 /// Goods that the catalogue does not know leave frame and name as laid out, whatever the row's view showed before.
 inline void drawGoods(const View& row, const std::optional<ResInfo>& goods, std::string_view nameLabel = {}) {
-  if (goods) {
-    row.setIcon("mFrame", "mProp", *goods);
-    if (!nameLabel.empty()) row.setText(nameLabel, goods->name);
-  } else {
-    row.resetToLayout({"mFrame", "mProp"});
-    if (!nameLabel.empty()) row.resetToLayout({nameLabel});
-  }
+  row.setIconOrReset("mFrame", "mProp", goods);
+  if (nameLabel.empty()) return;
+  goods ? row.setText(nameLabel, goods->name) : row.resetToLayout({nameLabel});
 }
 
 /// The three buttons of an auction row: bid, or else raise and give up.

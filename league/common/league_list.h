@@ -1,23 +1,15 @@
 // The shape of the league's lists.
 #pragma once
 
-#include <string>
-#include <utility>
+#include <string_view>
 
 #include "framework/lists/list.h"
 
 namespace qel::league {
 
 /// The first element lies at the bottom, and the list opens on the last.
-inline ListOptions leagueList(std::string scrollView, std::string rowLayout, int views = 6) {
-  return {.scrollView = std::move(scrollView),
-          .rowLayout = std::move(rowLayout),
-          .shown = views,
-          .spare = views,
-          .order = ListOrder::FirstToLast,
-          .index = RowIndex::Placement,
-          .recalculate = true,
-          .swallow = true};
+inline ListOptions leagueList(std::string_view scrollView, std::string_view rowLayout, int views = 6) {
+  return bottomUpList(scrollView, rowLayout, RowIndex::Placement, views, views);
 }
 
 }  // namespace qel::league

@@ -5,7 +5,6 @@
 
 #include "framework/common/count_down.h"
 #include "league/common/buildings.h"
-#include "league/common/clock_text.h"
 #include "league/common/goods.h"
 #include "league/common/league_list.h"
 #include "league/common/league_page.h"
@@ -36,9 +35,7 @@ struct DungeonState {
   bool givenUp = false;       ///< Since the count-down last started.
 };
 
-RewardRecord goodsOf(const AuctionItem& spoils) {
-  return {spoils.iteminfo().itemtype(), spoils.iteminfo().itemid(), spoils.iteminfo().count()};
-}
+RewardRecord goodsOf(const AuctionItem& spoils) { return toRewardRecord(spoils.iteminfo()); }
 
 class LeagueBattlePage final : public LeagueCommonPage {
  public:

@@ -1,5 +1,6 @@
 // The dungeon's two read-only popups: a stage's rewards, and the members' damage.
 #include "framework/player/line_up.h"
+#include "framework/rewards/reward_display.h"
 #include "league/common/league_list.h"
 #include "league/common/league_page.h"
 #include "league/dungeon/battle_content.h"
@@ -41,16 +42,11 @@ class LeagueBattleRewardPage final : public CommonPage {
     const auto records =
         config && row.label("mCareerBattleRewardCT") ? getResTable(config->*kind.rewardText) : RewardRecords();
     if (std::ssize(records) > kRewardSlots) return noticeText("Overflow Items");
-    for (int slot = 1; slot <= kRewardSlots; ++slot) {
-      const auto* record = elementAt(records, slot - 1);
-      drawSlot(row, slot, record && *record ? rewards().findItem(**record) : std::nullopt);
-    }
+    for (int slot = 1; slot <= kRewardSlots; ++slot) drawSlot(row, slot, rewards().findItemAt(records, slot));
   }
 
   static void drawSlot(const Row& row, int slot, const std::optional<ResInfo>& item) {
-    row.setVisible(numbered("mRewardNode", slot), item.has_value());
-    if (!item) return;
-    row.setIcon(numbered("mRewardQuality", slot), numbered("mRewardIcon", slot), *item);
+    if (!drawRewardSlot(row, slot, item)) return;
     row.setVisible(numbered("mRewardCount", slot), false);
     row.setText(numbered("mRewardName", slot), item->name);
   }

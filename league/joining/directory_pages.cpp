@@ -6,7 +6,6 @@
 
 #include "framework/common/count_down.h"
 #include "league/common/buildings.h"
-#include "league/common/clock_text.h"
 #include "league/common/league_list.h"
 #include "league/common/league_page.h"
 #include "league/common/text_field.h"

@@ -1,11 +1,11 @@
 // The member list, and on a second tab the review of the applications.
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/common/numbers.h"
 #include "framework/player/line_up.h"
 #include "league/common/hand_offs.h"
 #include "league/common/league_list.h"
@@ -90,8 +90,7 @@ class LeagueMemberPage final : public LeaguePage {
     state_.tabType = tab;
     releaseLists();
     if (tab == Tab::Members) fitScrollView("mMembersListSV");
-    view().setSelected("mTabBtn1", tab == Tab::Members);
-    view().setSelected("mTabBtn2", tab == Tab::Review);
+    view().selectOneOf({"mTabBtn1", "mTabBtn2"}, static_cast<int>(tab));
     view().setVisible("mMemberNode", tab == Tab::Members);
     view().setVisible("mExamineNode", tab == Tab::Review);
     requestRows();
@@ -177,7 +176,7 @@ class LeagueMemberPage final : public LeaguePage {
 
   void onAnswered(const OPVerifyMemberRet& reply) {
     int& memberNum = ownLeague().memberNum;
-    if (reply.result() == kBecameMember && memberNum < std::numeric_limits<int>::max()) ++memberNum;
+    if (reply.result() == kBecameMember) memberNum = saturated(std::int64_t{memberNum} + 1);
     notice("@VertifyOperationSuccess");
     const auto answered = std::ranges::find(applicants_, reply.playerid(), &AllianceMemberPro::playerid);
     if (answered != applicants_.end()) applicants_.erase(answered);

@@ -60,8 +60,8 @@ Point openingOffset(const ListMetrics& list, int anchor) {
   return {0, list.view.height - list.row.height * static_cast<float>(list.count + 1 - anchor)};
 }
 
-ListOptions shopList(std::string rowLayout) {
-  ListOptions options = leagueList(std::string(kScrollView), std::move(rowLayout), kListViews);
+ListOptions shopList(std::string_view rowLayout) {
+  ListOptions options = leagueList(kScrollView, rowLayout, kListViews);
   options.order = ListOrder::LastToFirst;
   return options;
 }
@@ -93,8 +93,7 @@ class LeagueShopPage final : public LeaguePage {
  private:
   void onLoad() override {
     Page::onLoad();
-    fitScrollView(kScrollView);
-    fitScale9Sprite("m9SpriteScale");
+    fitScrollViewAndBackdrop(kScrollView);
   }
 
   void onEnter() override {
@@ -161,8 +160,7 @@ class LeagueShopPage final : public LeaguePage {
     const bool exchange = state_.tabType == Tab::Exchange;
     view().setVisible("mCommonBG", exchange);
     view().setVisible("mTreasuresBG", !exchange);
-    view().setSelected("mCommonTab", exchange);
-    view().setSelected("mTreasuresTab", !exchange);
+    view().selectOneOf({"mCommonTab", "mTreasuresTab"}, static_cast<int>(state_.tabType));
   }
 
   bool auctionRuns() const { return state_.AuctionEndTime > 0; }

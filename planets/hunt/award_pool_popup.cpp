@@ -36,7 +36,7 @@ class PlanetTreasureGetPopup final : public HuntPopup {
     registerPacket();
     view().setText("mExplain", text("@ExploreTreasureGetText"));
     view().setText("mShowMemTitle", text("@ExploreTreasureTitle"));
-    if (ScrollView* window = grid_.scrollView()) window->setTouchEnabled(true);
+    grid_.setTouchEnabled(true);
     OPShowAwardsList request;
     request.set_termid(kTermId);
     send(OPCODE_SHOW_AWARDS_LIST_C, request);
@@ -49,12 +49,12 @@ class PlanetTreasureGetPopup final : public HuntPopup {
 
   void showTab(int index) {
     pool_.index = index;
-    for (int tab = 1; tab <= kTabs; ++tab) view().setSelected(numbered("mTab", tab), tab == index);
+    view().selectOneOf({"mTab1", "mTab2", "mTab3"}, index);
     grid_.rebuildAllItem();
   }
 
   void drawCell(const Row& cell, const Item& item) {
-    const auto known = rewards().findItem({item.itemtype(), item.itemid(), item.count()});
+    const auto known = rewards().findItem(toRewardRecord(item));
     if (!known) return cell.resetToLayout({"mCover", "mFace", "mHeadPic", "name"});
     cell.setVisible("mCover", false);
     cell.setIcon("mFace", "mHeadPic", *known);

@@ -39,7 +39,7 @@ class HuntPopup : public Page {
  protected:
   HuntPopup(const PageContext& context, std::string_view layout, std::string_view alsoCloses) : Page(context, layout) {
     for (const std::string_view selector : {std::string_view("onClose"), alsoCloses}) {
-      onButton(selector, [this] { mainFrame().popPage(name()); });
+      onButton(selector, &HuntPopup::pop);
     }
   }
 

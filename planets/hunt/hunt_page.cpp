@@ -1,6 +1,6 @@
 // The treasure hunt: the seeks left, the score that they earn, and the four boxes that the score opens.
-#include <algorithm>
 
+#include "framework/common/numbers.h"
 #include "planets/hunt/hunt.h"
 #include "planets/hunt/install.h"
 #include "planets/time_left.h"
@@ -14,8 +14,6 @@ constexpr Reply<OPExploreTreasureRet> OPCODE_EXPLORE_TREASURE_RET_S{30706};
 constexpr Reply<OPGetBoxAwardRet> OPCODE_GET_BOX_AWARD_RET_S{30710};
 
 constexpr int kFullScore = 1000;
-
-float scoreFraction(int score) { return static_cast<float>(std::clamp(score, 0, kFullScore)) / kFullScore; }
 
 class SeekingTreasurePage final : public Page {
  public:
@@ -89,7 +87,7 @@ class SeekingTreasurePage final : public Page {
     view().setText("mAdvancedRemainNum", info_->advancedsurplustimes());
     view().setText("mIntegralNum", info_->curactivityscore());
     if (Sprite* bar = view().sprite("mProgress")) {
-      const float width = fullBar_.size.width * scoreFraction(info_->curactivityscore());
+      const float width = fullBar_.size.width * fractionOf(info_->curactivityscore(), kFullScore);
       bar->setTextureRect({fullBar_.origin, {width, fullBar_.size.height}});
     }
     for (const auto& box : info_->box()) drawBox(box.boxid(), BoxStatus{box.boxstatus()});

@@ -35,7 +35,7 @@ class PlanetTreasureShowRewardPopup final : public HuntPopup {
  private:
   void onEnter() override {
     registerPacket();
-    if (ScrollView* window = list_.scrollView()) window->setTouchEnabled(true);
+    list_.setTouchEnabled(true);
     ask(OPCODE_GET_BOX_INFO_C);
   }
 

@@ -1,7 +1,6 @@
 // The popup that offers one seek or ten, and the two that show what was found.
-#include <algorithm>
-#include <limits>
 
+#include "framework/common/numbers.h"
 #include "planets/hunt/hunt.h"
 #include "planets/hunt/install.h"
 
@@ -17,10 +16,7 @@ struct SeekOffer {
   std::int64_t price = 0;
 
   /// Saturates.
-  std::int64_t cost(int times) const {
-    const std::int64_t limit = std::numeric_limits<std::int64_t>::max() / times;
-    return std::clamp(price, -limit, limit) * times;
-  }
+  std::int64_t cost(int times) const { return boundedFor(price, times) * times; }
 };
 
 /// Nothing until the hunt's state has come and a kind has been chosen.
@@ -65,7 +61,7 @@ class SeekPopupBase : public HuntPopup {
   /// What a seek found is the first entry of its reward. `slot` ends the names of the slot's variables.
   void drawResult(const OPUserRewardRet& result, const std::string& slot) const {
     const auto* found = elementAt(result.reward(), 0);
-    const auto item = found ? rewards().findItem({found->itemtype(), found->itemid(), found->count()}) : std::nullopt;
+    const auto item = found ? rewards().findItem(toRewardRecord(*found)) : std::nullopt;
     if (!item) return;
     view().setImage("mItemPic" + slot, item->icon);
     container().setFrameColorByQuality("mFace" + slot, item->quality);
@@ -96,7 +92,7 @@ class PlanetTreasureSeekPopupOne final : public SeekPopupBase {
   explicit PlanetTreasureSeekPopupOne(const PageContext& context)
       : SeekPopupBase(context, "AdvPlanetTreasureSearchOne.ptxi", "onConfirm") {
     onButton("onOneMoreTime", [this] {
-      mainFrame().popPage(name());
+      pop();
       seek(kOneSeek);
     });
   }

@@ -21,7 +21,6 @@ constexpr Reply<OPStrikeBackRet> OPCODE_PLANETPLUNDER_STRIKE_BACK_S{30814};
 
 constexpr int kSearchChoices = 3;
 constexpr float kMailDelay = 1;  ///< Seconds, so that the server has ended the occupation before it lists the mails.
-constexpr double kLongestPrompt = 3600;
 
 using Planets = google::protobuf::RepeatedPtrField<PlanetInfo>;
 
@@ -78,7 +77,7 @@ class PlanetPlunderPage final : public CommonPage {
   }
 
   void onEnter() override {
-    if (ScrollView* map = container().getVarScrollView("mContent")) map->setTouchEnabled(false);
+    view().setTouchEnabled("mContent", false);
     showSearchBar(state_.onSearch);
     registerPacket();
     sendDefaultPageInfoPacket();
@@ -279,8 +278,7 @@ class PlanetPlunderPage final : public CommonPage {
     const auto prompt = [this](bool shown) {
       return CallFunc{guarded([this, shown] { view().setVisible("mPlanetPrompt", shown); })};
     };
-    const double seconds = common().getSettingReal("PlanetPlunderPopDelayTime").value_or(0);
-    const DelayTime stay{static_cast<float>(std::clamp(seconds, 0.0, kLongestPrompt))};
+    const DelayTime stay{common().getSettingSeconds("PlanetPlunderPopDelayTime")};
     container().runAction(Sequence{{prompt(true), stay, prompt(false)}});
   }
 

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "framework/page/common_page.h"
+#include "framework/rewards/reward_display.h"
 #include "planets/plunder/install.h"
 #include "planets/plunder/plunder.h"
 
@@ -21,7 +22,7 @@ class PlanetPlunderPopUpPage final : public CommonPage {
       : CommonPage(context, {.ptxiFile = "AdvPlanetPlunderPopUp.ptxi"}) {
     onButton("onEasyPlanet", &PlanetPlunderPopUpPage::sendOccupyPacket);
     onButton("onGiveUpButton", &PlanetPlunderPopUpPage::sendGiveUpPacket);
-    onButton("onClose", [this] { mainFrame().popPage(name()); });
+    onButton("onClose", &PlanetPlunderPopUpPage::pop);
     onReply(OPCODE_PLANETPLUNDER_OCCUPY_S, &PlanetPlunderPopUpPage::onFought);
     onReply(OPCODE_PLANETPLUNDER_ABANDON_S, &PlanetPlunderPopUpPage::onGivenUp);
   }
@@ -51,7 +52,7 @@ class PlanetPlunderPopUpPage final : public CommonPage {
     view().setText("mCaptureTimeForGold1", incomes.front());
     view().setText("mCaptureTimeForGold2", incomes.size() > 1 ? incomes.back() : "");
     const auto bonus = rewards().knownItems(getResTable(planet.bonusitemstr()));
-    view().setText("mArticleName", bonus.empty() ? noneText_ : itemsText(bonus));
+    view().setText("mArticleName", bonus.empty() ? noneText_ : itemsText(bonus, '*'));
     view().setText("mClassAndName", planet.state() == PlanetState::Held ? holderText(planet) : noneText_);
   }
 
@@ -84,7 +85,7 @@ class PlanetPlunderPopUpPage final : public CommonPage {
     request.set_areatype(planet->areatype());
     request.set_id(planet->id());
     send(OPCODE_PLANETPLUNDER_OCCUPY_C, request);
-    host().scenes.addRebuildPages("AdventurePage", RebuildMode::Base);
+    pages().returnToHubAfterFight();
   }
 
   void onFought(const OPOccupyPlanetRet& reply) {

@@ -35,12 +35,6 @@ std::string holderText(const PlanetInfo& planet) {
   return fmt::format("Lv{} {}", planet.playerlevel(), planet.playername());
 }
 
-std::string itemsText(const std::vector<ResInfo>& items) {
-  std::string text;
-  for (const ResInfo& item : items) text += fmt::format("{}{}*{}", text.empty() ? "" : ",", item.name, item.count);
-  return text;
-}
-
 void markEmptyPlanet(const Host& host, bool empty) {
   if (!empty) return host.blackBoard.delVarible(kEmptyPlanetVariable);
   Common(host).setBlackBoardVariable(kEmptyPlanetVariable, "emptyPlanet");

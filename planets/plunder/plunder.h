@@ -75,8 +75,6 @@ const PlanetLook* lookOf(int plantType);
 
 /// "Lv30 name".
 std::string holderText(const PlanetInfo& planet);
-/// "name*2,name*5".
-std::string itemsText(const std::vector<ResInfo>& items);
 
 /// Tells the battle result page whether the fight is against natives, who have no line-up to show.
 void markEmptyPlanet(const Host& host, bool empty);

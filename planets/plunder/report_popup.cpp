@@ -3,6 +3,7 @@
 
 #include "framework/lists/list.h"
 #include "framework/page/common_page.h"
+#include "framework/rewards/reward_display.h"
 #include "planets/plunder/install.h"
 #include "planets/plunder/plunder.h"
 #include "planets/plunder/report.h"
@@ -21,6 +22,7 @@ constexpr Request<OPStrikeBack> OPCODE_PLANETPLUNDER_STRIKE_BACK_C{30813};
 
 constexpr int kClaimed = 1;
 constexpr int kLineWidth = 15;
+constexpr int kRowViews = 20;
 
 using Mail = OPUserSysMsgInfoRet::SysMsgInfo;
 using enum ReportKind;
@@ -67,7 +69,7 @@ class PlanetPlunderFightReport final : public CommonPage {
     row.setText("mMailTime", host().maths.formatTimeToDate(mail.eventtime()));
     const Report report = readReport(mail.msginfo());
     const std::string held = text("@guideBuyExpNumber", common().second2DateString(report.secondsHeld));
-    const std::string yield = itemsText(rewards().knownItems(toRewardRecords(mail.reward())));
+    const std::string yield = itemsText(rewards().knownItems(toRewardRecords(mail.reward())), '*');
     const bool claimable = mail.oprtype() != kClaimed;
     switch (report.kind) {
       case TimeOver:
@@ -114,7 +116,7 @@ class PlanetPlunderFightReport final : public CommonPage {
     OPShowBattleRecord request;
     request.set_recordid(*report.recordId);
     send(OPCODE_PLANETPLUNDER_SHOW_BATTLE_RECORD_C, request);
-    host().scenes.addRebuildPages("AdventurePage", RebuildMode::Base);
+    pages().returnToHubAfterFight();
     host().scenes.addRebuildPages(name(), RebuildMode::Pushed);
   }
 
@@ -125,14 +127,7 @@ class PlanetPlunderFightReport final : public CommonPage {
   }
 
   std::vector<Mail> mailsInfo_;  ///< The oldest first, which is the lowest row.
-  List<Mail> list_{*this,
-                   {.scrollView = "mMailScrollView",
-                    .shown = 20,
-                    .spare = 20,
-                    .order = ListOrder::FirstToLast,
-                    .index = RowIndex::PositionFromZero,
-                    .recalculate = true,
-                    .swallow = true},
+  List<Mail> list_{*this, bottomUpList("mMailScrollView", {}, RowIndex::PositionFromZero, kRowViews, kRowViews),
                    mailsInfo_};
 };
 

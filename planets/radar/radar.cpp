@@ -1,9 +1,8 @@
 // The Mirel treasure radar, whose scans cost gold and find gold, and the notice of a scan's result.
-#include <algorithm>
-#include <limits>
 #include <map>
 
 #include "framework/common/config_table.h"
+#include "framework/common/numbers.h"
 #include "framework/lists/list.h"
 #include "planets/radar/install.h"
 #include "planets/time_left.h"
@@ -36,11 +35,6 @@ struct RadarState {
     return price ? *price : std::nullopt;
   }
 };
-
-int goldAfterScan(std::int64_t gold, int taken, int given) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(gold + given - taken, Limits::min(), Limits::max()));
-}
 
 class MirelTreasure final : public Page {
  public:
@@ -122,7 +116,7 @@ class MirelTreasure final : public Page {
     pageInfo_.currentlevel = reply.type();
     pageInfo_.oldGold = reply.oldgolden();
     pageInfo_.newGold = reply.newgolden();
-    player().goldcoins = goldAfterScan(player().goldcoins, reply.oldgolden(), reply.newgolden());
+    player().goldcoins = saturated(std::int64_t{player().goldcoins} + reply.newgolden() - reply.oldgolden());
     view().setVisible("mStartScanningNode", false);
     view().runAnimation("Animation");
     scan_.start(kScanSeconds);
@@ -174,7 +168,7 @@ class MirelTreasure final : public Page {
 class MirelTreasurePopupNotice final : public Page {
  public:
   explicit MirelTreasurePopupNotice(const PageContext& context) : Page(context, "AdvRadarDetectionPopUp.ptxi") {
-    for (const auto* selector : {"onClose", "onReceive"}) onButton(selector, [this] { mainFrame().popPage(name()); });
+    for (const auto* selector : {"onClose", "onReceive"}) onButton(selector, &MirelTreasurePopupNotice::pop);
   }
 
  private:

@@ -22,12 +22,12 @@ std::string_view revealTimeline(int quality) {
 class TimeCardsRecruitResPage final : public Page {
  public:
   explicit TimeCardsRecruitResPage(const PageContext& context) : Page(context, "RecruitResult.ptxi") {
-    onButton("onClose", &TimeCardsRecruitResPage::dismiss);
-    onButton("onButton", &TimeCardsRecruitResPage::dismiss);
+    onButton("onClose", &TimeCardsRecruitResPage::pop);
+    onButton("onButton", &TimeCardsRecruitResPage::pop);
     onButton("onShowMem", [this] { showDisciple(host(), card_.cardItemId); });
     onButton("onContinueBuy", [this] {
       drawAgain();
-      dismiss();
+      pop();
     });
   }
 
@@ -35,7 +35,7 @@ class TimeCardsRecruitResPage final : public Page {
   void onLoad() override {
     Page::onLoad();
     card_ = layer().state<DrawnCard>();
-    if (const DiscipleItem* disciple = host().tables.disciples.getDiscipleItemByID(card_.cardItemId)) reveal(*disciple);
+    if (const DiscipleItem* disciple = findDisciple(card_.cardItemId)) reveal(*disciple);
     host().sound.playEffect(setting("DiscipleRecruit"));
   }
 
@@ -55,8 +55,6 @@ class TimeCardsRecruitResPage final : public Page {
     if (!canPayGoldDraw(player())) return promptNotEnoughGold();
     sendDraw(*this, DrawType::Gold);
   }
-
-  void dismiss() { mainFrame().popPage(kPageName); }
 
   DrawnCard card_;
 };

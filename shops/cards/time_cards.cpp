@@ -3,8 +3,11 @@
 #include <cstdlib>
 
 #include "framework/common/activity_text_cache.h"
+#include "framework/common/count_down.h"
+#include "framework/common/presence.h"
 #include "framework/common/request_rules.h"
 #include "framework/lists/list.h"
+#include "framework/navigation/arena.h"
 #include "shops/bag_check.h"
 #include "shops/cards/draw.h"
 #include "shops/cards/install.h"
@@ -74,7 +77,7 @@ class TimeCardsPage final : public Page {
     onButton("onSpendDrawCard", &TimeCardsPage::onSpendDrawCard);
     onButton("onViewReward", [this] { send(OPCODE_SHOW_TIMELIMIT_AWARDS_C, versioned<OPShowAwardList>(1)); });
     onButton("onHelp", &TimeCardsPage::onHelp);
-    onButton("onRankBtn", &TimeCardsPage::onRankBtn);
+    onButton("onRankBtn", [this] { goToArena(*this); });
     onReply(OPCODE_GET_TIMELIMIT_DRAWCARD_INFO_RET_S, &TimeCardsPage::onInfo);
     onReply(OPCODE_SHOW_TIMELIMIT_AWARDS_RET_S, &TimeCardsPage::onRewardTiers);
     onReply(OPCODE_TIMELIMIT_DRAW_RET_S, &TimeCardsPage::onDrawn);
@@ -103,9 +106,7 @@ class TimeCardsPage final : public Page {
       ActivityTextCache(host()).loadTexts(state_.cachedKey, state_.texts);
       send(OPCODE_GET_TIMELIMIT_DRAWCARD_INFO_C, versioned<OPTimeLimitDeityCardInfo>(state_.texts.version));
     } else {
-      if (const auto timer = activityTimer(); timers_.hasKey(timer)) {
-        state_.activityTimeLeft = std::min(state_.activityTimeLeft, timers_.getTimeLeft(timer));
-      }
+      catchUpWithCountDown(host(), activityTimer(), state_.activityTimeLeft);
       rebuildLists();
     }
     drawLuckBar();
@@ -170,7 +171,7 @@ class TimeCardsPage final : public Page {
   void rebuildLists() {
     drawLabels();
     cards_.rebuildAllItem([](const ListMetrics&) { return Point{}; });
-    if (ScrollView* strip = cards_.scrollView()) strip->setTouchEnabled(false);
+    cards_.setTouchEnabled(false);
     scroll_ = {.maxCardIndex = cards_.metrics().count, .cardContentWidth = cards_.metrics().row.width};
     showArrows(false, scroll_.maxCardIndex > 1);
     nameCardInView();
@@ -179,7 +180,7 @@ class TimeCardsPage final : public Page {
   }
 
   void drawCard(const Row& row, int memberId) {
-    const DiscipleItem* disciple = host().tables.disciples.getDiscipleItemByID(memberId);
+    const DiscipleItem* disciple = findDisciple(memberId);
     if (!disciple) return row.resetToLayout({"mMemPic"});
     row.setImage("mMemPic", disciple->bodyPic);
   }
@@ -217,7 +218,7 @@ class TimeCardsPage final : public Page {
 
   void nameCardInView() {
     const int* memberId = elementAt(state_.cardlist, std::ssize(state_.cardlist) - 1 - scroll_.currCardIndex);
-    const DiscipleItem* disciple = memberId ? host().tables.disciples.getDiscipleItemByID(*memberId) : nullptr;
+    const DiscipleItem* disciple = memberId ? findDisciple(*memberId) : nullptr;
     if (!disciple) return;
     view().setText("mMemName", disciple->name);
     view().setColor("mMemName", common().getQualityColor(disciple->quality));
@@ -300,12 +301,6 @@ class TimeCardsPage final : public Page {
 
   void onHelp() {
     if (state_.texts.help) popups().goHelpPage(*state_.texts.help);
-  }
-
-  void onRankBtn() {
-    const std::string needLevel = setting("ArenaPageNeedLevel");
-    if (toReal(needLevel) > player().level) return noticeText(text("@ArenaPageNeedLevel", needLevel));
-    pages().showPage("ArenaPage");
   }
 
   void onExit() override {

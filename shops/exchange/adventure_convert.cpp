@@ -1,6 +1,7 @@
 // The super exchange: trades of up to three cost items for one target item. The server alone decides on each.
 #include "framework/common/activity_text_cache.h"
 #include "framework/common/count_down.h"
+#include "framework/common/presence.h"
 #include "framework/lists/list.h"
 #include "framework/page/common_page.h"
 #include "protocol/Convert_pb.pb.h"
@@ -151,13 +152,7 @@ class AdventureConvert final : public CommonPage {
 
   ConvertInfo& state_ = layer().state<ConvertInfo>();
   CountDown countDown_{host(), kTimerName};
-  List<ConvertItem> list_{*this,
-                          {.scrollView = "mContentView",
-                           .rowLayout = "SuperConversionContent.ptxi",
-                           .order = ListOrder::FirstToLast,
-                           .index = RowIndex::Placement,
-                           .recalculate = true,
-                           .swallow = true},
+  List<ConvertItem> list_{*this, bottomUpList("mContentView", "SuperConversionContent.ptxi", RowIndex::Placement),
                           state_.item};
   std::optional<Point> offset_;  ///< Where the list stood at the last exchange.
 };

@@ -120,7 +120,7 @@ class MarketNavPage final : public Page {
                     .shape = ListShape::Strip,
                     .order = ListOrder::FirstToLast,
                     .index = RowIndex::PositionFromZero,
-                    .recalculate = true,
+                    .recalculate = Recalculate::After,
                     .swallow = true},
                    tabs_};
 };

@@ -23,9 +23,7 @@ class MarketVipGiftPage final : public Page {
   explicit MarketVipGiftPage(const PageContext& context) : Page(context, "PropsVipGift.ptxi") {
     onButton("onShowMem", [this] { pages().pushPage("PopupRecruitPreviewPage"); });
     onButton("onRecharge", [this] { pages().pushPage("RechargePage"); });
-    onMessage<MsgMainFrameRefreshPage>([this](const MsgMainFrameRefreshPage& request) {
-      if (request.pageName == name()) refreshPage();
-    });
+    onRefreshRequested(&MarketVipGiftPage::refreshPage);
     list_.keyBy([](int id) { return id; });
     list_.onDraw(&MarketVipGiftPage::drawGift);
     list_.onButton("onShowPropInfo", &MarketVipGiftPage::onShowPropInfo);
@@ -101,7 +99,7 @@ class MarketVipGiftPage final : public Page {
                   {.scrollView = "mPropsContent",
                    .rowLayout = "GiftPackContent.ptxi",
                    .index = RowIndex::Placement,
-                   .recalculate = true,
+                   .recalculate = Recalculate::After,
                    .swallow = true},
                   gifts_};
 };

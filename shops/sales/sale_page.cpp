@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/common/presence.h"
 #include "protocol/LimitSale_pb.pb.h"
 #include "shops/bag_check.h"
 #include "shops/goods_icon.h"
@@ -13,11 +14,6 @@ constexpr Request<OPLimitSaleInfo> OPCODE_LIMIT_SALE_GET_INFO_C{353};
 constexpr Reply<OPLimitSaleInfoRet> OPCODE_LIMIT_SALE_GET_INFO_S{354};
 constexpr Request<OPBuyLimitGoods> OPCODE_LIMIT_SALE_GET_REWARD_C{355};
 constexpr Reply<OPBuyLimitGoodsRet> OPCODE_LIMIT_SALE_GET_REWARD_S{356};
-
-template <class Value>
-std::optional<Value> ifSent(bool sent, const Value& value) {
-  return sent ? std::optional(value) : std::nullopt;
-}
 
 /// Goods that the reply does not name keep their state.
 void updateUIDataInfo(Sale& sale, const google::protobuf::RepeatedPtrField<LimitGoodsInfo>& infos) {
@@ -64,9 +60,9 @@ void SalePage::requireUIInformationFromServer() {
 }
 
 void SalePage::onInfo(const OPLimitSaleInfoRet& reply) {
-  sale_.help = ifSent(reply.has_help(), reply.help());
-  sale_.timeString = ifSent(reply.has_timestring(), reply.timestring());
-  sale_.serverChargePlayerNum = ifSent(reply.has_serverchargeplayernum(), reply.serverchargeplayernum());
+  sale_.help = ifPresent(reply.has_help(), reply.help());
+  sale_.timeString = ifPresent(reply.has_timestring(), reply.timestring());
+  sale_.serverChargePlayerNum = ifPresent(reply.has_serverchargeplayernum(), reply.serverchargeplayernum());
   if (reply.items_size() == reply.infos_size()) {
     updateUIItemInfo(reply);
     updateUIDataInfo(sale_, reply.infos());
@@ -134,7 +130,7 @@ void SalePage::onBought(const OPBuyLimitGoodsRet& reply) {
   rewards().setRewardLogic(reply.userreward(),
                            {.title = style_.rewardTitleKey, .content = "@LevelUpRewardRewardContent"});
   updateUIDataInfo(sale_, reply.infos());
-  sale_.serverChargePlayerNum = ifSent(reply.has_serverchargeplayernum(), reply.serverchargeplayernum());
+  sale_.serverChargePlayerNum = ifPresent(reply.has_serverchargeplayernum(), reply.serverchargeplayernum());
   drawHeader();
   list_.redraw();
 }

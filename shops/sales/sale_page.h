@@ -82,13 +82,7 @@ class SalePage : public Page {
 
   SaleStyle style_;
   Sale& sale_ = layer().state<Sale>(name());
-  List<SaleGoods> list_{*this,
-                        {.scrollView = "mContentView",
-                         .rowLayout = "SuperGroupBuyingContent.ptxi",
-                         .order = ListOrder::FirstToLast,
-                         .index = RowIndex::PositionFromZero,
-                         .recalculate = true,
-                         .swallow = true},
+  List<SaleGoods> list_{*this, bottomUpList("mContentView", "SuperGroupBuyingContent.ptxi", RowIndex::PositionFromZero),
                         sale_.ContentStaticInfo};
 };
 

@@ -44,8 +44,7 @@ class LimitSalePage final : public SalePage {
  private:
   void onLoad() override {
     SalePage::onLoad();
-    fitScrollView("mContentView");
-    fitScale9Sprite("m9SpriteScale");
+    fitScrollViewAndBackdrop("mContentView");
   }
 
   void drawHeader() override {

@@ -135,8 +135,7 @@ class BlackMarketPage final : public SlotShop {
 
   void showTab(BlackMarketTabType tab) {
     state_.currTabIndex = tab;
-    view().setSelected("mTab1", tab == SoulType);
-    view().setSelected("mTab2", tab == EquipmentType);
+    view().selectOneOf({"mTab1", "mTab2"}, static_cast<int>(tab));
     rebuildAllItem();
     onRefreshPanel();
   }

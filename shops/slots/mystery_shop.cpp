@@ -60,7 +60,7 @@ std::optional<PriceTag> priceTag(const Prices* prices) {
 Slot toSlot(const MysteryShopItemInfo& sent) {
   Slot slot{.index = sent.index(), .id = sent.shopitemid(), .bought = sent.isbuy() != 0};
   if (const auto& goods = sent.detailiteminfo(); sent.has_detailiteminfo()) {
-    slot.detailItemInfo = RewardRecord{goods.itemtype(), goods.itemid(), goods.count()};
+    slot.detailItemInfo = toRewardRecord(goods);
   }
   return slot;
 }
@@ -115,7 +115,7 @@ class MysteryShopPage final : public SlotShop {
       case MysteryShopCheckType::SoulJade:
         return notice("@MysteryShopSoulJadeErr");
       case MysteryShopCheckType::GoldNotEnough:
-        return mainFrame().pushPage("RechargePage");
+        return promptNotEnoughGold(GoldPrompt::Recharge);
       case MysteryShopCheckType::AlreadyBuy:
         return notice("@AlreadyExchange");
     }

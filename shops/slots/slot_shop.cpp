@@ -14,14 +14,7 @@ SlotShop::SlotShop(const PageContext& context, const SlotShopStyle& style, SlotS
       style_(style),
       status_(status),
       countDown_(host(), std::string(style.countDown)),
-      list_(*this,
-            {.scrollView = "mMSContent",
-             .rowLayout = std::string(style.rowLayout),
-             .order = ListOrder::FirstToLast,
-             .index = RowIndex::Placement,
-             .recalculate = true,
-             .swallow = true},
-            rowKeys_) {
+      list_(*this, bottomUpList("mMSContent", style.rowLayout, RowIndex::Placement), rowKeys_) {
   onButton("onBuyBtn", &SlotShop::onRefresh);
   onButton("onRefresh", &SlotShop::onRefresh);
   onButton("onRechargeBtn", [this] { mainFrame().pushPage("RechargePage"); });
@@ -44,8 +37,7 @@ void SlotShop::onSlotEvent(std::string_view event, void (SlotShop::*handler)(con
 
 void SlotShop::onLoad() {
   Page::onLoad();
-  fitScrollView("mMSContent");
-  fitScale9Sprite("m9SpriteScale");
+  fitScrollViewAndBackdrop("mMSContent");
 }
 
 void SlotShop::onReceivePacket(int opcode) {

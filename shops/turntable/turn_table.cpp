@@ -2,6 +2,7 @@
 #include <map>
 
 #include "framework/common/activity_text_cache.h"
+#include "framework/common/presence.h"
 #include "framework/page/common_page.h"
 #include "shops/turntable/install.h"
 #include "shops/turntable/points_shop.h"
@@ -148,17 +149,12 @@ class TurnTable final : public CommonPage {
 
   // Showing.
 
-  void selectButton(PoolId id) {
-    view().setSelected("mUseDorun", id == PoolId::DORUN);
-    view().setSelected("mUseDiamond", id == PoolId::DIAMOND);
-  }
+  void selectButton(PoolId id) { view().selectOneOf({"mUseDiamond", "mUseDorun"}, static_cast<int>(id)); }
 
   void showPoints() { view().setText("mMySlotsPoint", state_.point); }
 
   void showIcon(std::string_view frame, std::string_view icon, const Reward* prize) {
-    const auto item = prize ? findPrize(host(), *prize) : std::nullopt;
-    if (!item) return view().resetToLayout({frame, icon});
-    view().setIcon(frame, icon, *item);
+    view().setIconOrReset(frame, icon, prize ? findPrize(host(), *prize) : std::nullopt);
   }
 
   void showLimitedPrizes() {

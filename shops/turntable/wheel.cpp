@@ -1,7 +1,8 @@
 #include "shops/turntable/wheel.h"
 
 #include <algorithm>
-#include <limits>
+
+#include "framework/common/numbers.h"
 
 namespace qel::shops {
 namespace {
@@ -11,10 +12,7 @@ bool isSamePrize(const Reward& a, const Reward& b) {
 }
 
 /// Small enough for a long draw's price and its discount to be added up.
-std::int64_t bounded(std::int64_t cost) {
-  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max() / (kLongDraw + 1);
-  return std::clamp(cost, -kLargest, kLargest);
-}
+std::int64_t bounded(std::int64_t cost) { return boundedFor(cost, kLongDraw + 1); }
 
 }  // namespace
 

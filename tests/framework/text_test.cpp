@@ -1,12 +1,15 @@
-// The helpers that need no host: texts, reward strings, help texts, JSON, bits and maps.
+// The helpers that need no host: texts, reward strings, help texts, JSON, numbers, bits and maps.
 #include "framework/common/text.h"
 
+#include <climits>
+#include <cstdint>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "framework/common/bit.h"
 #include "framework/common/json.h"
+#include "framework/common/numbers.h"
 #include "framework/common/table_utils.h"
 #include "framework/popups/help_text.h"
 #include "framework/rewards/reward_text.h"
@@ -96,6 +99,22 @@ TEST(TableUtils, MapsAreCombinedMergedAndMapped) {
   EXPECT_THAT(table_keys(merged), ElementsAre('a', 'b'));
   EXPECT_THAT(table_values(merged), ElementsAre(10, 40));
   for (const auto& [n, size] : {std::pair{-1, 1}, {1, 1}, {3, 4}, {4, 4}, {100, 128}}) EXPECT_EQ(getPowSize(n), size);
+}
+
+TEST(Text, TheClockKeepsCountingHours) {
+  EXPECT_EQ(clockText(59), "00:00:59");
+  EXPECT_EQ(clockText(360061), "100:01:01");
+}
+
+TEST(Numbers, WildValuesStopAtTheirLimits) {
+  EXPECT_EQ(saturated(INT64_MAX), INT_MAX);
+  EXPECT_EQ(saturated(INT64_MIN), INT_MIN);
+  EXPECT_EQ(boundedFor(INT64_MIN, 10), -(INT64_MAX / 10));
+  EXPECT_EQ(boundedFor(7, 10), 7);
+  EXPECT_EQ(fractionOf(1, 4), 0.25F);
+  EXPECT_EQ(fractionOf(-1, 4), 0);
+  EXPECT_EQ(fractionOf(INT_MAX, 4), 1);
+  EXPECT_EQ(fractionOf(0, 0), 1);
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ TEST(TrialRules, ClearConditions) {
 }
 
 TEST(TrialRules, TheClockDropsWholeDays) {
-  EXPECT_EQ(clockText(3723), "01:02:03");
-  EXPECT_EQ(clockText(86400), "00:00:00");
-  EXPECT_EQ(clockText(90061), "01:01:01");
+  EXPECT_EQ(guestTimeText(3723), "01:02:03");
+  EXPECT_EQ(guestTimeText(86400), "00:00:00");
+  EXPECT_EQ(guestTimeText(90061), "01:01:01");
 }
 
 TEST(TrialRules, TheNextBoxIsTheFirstAboveTheCount) {

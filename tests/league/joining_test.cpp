@@ -1,5 +1,4 @@
 // The list of leagues, applying, founding, and the name field that they share.
-#include "league/common/clock_text.h"
 #include "tests/league/league_test.h"
 
 namespace qel::league {
@@ -94,8 +93,6 @@ TEST_F(LeagueJoining, ASearchResultStaysInViewWhenMoreWasPressedWhileItWasOnItsW
 }
 
 TEST_F(LeagueJoining, TheCooldownRunsOutAndStartsAnewWithEachEntry) {
-  EXPECT_EQ(clockText(59), "00:00:59");
-  EXPECT_EQ(clockText(360061), "100:01:01");
   reply(40002, "limitTime: 3");
   frames();
   EXPECT_TRUE(visible("mCD"));

@@ -13,7 +13,7 @@ constexpr int kDailyTextWidth = 12;
 constexpr int kGrowthTextWidth = 13;
 
 ListOptions listIn(std::string scrollView, std::string rowLayout) {
-  return {.scrollView = std::move(scrollView), .rowLayout = std::move(rowLayout), .recalculate = true};
+  return {.scrollView = std::move(scrollView), .rowLayout = std::move(rowLayout), .recalculate = Recalculate::After};
 }
 
 template <class M>

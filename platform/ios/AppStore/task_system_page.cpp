@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/common/numbers.h"
 #include "platform/ios/AppStore/opcodes.h"
 #include "platform/ios/AppStore/task_lists.h"
 #include "platform/ios/AppStore/task_rewards.h"
@@ -109,8 +110,8 @@ class TaskSystemPage final : public Page {
     view().setVisible("mESACNode", sellectTab == Tab::Daily);
     view().setVisible("mESRCSv", sellectTab != Tab::Daily);
     if (sellectTab == Tab::Daily) drawDailyArea();
-    drawBadge("mEncNew1", "mEncNewNum1", countWith(tasks_.EverydayTaskInfoList, DailyStatus::Finished));
-    drawBadge("mEncNew2", "mEncNewNum2", countWith(tasks_.GrowingTaskInfoList, GrowthStatus::Finished));
+    view().setBadge("mEncNew1", "mEncNewNum1", countWith(tasks_.EverydayTaskInfoList, DailyStatus::Finished));
+    view().setBadge("mEncNew2", "mEncNewNum2", countWith(tasks_.GrowingTaskInfoList, GrowthStatus::Finished));
   }
 
   void drawDailyArea() {
@@ -120,18 +121,12 @@ class TaskSystemPage final : public Page {
     if (costsGold) view().setText("mDirectGoldNum2", counters_.refreshPrice);
     view().setText("mESACRefreshLabel", text(costsGold ? "@GoldRefresh" : "@FreeRefresh"));
     for (const ActivityPackageInfo& package : tasks_.ActivityPackageInfoList) tint(package);
-    const float share = static_cast<float>(std::clamp(counters_.activity, 0, kFullActivity)) / kFullActivity;
-    view().setScaleX("mESACExp", share * mExpbarInitScale);
+    view().setScaleX("mESACExp", fractionOf(counters_.activity, kFullActivity) * mExpbarInitScale);
   }
 
   void tint(const ActivityPackageInfo& package) {
     view().setColor(numbered("mESACIcoPic", package.type()),
                     statusOf(package) == PackageStatus::Locked ? kLockedTint : Color3B{});
-  }
-
-  void drawBadge(std::string_view badge, std::string_view label, std::int64_t count) {
-    view().setVisible(badge, count != 0);
-    if (count != 0) view().setText(label, count);
   }
 
   void rebuildAllItem() {
