@@ -25,15 +25,6 @@ SceneNode* buttonOf(const SceneNode& label) {
   return found == siblings.end() ? nullptr : found->get();
 }
 
-void reveal(const SceneNode& button) {
-  for (auto* node = button.parent(); node; node = node->parent()) {
-    if (auto* scroll = dynamic_cast<SceneScroll*>(node)) {
-      const Rect box = button.worldRect();
-      return scroll->reveal({scroll->getContainer().convertToNodeSpace(box.origin), box.size});
-    }
-  }
-}
-
 }  // namespace
 
 std::vector<SceneNode*> shownLabels(SceneNode& root) {
@@ -50,10 +41,21 @@ SceneNode* revealButton(SceneNode& root, std::string_view caption) {
     if (button && button->look().enabled) buttons.insert(buttons.begin(), button->shared());
   }
   for (const auto& button : buttons) {
-    reveal(*button);
+    scrollIntoSight(*button);
     if (root.hit(centreOf(*button)) == button.get()) return button.get();
   }
   return nullptr;
+}
+
+void scrollIntoSight(const SceneNode& node) {
+  for (SceneNode* above = node.parent(); above; above = above->parent()) {
+    auto* scroll = dynamic_cast<SceneScroll*>(above);
+    if (!scroll) continue;
+    const auto [origin, size] = node.worldRect();
+    const Point from = scroll->getContainer().convertToNodeSpace(origin);
+    const Point to = scroll->getContainer().convertToNodeSpace(origin + Point{size.width, size.height});
+    scroll->reveal({from, {to.x - from.x, to.y - from.y}});
+  }
 }
 
 Point centreOf(const SceneNode& node) {

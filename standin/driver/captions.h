@@ -14,6 +14,9 @@ std::vector<SceneNode*> shownLabels(SceneNode& root);
 /// Scrolls the button with that caption, on it or beside it, into sight. Null when a finger could reach none.
 SceneNode* revealButton(SceneNode& root, std::string_view caption);
 
+/// Drags each scroll view around the node as little as shows it.
+void scrollIntoSight(const SceneNode& node);
+
 Point centreOf(const SceneNode& node);
 
 }  // namespace qel::standin

@@ -1,3 +1,4 @@
+// The steps of a player and of the server.
 #include "standin/driver/driver.h"
 
 #include <algorithm>

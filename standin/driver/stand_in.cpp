@@ -1,3 +1,4 @@
+// Puts the stand-in's parts together as a host, and runs its frames.
 #include "standin/driver/stand_in.h"
 
 #include <cmath>
@@ -38,12 +39,9 @@ struct StandIn::Parts {
   }
 
   std::optional<Size> imageSize(std::string_view file) const {
-    const auto sizes = sample.table("ImageSizes.txt");
-    for (int row = 1; sizes && row < sizes->getLineCount(); ++row) {
-      if (sizes->cell(row, "image") != file) continue;
-      return Size{static_cast<float>(sizes->number(row, "width")), static_cast<float>(sizes->number(row, "height"))};
-    }
-    return std::nullopt;
+    const auto row = sample.findRow("ImageSizes.txt", "image", file);
+    if (!row) return std::nullopt;
+    return Size{static_cast<float>(row->number("width")), static_cast<float>(row->number("height"))};
   }
 
   bool construct(std::string_view name, PtxScriptContainer& page) {
@@ -54,11 +52,8 @@ struct StandIn::Parts {
 
   /// The activity list shows nothing but each activity's banner.
   std::string_view activityNamedBy(std::string_view banner) const {
-    const auto activities = sample.table("AdventureConfig.txt");
-    for (int row = 1; activities && row < activities->getLineCount(); ++row) {
-      if (activities->cell(row, "navPic") == banner) return activities->cell(row, "name");
-    }
-    return {};
+    const auto row = sample.findRow("AdventureConfig.txt", "navPic", banner);
+    return row ? row->cell("name") : "";
   }
 
   const Sample& sample;

@@ -1,9 +1,11 @@
+// Finding a page's variables, buttons and rows by name.
 #include "standin/driver/target.h"
 
 #include <algorithm>
 
 #include <fmt/core.h>
 
+#include "standin/driver/captions.h"
 #include "standin/driver/driver.h"
 #include "standin/pages/stage.h"
 #include "standin/scene/recycling_list.h"
@@ -40,18 +42,7 @@ bool isWithinReach(SceneNode& root, const SceneNode& node) {
   });
 }
 
-void scrollIntoSight(const SceneNode& node) {
-  for (SceneNode* above = node.parent(); above; above = above->parent()) {
-    auto* scroll = dynamic_cast<SceneScroll*>(above);
-    if (!scroll) continue;
-    const auto [origin, size] = node.worldRect();
-    const Point from = scroll->getContainer().convertToNodeSpace(origin);
-    const Point to = scroll->getContainer().convertToNodeSpace(origin + Point{size.width, size.height});
-    scroll->reveal({from, {to.x - from.x, to.y - from.y}});
-  }
-}
-
-/// Why a player cannot tap it; empty when he can.
+/// Why a player cannot tap it; empty when nothing is in the way.
 std::string_view obstacleTo(SceneNode& root, const SceneNode& button) {
   if (!button.isShown()) return "hidden";
   if (!button.look().enabled) return "disabled";

@@ -3,20 +3,20 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
-#include <sstream>
 
 #include <fmt/format.h>
 
+#include "framework/common/text.h"
 #include "standin/driver/captions.h"
 #include "standin/scene/scene.h"
+#include "standin/services/words.h"
 
 namespace qel::standin {
 namespace {
 
-constexpr double kPauseSeconds = 0.5;
 constexpr auto kNowhere = std::string_view::npos;
 
 template <class... Values>
@@ -26,33 +26,28 @@ void require(bool condition, fmt::format_string<Values...> why, Values&&... valu
 
 template <class Number>
 Number numberOf(std::string_view word) {
-  Number number{};
-  const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-  require(error == std::errc{} && end == word.end() && std::isfinite(number), "'{}' is not a number", word);
-  return number;
+  const auto number = std::is_integral_v<Number> ? std::optional<double>(toInt(word)) : toReal(word);
+  require(number && std::abs(*number) <= std::numeric_limits<Number>::max(), "'{}' is not a number", word);
+  return static_cast<Number>(*number);
 }
 
 /// A line, which is used up from the left.
 class Words {
  public:
-  explicit Words(std::string_view line) : rest_(line.substr(0, line.find_last_not_of(" \t\r") + 1)) { skipBlanks(); }
+  explicit Words(std::string_view line) : rest_(trim(line)) {}
 
   bool empty() const { return rest_.empty(); }
   /// Uses the next word up if it is this one.
-  bool take(std::string_view wanted) { return peek() == wanted && !word().empty(); }
+  bool take(std::string_view wanted) { return splitFirstWord(rest_).first == wanted && !word().empty(); }
   std::string_view word() {
     require(!empty(), "the step is incomplete");
-    const auto next = peek();
-    rest_.remove_prefix(next.size());
-    skipBlanks();
-    return next;
+    const auto [first, others] = splitFirstWord(rest_);
+    rest_ = others;
+    return first;
   }
   std::string_view rest() { return std::exchange(rest_, {}); }
 
  private:
-  std::string_view peek() const { return rest_.substr(0, rest_.find_first_of(" \t")); }
-  void skipBlanks() { rest_.remove_prefix(std::min(rest_.find_first_not_of(" \t"), rest_.size())); }
-
   std::string_view rest_;
 };
 
@@ -256,9 +251,9 @@ void playTour(const SampleFile& file, Driver& driver, const Setups& setups, cons
   int blamed = 1;
   try {
     Tour tour(driver, setups, takePicture);
-    std::istringstream lines(file.text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
+    int number = 0;
+    for (const auto line : Split(file.text, "\n")) {
+      ++number;
       Words words(line);
       if (words.empty() || words.word().starts_with('#')) continue;
       if (stopsBefore && stopsBefore(number)) return driver.serve();

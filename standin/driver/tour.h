@@ -12,6 +12,9 @@
 
 namespace qel::standin {
 
+/// What passes after each step of the player or the server, so that replies arrive and lists move in.
+inline constexpr double kPauseSeconds = 0.5;
+
 /// By name: code that fills the parameters of a page, which a text file cannot.
 using Setups = std::map<std::string, std::function<void(Driver&)>, std::less<>>;
 using TakePicture = std::function<void(std::string_view caption)>;

@@ -1,3 +1,4 @@
+// Requests on their way to the server, and answers on their way back.
 #include "standin/pages/connection.h"
 
 #include "protocol/MonthlyCard_pb.pb.h"

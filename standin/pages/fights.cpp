@@ -1,3 +1,4 @@
+// The battle scene, and the way back from it.
 #include "standin/pages/fights.h"
 
 #include <fmt/core.h>

@@ -1,9 +1,12 @@
+// The plain panel that stands for each of the host's other pages.
 #include "standin/pages/host_pages.h"
 
 #include <fmt/core.h>
 
-#include "standin/pages/helpers.h"
+#include "framework/common/text.h"
+#include "standin/pages/drawing.h"
 #include "standin/pages/stage.h"
+#include "standin/services/words.h"
 
 namespace qel::standin {
 namespace {
@@ -13,8 +16,8 @@ constexpr std::size_t kColumns = 3;
 /// "$1" stands for the first word that the page was given.
 void performAll(Stage& stage, std::string actions, std::string_view firstWord) {
   if (const std::size_t at = actions.find("$1"); at != std::string::npos) actions.replace(at, 2, firstWord);
-  for (auto next = splitAt(actions, ';'); !next.first.empty(); next = splitAt(next.second, ';')) {
-    stage.perform(next.first);
+  for (const auto action : Split(actions, ";")) {
+    if (!trim(action).empty()) stage.perform(action);
   }
 }
 
@@ -58,29 +61,30 @@ void HostPages::leave(std::string_view name) {
 }
 
 void HostPages::draw(ScenePage& page, std::string_view arguments) {
-  const auto table = stage_.sample.table("HostPages.txt");
   bool known = false;
   std::string lines(arguments);
   std::vector<std::shared_ptr<SceneContainer>> buttons;
-  for (int row = 1; table && row < table->getLineCount(); ++row) {
-    const auto cell = [&](std::string_view column) { return table->cell(row, column); };
-    if (cell("page") != page.name()) continue;
+  stage_.sample.forEachRow("HostPages.txt", [&](TableRow row) {
+    if (row.cell("page") != page.name()) return;
     known = true;
-    if (!cell("title").empty()) setText(page, "hostTitle", cell("title"));
-    for (auto next = splitAt(cell("shows"), ' '); !next.first.empty(); next = splitAt(next.second, ' ')) {
-      lines += fmt::format("\n{} = {}", next.first, stage_.services.blackBoard.getVarible(next.first));
+    if (!row.cell("title").empty()) setText(page, "hostTitle", row.cell("title"));
+    for (const auto& variable : splitWords(row.cell("shows"))) {
+      const Board& board = stage_.services.blackBoard;
+      if (!board.hasVarible(variable)) continue;
+      lines += fmt::format("{}{} = {}", lines.empty() ? "" : "\n", variable, board.getVarible(variable));
     }
-    if (cell("button").empty()) continue;
-    buttons.push_back(
-        makeButton(stage_.scene, "HostButton", cell("button"),
-                   [this, actions = std::string(cell("actions")), word = std::string(splitAt(arguments, ' ').first)] {
-                     performAll(stage_, actions, word);
-                   }));
-  }
+    if (row.cell("button").empty()) return;
+    auto press = [this, actions = row.text("actions"), word = std::string(splitFirstWord(arguments).first)] {
+      performAll(stage_, actions, word);
+    };
+    buttons.push_back(makeButton(stage_.scene, "HostButton", row.cell("button"), std::move(press)));
+  });
   if (!known) stage_.scene.complain("unknown page " + page.name());
+  if (Sprite* picture = page.getVarSprite("hostPicture")) picture->setTexture(page.name());
   setText(page, "hostName", page.name());
   setText(page, "hostArguments", lines);
-  fillGrid(page, "hostButtons", buttons, kColumns);
+  setVisible(page, "hostGiven", !lines.empty());
+  fillGrid(page, "hostButtons", buttons, std::min(buttons.size(), kColumns));
 }
 
 }  // namespace qel::standin

@@ -1,3 +1,4 @@
+// The replies that the host itself takes.
 #include "standin/pages/host_replies.h"
 
 #include <fmt/core.h>

@@ -1,9 +1,10 @@
+// The activity hub.
 #include "standin/pages/hub.h"
 
 #include <algorithm>
 
 #include "framework/feature_layer.h"
-#include "standin/pages/helpers.h"
+#include "standin/pages/drawing.h"
 #include "standin/pages/stage.h"
 #include "standin/scene/scroll_view.h"
 
@@ -59,20 +60,18 @@ int Hub::tagOf(std::string_view pageName) const {
 }
 
 std::optional<int> Hub::typeOf(std::string_view pageName) const {
-  const auto all = activities();
-  const auto found = std::ranges::find(all, pageName, &Activity::page);
-  return found == all.end() ? std::nullopt : std::optional(found->type);
+  const auto row = stage_.sample.findRow("AdventureConfig.txt", "ptxi", pageName);
+  return row ? std::optional(row->number("adventureType")) : std::nullopt;
 }
 
 std::vector<Hub::Activity> Hub::activities() const {
   std::vector<Activity> all;
-  const auto table = stage_.sample.table("AdventureConfig.txt");
-  for (int row = 1; table && row < table->getLineCount(); ++row) {
-    const auto text = [&](int column) { return std::string(table->getData(row, column)); };
-    const int id = numberIn(text(0));
+  stage_.sample.forEachRow("AdventureConfig.txt", [&](TableRow row) {
+    const int id = row.number("index");
     const AdventureItemInfo* item = stage_.services.serverData.getAdventureItemByAdventureId(id);
-    all.push_back({id, text(1), numberIn(text(2)), text(3), text(4), numberIn(text(8)), item ? item->tag : id});
-  }
+    all.push_back({id, row.text("name"), row.number("adventureType"), row.text("iconPic"), row.text("ptxi"),
+                   row.number("mainType"), item ? item->tag : id});
+  });
   return all;
 }
 

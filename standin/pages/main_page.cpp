@@ -1,19 +1,15 @@
+// The host's main page.
 #include "standin/pages/main_page.h"
 
 #include <fmt/core.h>
 
-#include "standin/pages/helpers.h"
+#include "standin/pages/drawing.h"
 #include "standin/pages/stage.h"
 
 namespace qel::standin {
 namespace {
 
 constexpr std::size_t kColumns = 4;
-
-std::string actionOf(const MenuEntry& entry) {
-  constexpr const char* kVerbs[] = {"push ", "change ", "activity ", "call "};
-  return kVerbs[static_cast<int>(entry.action)] + entry.target;
-}
 
 }  // namespace
 
@@ -31,7 +27,7 @@ void MainPage::construct(ScenePage& page) {
   std::vector<std::shared_ptr<SceneContainer>> cells;
   for (const MenuEntry& entry : stage_.sample.menu()) {
     cells.push_back(makeButton(stage_.scene, "HostMenuEntry", entry.caption,
-                               [this, action = actionOf(entry)] { stage_.perform(action); }));
+                               [this, action = entry.action] { stage_.perform(action); }));
     if (Sprite* icon = cells.back()->getVarSprite("hostIcon")) icon->setTexture(entry.caption);
   }
   fillGrid(page, "hostMenu", cells, kColumns);

@@ -1,3 +1,4 @@
+// Queues messages, carries them out and tells their subscribers.
 #include "standin/pages/message_bus.h"
 
 #include <fmt/core.h>

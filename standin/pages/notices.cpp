@@ -1,6 +1,7 @@
+// Notices that show for a moment above everything.
 #include "standin/pages/notices.h"
 
-#include "standin/pages/helpers.h"
+#include "standin/pages/drawing.h"
 #include "standin/pages/stage.h"
 
 namespace qel::standin {

@@ -1,3 +1,4 @@
+// Opening and closing pages.
 #include "standin/pages/page_stack.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The host's popups that a call opens.
 #include "standin/pages/popups.h"
 
 #include <fmt/core.h>

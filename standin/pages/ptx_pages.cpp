@@ -1,3 +1,4 @@
+// Animated layouts, and the host's pages that a page of the layer drives.
 #include "standin/pages/ptx_pages.h"
 
 #include <fmt/core.h>

@@ -1,9 +1,11 @@
+// The actions of menu entries and of the host pages' buttons.
 #include "standin/pages/stage.h"
 
 #include <fmt/core.h>
 
+#include "framework/common/text.h"
 #include "framework/feature_layer.h"
-#include "standin/pages/helpers.h"
+#include "standin/services/words.h"
 
 namespace qel::standin {
 namespace {
@@ -35,19 +37,20 @@ bool call(FeatureLayer& layer, std::string_view callback) {
 }
 
 bool carryOut(Stage& stage, std::string_view action) {
-  const auto [verb, arguments] = splitAt(action, ' ');
-  const auto [name, rest] = splitAt(arguments, ' ');
+  const auto [verb, arguments] = splitFirstWord(action);
+  const auto [name, rest] = splitFirstWord(arguments);
+  const int number = toInt(name).value_or(0);
   if (verb == "call") return call(*stage.layer, name);
   if (verb == "value") return stage.services.set(name, rest);
   if (auto message = messageOf(verb, std::string(name))) {
     stage.bus.post(std::move(*message));
   } else if (verb == "activity") {
-    stage.hub.open(numberIn(name));
+    stage.hub.open(number);
   } else if (verb == "set") {
     stage.services.blackBoard.put(name, rest);
   } else if (verb == "send") {
-    const auto bytes = stage.server.encode(numberIn(name), rest);
-    if (bytes) stage.connection.sendPakcet(numberIn(name), *bytes, true);
+    const auto bytes = stage.server.encode(number, rest);
+    if (bytes) stage.connection.sendPakcet(number, *bytes, true);
   } else {
     return false;
   }

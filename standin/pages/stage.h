@@ -33,7 +33,7 @@ class Stage {
 
   /// Queues the closing of what is in front: the text input, a cover, a stacked page or any main page but the host's.
   void back();
-  /// Queues an action of a menu entry or a host page's button, such as "push RechargePage"; see docs/testing.md.
+  /// Queues an action of a menu entry or a host page's button, such as "push RechargePage"; see docs/sample_data.md.
   void perform(std::string_view action);
 
   const Sample& sample;

@@ -1,6 +1,7 @@
+// The system's text input.
 #include "standin/pages/text_input.h"
 
-#include "standin/pages/helpers.h"
+#include "standin/pages/drawing.h"
 #include "standin/pages/stage.h"
 
 namespace qel::standin {

@@ -13,6 +13,7 @@
 #include "standin/program/command_line.h"
 #include "standin/program/gallery.h"
 #include "standin/program/setups.h"
+#include "standin/program/start.h"
 #include "standin/window/window.h"
 
 namespace qel::standin {
@@ -79,16 +80,11 @@ int list(const Sample& sample) {
   return EXIT_SUCCESS;
 }
 
-/// Runs the page's set-up, and opens it where it belongs: an activity in the hub, any other page on the stack.
-void startOn(Driver& driver, const std::string& page) {
-  if (!std::ranges::binary_search(driver.layer().pageNames(), page)) {
-    throw std::runtime_error(fmt::format("There is no page '{}'; --list shows them all.", page));
-  }
-  if (const auto setups = allSetups(); setups.contains(page)) setups.at(page)(driver);
-  driver.standIn().settle();
-  if (driver.isOpen(page)) return;
-  const auto type = driver.standIn().stage().hub.typeOf(page);
-  type ? driver.openActivity(*type) : driver.open(page);
+/// False when there were any.
+bool printComplaints(Driver& driver) {
+  const auto complaints = driver.complaints();
+  for (const auto& complaint : complaints) fmt::print(stderr, "complaint: {}\n", complaint);
+  return complaints.empty();
 }
 
 /// Names only: a body may hold a password.
@@ -105,15 +101,18 @@ int run(const CommandLine& command) {
   if (command.list) return list(sample);
   if (command.tours) return playTours(sample, findTours(sample, *command.tours), command.out);
 
-  Driver driver(sample, game::install);
-  driver.serve();
-  printTraffic(driver.standIn());
-  if (command.page) startOn(driver, *command.page);
-  if (const auto window = Window::open(driver)) {
-    while (window->frame()) {
-      for (const auto& complaint : driver.complaints()) fmt::print(stderr, "complaint: {}\n", complaint);
-    }
+  const auto driver = command.page ? startOn(sample, *command.page) : std::make_unique<Driver>(sample, game::install);
+  driver->serve();
+  printTraffic(driver->standIn());
+  if (const auto window = Window::open(*driver)) {
+    while (window->frame()) printComplaints(*driver);
     return EXIT_SUCCESS;
+  }
+  if (command.page) {
+    const auto file = command.out / (*command.page + ".png");
+    savePng(Camera().shoot(driver->standIn().scene()), file);
+    fmt::print("There is no display, so here is a picture of the page: {}\n", file.string());
+    return printComplaints(*driver) ? EXIT_SUCCESS : EXIT_FAILURE;
   }
   fmt::print("There is no display, so the tours are played instead.\n");
   return playTours(sample, findTours(sample, {}), command.out);

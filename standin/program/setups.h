@@ -5,21 +5,6 @@
 
 namespace qel::standin {
 
-void addFrameworkSetups(Setups& setups);
-void addActivitiesSetups(Setups& setups);
-void addShopsSetups(Setups& setups);
-void addLeagueSetups(Setups& setups);
-void addDragonSoulSetups(Setups& setups);
-void addHellTrialSetups(Setups& setups);
-void addPlanetsSetups(Setups& setups);
-
-inline Setups allSetups() {
-  Setups setups;
-  for (const auto add : {addFrameworkSetups, addActivitiesSetups, addShopsSetups, addLeagueSetups, addDragonSoulSetups,
-                         addHellTrialSetups, addPlanetsSetups}) {
-    add(setups);
-  }
-  return setups;
-}
+Setups allSetups();
 
 }  // namespace qel::standin

@@ -144,10 +144,7 @@ void SceneContainer::setFrameColorByQuality(std::string_view frame, int quality)
 void SceneContainer::setLabelColorByQuality(std::string_view label, int quality) { colorByQuality(label, quality); }
 
 void SceneContainer::colorByQuality(std::string_view name, int quality) {
-  if (SceneNode* node = require(name)) {
-    node->edit().quality = quality;
-    node->setColor(scene().links().qualityColor(quality));
-  }
+  if (SceneNode* node = require(name)) node->setColor(scene().links().qualityColor(quality));
 }
 
 void SceneContainer::resetToLayout(std::string_view name) {
@@ -159,7 +156,6 @@ void SceneContainer::resetToLayout(std::string_view name) {
   look.scaleX = laidOut.scaleX;
   look.scaleY = laidOut.scaleY;
   look.tint = laidOut.tint;
-  look.quality = laidOut.quality;
   look.image = laidOut.image;
   look.selectedImage = laidOut.selectedImage;
   if (auto* label = dynamic_cast<SceneLabel*>(node)) label->setString(laidOut.text);

@@ -11,6 +11,7 @@
 
 #include "standin/scene/flow.h"
 #include "standin/scene/widgets.h"
+#include "standin/services/words.h"
 
 namespace qel::standin {
 namespace {
@@ -189,6 +190,7 @@ class Reader {
     if (look.text.starts_with('@')) look.text = translate_(look.text);
     look.fontSize = std::clamp(element.takeNumber("size").value_or(look.fontSize), 6.F, 200.F);
     look.role = takeRole(element, Role::Text);
+    look.style = takeChoice(element, "style", Style::None, {{"inset", Style::Inset}});
     const float across = setting.at ? setting.at->x : setting.flow == Flow::Stack ? .5F : 0;
     const Align usual = across < .5F ? Left : across > .5F ? Right : Center;
     look.align = takeChoice(element, "align", usual, {{"left", Left}, {"center", Center}, {"right", Right}});

@@ -2,12 +2,13 @@
 #include "standin/scene/layout_element.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
+
+#include "framework/common/text.h"
 
 namespace qel::standin {
 namespace {
@@ -131,8 +132,9 @@ class Expander {
   void include(Element& use, int depth, std::vector<Element>& out) {
     const Document& document = fragment(use);
     const pugi::xml_node root = document.xml.document_element();
-    if (std::string_view(root.name()) != "fragment")
+    if (std::string_view(root.name()) != "fragment") {
       use.fail(fmt::format("the root of '{}' is no <fragment>", use.tag));
+    }
     if (!use.children.empty() && !root.find_node([](auto node) { return std::string_view(node.name()) == "slot"; })) {
       use.fail(fmt::format("'{}' has no slot for children", use.tag));
     }
@@ -193,26 +195,13 @@ std::optional<float> Element::takeNumber(std::string_view name) {
 bool Element::takeFlag(std::string_view name) { return isSet(take(name)); }
 
 float Element::toNumber(std::string_view text) const {
-  float number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || !(std::abs(number) <= kLargestNumber)) {
-    fail(fmt::format("'{}' is not a number", text));
-  }
-  return number;
+  const auto number = toReal(text);
+  if (!number || std::abs(*number) > kLargestNumber) fail(fmt::format("'{}' is not a number", text));
+  return static_cast<float>(*number);
 }
 
 void Element::finish() const {
   if (!attributes.empty()) fail(fmt::format("<{}> has no attribute '{}'", tag, attributes.begin()->first));
-}
-
-std::vector<std::string> splitWords(std::string_view text) {
-  std::vector<std::string> words;
-  while (!text.empty()) {
-    const std::size_t length = std::min(text.find(' '), text.size());
-    if (length > 0) words.emplace_back(text.substr(0, length));
-    text.remove_prefix(std::max<std::size_t>(length, 1));
-  }
-  return words;
 }
 
 Element expandLayout(const LayoutSource& source, const LayoutFinder& fragments) {

@@ -35,8 +35,6 @@ struct Element {
   void finish() const;
 };
 
-std::vector<std::string> splitWords(std::string_view text);
-
 /// Throws `LayoutError`.
 Element expandLayout(const LayoutSource& source, const LayoutFinder& fragments);
 

@@ -23,7 +23,7 @@ enum class Style {
   Popup,
   Title,
   Card,
-  Inset,
+  Inset,  ///< Also the dark backing of a label's text.
   Highlight,
   Veil,  ///< Dims what lies beneath.
   // Buttons; a panel may be a `Frame` too.
@@ -52,7 +52,6 @@ struct Look {
   bool visible = true;
   std::uint8_t opacity = 255;  ///< Multiplies the children's.
   std::optional<Color3B> tint;
-  int quality = 0;      ///< The last one that it was coloured by.
   bool blocks = false;  ///< Touches in its box do not reach what lies beneath.
 
   std::string image;  ///< A sprite's, a button's normal one, or a spine's name.

@@ -19,7 +19,6 @@ class RecyclingList final : public UixReViScrollViewFacade {
 
   /// Once it has started: from the top down, then from the left.
   const std::vector<UixReViSvItemData>& rows() const { return rows_; }
-  std::size_t viewCount() const { return views_.size(); }
   /// Scrolls the first row of that key into sight and gives its view; null when there is none.
   std::shared_ptr<SceneRow> reveal(int key);
 

@@ -68,8 +68,7 @@ class SceneButton final : public SceneNode, public MenuItemImage, public MenuIte
   std::weak_ptr<Node> face_;
 };
 
-/// An estimate that needs no font: an ASCII character is 0.6 font sizes wide and any other 1. Wraps at a `width` above
-/// 0.
+/// An estimate without a font: an ASCII character is 0.6 font sizes wide, any other 1. A `width` above 0 wraps.
 Size measureText(std::string_view text, float fontSize, float width = 0);
 
 }  // namespace qel::standin

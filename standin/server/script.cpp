@@ -8,7 +8,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
-#include "standin/services/strings.h"
+#include "framework/common/text.h"
 
 namespace qel::standin {
 namespace {
@@ -20,7 +20,7 @@ namespace pb = google::protobuf;
 }
 
 int numberOf(const Field& field) {
-  const auto number = strings::number(field.value);
+  const auto number = toInt(field.value);
   if (!number || *number < 0 || *number > 1'000'000'000) field.fail("'" + field.value + "' is no opcode");
   return *number;
 }

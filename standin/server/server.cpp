@@ -10,9 +10,9 @@
 #include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
 
+#include "framework/common/text.h"
 #include "protocol/codec.h"
 #include "standin/server/script.h"
-#include "standin/services/strings.h"
 
 namespace qel::standin {
 namespace {
@@ -60,9 +60,8 @@ std::string echo(const pb::Message& request, const pb::FieldDescriptor& field) {
 
 std::string activitiesOf(const Sample& sample) {
   std::string text;
-  sample.forEachRow("AdventureConfig.txt", [&](const Table& table, int row) {
-    const int id = strings::number(table.getData(row, 0)).value_or(0);
-    text += fmt::format("adventureItem {{ id: {0} adventureId: {0} itemCount: 1 }} ", id);
+  sample.forEachRow("AdventureConfig.txt", [&](TableRow row) {
+    text += fmt::format("adventureItem {{ id: {0} adventureId: {0} itemCount: 1 }} ", row.number("index"));
   });
   return text;
 }
@@ -200,7 +199,7 @@ std::string Server::describe(int opcode, std::string_view bytes) const {
   printer.SetUseUtf8StringEscaping(true);
   std::string text;
   printer.PrintToString(*message, &text);
-  return std::string(strings::trimmed(fmt::format("{} {}", opcode, text)));
+  return std::string(trim(fmt::format("{} {}", opcode, text)));
 }
 
 Message Server::newMessage(int opcode) const { return Situation{sample_, state_}.newMessage(opcode); }
@@ -221,18 +220,6 @@ std::optional<std::string> Server::encode(int opcode, std::string_view text) con
 std::string_view Server::nameOf(int opcode) const {
   const auto* declaration = Situation{sample_, state_}.declarationOf(opcode);
   return declaration ? declaration->name : std::string_view{};
-}
-
-std::optional<int> Server::opcodeNamed(std::string_view name) const {
-  for (const auto& [opcode, declarations] : sample_.script().opcodes) {
-    if (!name.empty() && std::ranges::count(declarations, name, &Declaration::name) > 0) return opcode;
-  }
-  return std::nullopt;
-}
-
-std::string Server::state(std::string_view name) const {
-  const auto* value = Situation{sample_, state_}.variable(name);
-  return value ? *value : std::string();
 }
 
 }  // namespace qel::standin

@@ -32,12 +32,9 @@ class Server {
   std::unique_ptr<google::protobuf::Message> newMessage(int opcode) const;
   /// Empty for an opcode that is not declared.
   std::string_view nameOf(int opcode) const;
-  /// The number of a declared opcode's name.
-  std::optional<int> opcodeNamed(std::string_view name) const;
 
   /// A state variable that was never set is empty.
   void setState(std::string_view name, std::string_view value) { state_[std::string(name)] = value; }
-  std::string state(std::string_view name) const;
 
   /// When off, it answers nothing but still translates.
   bool on = true;

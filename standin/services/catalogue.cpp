@@ -3,7 +3,7 @@
 
 #include <fmt/core.h>
 
-#include "standin/services/strings.h"
+#include "framework/common/text.h"
 
 namespace qel::standin {
 namespace {
@@ -38,31 +38,28 @@ std::string typeName(ResMainType kind) {
 
 std::vector<std::string_view> entriesOf(std::string_view bag) {
   if (bag.empty() || bag == "none") return {};
-  return strings::split(bag, ",");
+  return Split(bag, ",");
 }
 
 }  // namespace
 
 Catalogue::Catalogue(const Sample& sample) {
-  const auto add = [&](ResMainType kind, const Table& table, int row, std::string_view suffix = {}) {
-    items_.try_emplace({kind, table.number(row, "itemID")},
-                       ResInfo{.quality = table.number(row, "quality"),
-                               .name = std::string(table.cell(row, "name")).append(suffix),
-                               .icon = std::string(table.cell(row, "iconPic")),
-                               .typeName = typeName(kind),
-                               .describe = std::string(table.cell(row, "describe"))});
+  const auto add = [&](ResMainType kind, TableRow row, std::string_view suffix = {}) {
+    items_.try_emplace({kind, row.number("itemID")}, ResInfo{.quality = row.number("quality"),
+                                                             .name = row.text("name").append(suffix),
+                                                             .icon = row.text("iconPic"),
+                                                             .typeName = typeName(kind),
+                                                             .describe = row.text("describe")});
   };
-  sample.forEachRow("Items.txt",
-                    [&](const Table& table, int row) { add(getResMainType(table.number(row, "type")), table, row); });
-  sample.forEachRow("Tools.txt", [&](const Table& table, int row) { add(TOOLS_TYPE, table, row); });
-  sample.forEachRow("Disciples.txt", [&](const Table& table, int row) {
-    add(DISCIPLE_TYPE, table, row);
-    add(SOUL_TYPE, table, row, "魂魄");
-    add(DISCIPLE_BOOK, table, row, "残卷");
+  sample.forEachRow("Items.txt", [&](TableRow row) { add(getResMainType(row.number("type")), row); });
+  sample.forEachRow("Tools.txt", [&](TableRow row) { add(TOOLS_TYPE, row); });
+  sample.forEachRow("Disciples.txt", [&](TableRow row) {
+    add(DISCIPLE_TYPE, row);
+    add(SOUL_TYPE, row, "魂魄");
+    add(DISCIPLE_BOOK, row, "残卷");
   });
-  sample.forEachRow("Attributes.txt", [&](const Table& table, int row) {
-    attributes_.try_emplace(table.number(row, "type"),
-                            Attribute{std::string(table.cell(row, "name")), std::string(table.cell(row, "unit"))});
+  sample.forEachRow("Attributes.txt", [&](TableRow row) {
+    attributes_.try_emplace(row.number("type"), Attribute{row.text("name"), row.text("unit")});
   });
 }
 
@@ -91,11 +88,11 @@ int Catalogue::getResInfoListByResBagStrCount(std::string_view bag) const {
 std::optional<ResInfo> Catalogue::getResInfoListByResBagStrByIndex(std::string_view bag, int index) const {
   const auto entries = entriesOf(bag);
   if (index < 0 || index >= std::ssize(entries)) return std::nullopt;
-  const auto fields = strings::split(entries[index], ":_");
+  const auto fields = Split(entries[index], entries[index].find(':') == std::string_view::npos ? "_" : ":");
   if (fields.size() != 3) return std::nullopt;
-  const auto type = strings::number(fields[0]);
-  const auto itemId = strings::number(fields[1]);
-  const auto count = strings::number<std::int64_t>(fields[2]);
+  const auto type = toInt(fields[0]);
+  const auto itemId = toInt(fields[1]);
+  const auto count = toInt64(fields[2]);
   return type && itemId && count ? getResInfoByTypeAndId(*type, *itemId, *count) : std::nullopt;
 }
 

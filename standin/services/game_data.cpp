@@ -25,8 +25,8 @@ const TableReader* TableReaders::getTableReader(std::string_view file) {
 
 bool WordFilter::isStringOK(std::string_view text) const {
   bool clean = true;
-  sample_.forEachRow("RestrictedWords.txt", [&](const Table& table, int row) {
-    const auto word = table.cell(row, "word");
+  sample_.forEachRow("RestrictedWords.txt", [&](TableRow row) {
+    const auto word = row.cell("word");
     if (!word.empty() && text.find(word) != std::string_view::npos) clean = false;
   });
   return clean;

@@ -5,16 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "framework/common/lookup.h"
+
 namespace qel::standin {
 namespace {
-
-struct Row {
-  const Table& table;
-  int row;
-
-  int number(std::string_view column) const { return table.number(row, column); }
-  std::string text(std::string_view column) const { return std::string(table.cell(row, column)); }
-};
 
 /// A table's records in its order. Of two with one key, the first counts.
 template <class Key, class Record>
@@ -22,14 +16,17 @@ class Records {
  public:
   template <class Read>
   Records(const Sample& sample, std::string_view file, Read read) {
-    sample.forEachRow(file, [&](const Table& table, int row) {
-      std::pair<Key, Record> entry = read(Row{table, row});
+    sample.forEachRow(file, [&](TableRow row) {
+      std::pair<Key, Record> entry = read(row);
       if (!find(entry.first)) entries_.push_back(std::move(entry));
     });
   }
 
   int size() const { return static_cast<int>(entries_.size()); }
-  const Record* at(int index) const { return index >= 0 && index < size() ? &entries_[index].second : nullptr; }
+  const Record* at(int index) const {
+    const auto* entry = elementAt(entries_, index);
+    return entry ? &entry->second : nullptr;
+  }
   const Record* find(const Key& key) const {
     const auto found = std::ranges::find(entries_, key, &std::pair<Key, Record>::first);
     return found == entries_.end() ? nullptr : &found->second;
@@ -39,36 +36,36 @@ class Records {
   std::vector<std::pair<Key, Record>> entries_;
 };
 
-auto readDisciple(Row row) {
+auto readDisciple(TableRow row) {
   return std::pair(row.number("itemID"),
                    DiscipleItem{row.text("name"), row.number("quality"), row.text("iconPic"), row.text("bodyPic")});
 }
 
-auto readTool(Row row) {
+auto readTool(TableRow row) {
   return std::pair(row.number("itemID"),
                    ToolItem{row.number("itemID"), row.text("name"), row.text("describe"), row.text("iconPic"),
                             row.number("price"), row.number("originPrice"), row.number("displayPackage"),
                             row.number("pageID"), row.number("buyCountLimit"), row.text("includeStr")});
 }
 
-auto readMarketTab(Row row) {
+auto readMarketTab(TableRow row) {
   return std::pair(row.number("itemID"),
                    MarketItem{row.number("itemID"), row.text("name"), row.text("iconPic"), row.text("qelFile")});
 }
 
-auto readAdventure(Row row) {
+auto readAdventure(TableRow row) {
   return std::pair(row.number("index"),
                    AdventureDefinition{row.number("adventureType"), row.number("beginTime"), row.number("endTime")});
 }
 
-auto readLeagueLevel(Row row) {
+auto readLeagueLevel(TableRow row) {
   return std::pair(std::pair(row.number("level"), row.number("type")),
                    LeagueLevelParam{row.number("upgradeNeed"), row.number("memberCount")});
 }
 
-auto readTeamBuff(Row row) { return std::pair(row.number("id"), TeamBuffItem{row.number("unlockLevel")}); }
-auto readStage(Row row) { return std::pair(row.number("id"), StageData{row.number("nType")}); }
-auto readPlatformRole(Row row) { return std::pair(row.text("channel"), PlatformRole{row.number("shareSwitch")}); }
+auto readTeamBuff(TableRow row) { return std::pair(row.number("id"), TeamBuffItem{row.number("unlockLevel")}); }
+auto readStage(TableRow row) { return std::pair(row.number("id"), StageData{row.number("nType")}); }
+auto readPlatformRole(TableRow row) { return std::pair(row.text("channel"), PlatformRole{row.number("shareSwitch")}); }
 
 struct Tools final : ToolTableManager {
   explicit Tools(const Sample& sample) : records(sample, "Tools.txt", readTool) {}

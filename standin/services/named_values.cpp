@@ -2,8 +2,8 @@
 #include <functional>
 #include <utility>
 
+#include "framework/common/text.h"
 #include "standin/services/services.h"
-#include "standin/services/strings.h"
 
 namespace qel::standin {
 namespace {
@@ -17,9 +17,10 @@ template <class Number = int, class Get, class Set>
 Value numeric(Get get, Set set) {
   return {[=] { return std::to_string(get()); },
           [=](std::string_view text) {
-            const auto number = strings::number<Number>(text);
-            if (number) set(*number);
-            return number.has_value();
+            const auto number = toInt64(text);
+            if (!number || !std::in_range<Number>(*number)) return false;
+            set(static_cast<Number>(*number));
+            return true;
           }};
 }
 
@@ -76,8 +77,9 @@ std::optional<Value> playerValue(UserBasicInfo& player, std::string_view name) {
   if (name == "name") return field(player.name);
   if (name == "silvercoins") return field(player.silvercoins);
   if (name == "servertime") return field(player.servertime);
-  if (name == "sex")
+  if (name == "sex") {
     return numeric([&player] { return player.sex.value_or(0); }, [&player](int sex) { player.sex = sex; });
+  }
   return std::nullopt;
 }
 
@@ -123,8 +125,8 @@ Value lineUpSlot(PlayerStore& store, int slot) {
 /// "kind.number" or "kind.number.part".
 std::optional<Value> numberedValue(PlayerStore& store, std::string_view name) {
   static constexpr int kMostSlots = 100;
-  const auto parts = strings::split(name, ".");
-  const auto id = parts.size() == 2 || parts.size() == 3 ? strings::number(parts[1]) : std::nullopt;
+  const auto parts = Split(name, ".");
+  const auto id = parts.size() == 2 || parts.size() == 3 ? toInt(parts[1]) : std::nullopt;
   if (!id) return std::nullopt;
   const auto is = [&](std::string_view kind, std::string_view part = {}) {
     return parts[0] == kind && part == (parts.size() == 3 ? parts[2] : std::string_view());

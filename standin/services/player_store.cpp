@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/common/lookup.h"
 #include "protocol/AdventureInfo_pb.pb.h"
 #include "protocol/UserBasicInfo_pb.pb.h"
 #include "protocol/UserDiscipleInfo_pb.pb.h"
@@ -60,13 +61,9 @@ bool parseAndTake(std::string_view bytes, PlayerStore& store) {
 }
 
 template <class Record>
-const Record* at(const std::vector<Record>& records, int index) {
-  return index >= 0 && index < std::ssize(records) ? &records[index] : nullptr;
-}
-
-template <class Record>
-const Record* at(const std::map<int, Record>& records, int index) {
-  return index >= 0 && index < std::ssize(records) ? &std::next(records.begin(), index)->second : nullptr;
+const Record* recordAt(const std::map<int, Record>& records, int index) {
+  const auto* entry = elementAt(records, index);
+  return entry ? &entry->second : nullptr;
 }
 
 /// 0 for goods that take no room.
@@ -118,23 +115,23 @@ UserToolInfo* PlayerStore::getUserToolInfoByItemId(int itemId) {
   return tool != tools.end() && tool->second.itemid == itemId ? &tool->second : nullptr;
 }
 
-const UserDiscipleInfo* PlayerStore::getUserDiscipleInfoByIndex(int index) const { return at(disciples, index); }
-const UserSoulInfo* PlayerStore::getUserSoulInfoByIndex(int index) const { return at(souls, index); }
-const UserBattleInfo* PlayerStore::getUserBattleInfo(int slot) const { return at(lineUp, slot); }
-const AdventureItemInfo* PlayerStore::getAdventureItemInfoByIndex(int index) const { return at(activities, index); }
+const UserDiscipleInfo* PlayerStore::getUserDiscipleInfoByIndex(int index) const { return recordAt(disciples, index); }
+const UserSoulInfo* PlayerStore::getUserSoulInfoByIndex(int index) const { return recordAt(souls, index); }
+const UserBattleInfo* PlayerStore::getUserBattleInfo(int slot) const { return elementAt(lineUp, slot); }
+const AdventureItemInfo* PlayerStore::getAdventureItemInfoByIndex(int index) const {
+  return elementAt(activities, index);
+}
 
 void PlayerStore::syncFragmentBookItemByFragmentId(int id, int fragmentId, int totalCount, int increaseCount) {
   calls_.add(fmt::format("syncFragmentBookItemByFragmentId {} {} {} {}", id, fragmentId, totalCount, increaseCount));
 }
 
 const AdventureItemInfo* PlayerStore::getAdventureItemInfoByID(int tag) const {
-  const auto found = std::ranges::find(activities, tag, &AdventureItemInfo::tag);
-  return found == activities.end() ? nullptr : &*found;
+  return findIf(activities, [&](const auto& item) { return item.tag == tag; });
 }
 
 const AdventureItemInfo* PlayerStore::getAdventureItemByAdventureId(int adventureId) const {
-  const auto found = std::ranges::find(activities, adventureId, &AdventureItemInfo::adventureId);
-  return found == activities.end() ? nullptr : &*found;
+  return findIf(activities, [&](const auto& item) { return item.adventureId == adventureId; });
 }
 
 void PlayerStore::removeAdventureItemInfoByAdventureId(int adventureId) {

@@ -3,13 +3,15 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <tuple>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include "framework/common/text.h"
 #include "standin/server/script.h"
-#include "standin/services/strings.h"
+#include "standin/services/words.h"
 
 namespace qel::standin {
 namespace {
@@ -40,9 +42,9 @@ SampleFile readFile(const fs::path& path, const fs::path& folder) {
 template <class Visit>
 void forEachLine(const SampleFile& file, Visit visit) {
   int number = 0;
-  for (auto line : strings::split(file.text, "\n")) {
+  for (auto line : Split(file.text, "\n")) {
     ++number;
-    line = strings::trimmed(line);
+    line = trim(line);
     if (!line.empty() && !line.starts_with('#')) visit(line, number);
   }
 }
@@ -59,25 +61,20 @@ std::string unescaped(std::string_view text) {
   return result;
 }
 
-std::string_view takeLastWord(std::string_view& line) {
-  const auto start = line.find_last_of(strings::kBlanks) + 1;
-  const auto word = line.substr(start);
-  line = strings::trimmed(line.substr(0, start));
-  return word;
-}
-
+/// "[place] caption verb target".
 MenuEntry menuEntry(const SampleFile& file, std::string_view line, int number) {
-  static constexpr std::string_view kActions[] = {"push", "change", "activity", "call"};
-  const auto target = takeLastWord(line);
-  const auto* const word = std::ranges::find(kActions, takeLastWord(line));
-  if (word == std::end(kActions) || line.empty()) {
+  static constexpr std::string_view kVerbs[] = {"push", "change", "activity", "call"};
+  const auto [first, rest] = splitFirstWord(line);
+  const auto place = toInt(first);
+  const auto words = splitWords(place ? rest : line);
+  if (words.size() < 3 || std::ranges::count(kVerbs, words.end()[-2]) == 0) {
     throw SampleError(file.path, number, "expected a caption, then push, change, activity or call, then a target");
   }
-  const auto action = static_cast<MenuEntry::Action>(word - kActions);
-  if (action == MenuEntry::Action::Activity && !strings::number(target)) {
+  const auto verb = words.end() - 2;
+  if (*verb == "activity" && !toInt(words.back()))
     throw SampleError(file.path, number, "an activity's type is a number");
-  }
-  return {std::string(line), action, std::string(target), file.folder};
+  return {place.value_or(std::numeric_limits<int>::max()), fmt::format("{}", fmt::join(words.begin(), verb, " ")),
+          *verb + ' ' + words.back()};
 }
 
 std::string_view layoutName(std::string_view name) {
@@ -124,14 +121,15 @@ void Sample::Files::read(const fs::path& root) {
       forEachLine(file, [&](std::string_view line, int number) { menu.push_back(menuEntry(file, line, number)); });
     }
   }
+  std::ranges::stable_sort(menu, {}, &MenuEntry::place);
   script = readScript(rules, conflicts);
 }
 
 void Sample::Files::addValues(const SampleFile& file, Entries<std::string>& values, std::string_view prefix) {
   forEachLine(file, [&](std::string_view line, int number) {
     if (!line.starts_with(prefix)) throw SampleError(file.path, number, fmt::format("a key begins with {}", prefix));
-    const auto key = line.substr(0, line.find_first_of(strings::kBlanks));
-    const auto value = std::make_shared<const std::string>(unescaped(strings::trimmed(line.substr(key.size()))));
+    const auto [key, written] = splitFirstWord(line);
+    const auto value = std::make_shared<const std::string>(unescaped(written));
     const auto& first = *values.emplace(key, value).first->second;
     if (first != *value) conflicts.push_back(fmt::format("{}:{}: {} is already \"{}\"", file.path, number, key, first));
   });
@@ -143,7 +141,7 @@ void Sample::Files::addRows(const SampleFile& file) {
   int number = 0;
   int headerLine = 0;
   std::ptrdiff_t headerTabs = 0;
-  for (const auto line : strings::split(file.text, "\n")) {
+  for (const auto line : Split(file.text, "\n")) {
     ++number;
     if (line.empty() || line == "\r" || line.starts_with("# ")) continue;
     if (headerLine == 0) {
@@ -165,8 +163,6 @@ void Sample::Files::addLayout(const SampleFile& file) {
   if (!added) throw SampleError(file.path, 1, "the layout is already defined by " + first->second->path);
 }
 
-Sample::Sample() : files_(std::make_shared<Files>()) {}
-
 Sample::Sample(const fs::path& root) {
   auto files = std::make_shared<Files>();
   files->read(root);
@@ -185,6 +181,14 @@ std::shared_ptr<const T> Sample::find(Entries<T> Named::*entries, std::string_vi
 const std::string* Sample::text(std::string_view key) const { return find(&Named::texts, key).get(); }
 const std::string* Sample::setting(std::string_view key) const { return find(&Named::settings, key).get(); }
 std::shared_ptr<const Table> Sample::table(std::string_view file) const { return find(&Named::tables, file); }
+std::optional<TableRow> Sample::findRow(std::string_view file, std::string_view column, std::string_view value) const {
+  std::optional<TableRow> first;
+  forEachRow(file, [&](TableRow row) {
+    if (!first && row.cell(column) == value) first.emplace(row);
+  });
+  return first;
+}
+
 const SampleFile* Sample::layout(std::string_view name) const { return find(&Named::layouts, layoutName(name)).get(); }
 
 std::vector<std::string> Sample::layoutNames() const {

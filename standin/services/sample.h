@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,19 +32,14 @@ struct SampleFile {
 
 /// An entry of the main page.
 struct MenuEntry {
-  enum class Action { Push, Change, Activity, Call };
-
+  int place = 0;  ///< The menu is in this order.
   std::string caption;
-  Action action = Action::Push;
-  std::string target;  ///< A page, an activity type (checked to be a number) or a host callback.
-  std::string folder;
+  std::string action;  ///< For `Stage::perform`.
 };
 
 /// A copy is cheap: it shares what was read, and only the copy sees what is set or removed on it.
 class Sample {
  public:
-  /// Holds nothing.
-  Sample();
   /// Reads every folder in and below `root`. Throws `SampleError`.
   explicit Sample(const std::filesystem::path& root);
 
@@ -52,12 +48,14 @@ class Sample {
   const std::string* setting(std::string_view key) const;
   /// By file name, such as "Tools.txt".
   std::shared_ptr<const Table> table(std::string_view file) const;
-  /// Calls `visit(table, row)` for each data row, if there is such a table.
+  /// Calls `visit(TableRow)` for each data row, if there is such a table.
   template <class Visit>
   void forEachRow(std::string_view file, Visit visit) const {
     const auto found = table(file);
-    for (int row = 1; found && row < found->getLineCount(); ++row) visit(*found, row);
+    for (int row = 1; found && row < found->getLineCount(); ++row) visit(TableRow{*found, row});
   }
+  /// The first row with that value in that column.
+  std::optional<TableRow> findRow(std::string_view file, std::string_view column, std::string_view value) const;
   /// With or without ".ptxi".
   const SampleFile* layout(std::string_view name) const;
 

@@ -21,9 +21,9 @@ Services::Services(const Sample& sample, Complaints& complaints)
       if (!dragonSouls.apply(packet.opcode, packet.bytes)) serverData.apply(packet.opcode, packet.bytes);
     }
   }
-  sample.forEachRow("StartValues.txt", [&](const Table& table, int row) {
-    const auto name = table.cell(row, "name");
-    if (!set(name, table.cell(row, "value"))) complaints.add("StartValues.txt cannot set " + std::string(name));
+  sample.forEachRow("StartValues.txt", [&](TableRow row) {
+    const auto name = row.cell("name");
+    if (!set(name, row.cell("value"))) complaints.add("StartValues.txt cannot set " + std::string(name));
   });
 }
 

@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "standin/services/board.h"
 #include "standin/services/catalogue.h"
 #include "standin/services/complaints.h"
 #include "standin/services/device.h"
 #include "standin/services/game_data.h"
-#include "standin/services/helpers.h"
 #include "standin/services/host_tables.h"
 #include "standin/services/journal.h"
+#include "standin/services/maths.h"
 #include "standin/services/player_store.h"
 #include "standin/services/sample.h"
 #include "standin/services/soul_model.h"

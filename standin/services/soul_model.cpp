@@ -7,21 +7,16 @@
 
 #include <fmt/format.h>
 
+#include "framework/common/lookup.h"
+#include "framework/common/text.h"
 #include "protocol/DragonSoulOperation_pb.pb.h"
 #include "protocol/codec.h"
-#include "standin/services/strings.h"
 
 namespace qel::standin {
 namespace {
 
 constexpr int kDiscipleType = 31000;
 constexpr std::size_t kLatestSouls = 20;
-
-template <class Value>
-const Value* find(const std::map<int, Value>& values, int key) {
-  const auto found = values.find(key);
-  return found == values.end() ? nullptr : &found->second;
-}
 
 template <class Value>
 std::string joined(const std::vector<Value>& values) {
@@ -39,24 +34,22 @@ std::vector<int> keysWhere(const std::map<int, Value>& values, Test test) {
 
 /// "2:40" as its two numbers.
 std::optional<std::pair<int, int>> readAttribute(std::string_view entry) {
-  const auto fields = strings::split(entry, ":");
-  const auto type = strings::number(fields.front());
-  const auto value = strings::number(fields.back());
+  const auto fields = Split(entry, ":");
+  const auto type = toInt(fields.front());
+  const auto value = toInt(fields.back());
   return fields.size() == 2 && type && value ? std::optional(std::pair(*type, *value)) : std::nullopt;
 }
 
-SoulKind readKind(const Table& table, int row) {
-  const auto text = [&](std::string_view column) { return std::string(table.cell(row, column)); };
-  const auto number = [&](std::string_view column) { return table.number(row, column); };
-  SoulKind kind{.item = {text("name"), number("quality"), text("dynamicPic")},
-                .qualityLevel = number("qualityLevel"),
-                .maxLevel = number("maxLevel"),
-                .order = number("order"),
-                .exchangePrice = number("exchangePrice"),
-                .offerExp = number("offerExp"),
-                .levelExp = number("levelExp"),
-                .attributes = text("attributes")};
-  for (const auto entry : strings::split(table.cell(row, "growth"), "_")) {
+SoulKind readKind(TableRow row) {
+  SoulKind kind{.item = {row.text("name"), row.number("quality"), row.text("dynamicPic")},
+                .qualityLevel = row.number("qualityLevel"),
+                .maxLevel = row.number("maxLevel"),
+                .order = row.number("order"),
+                .exchangePrice = row.number("exchangePrice"),
+                .offerExp = row.number("offerExp"),
+                .levelExp = row.number("levelExp"),
+                .attributes = row.text("attributes")};
+  for (const auto entry : Split(row.cell("growth"), "_")) {
     if (const auto growth = readAttribute(entry)) kind.growth.insert(*growth);
   }
   return kind;
@@ -77,7 +70,7 @@ struct SoulView final : DragonSoulData {
     std::vector<std::string> entries;
     for (const auto& [type, value] : record.attrs) entries.push_back(fmt::format("{}:{}", type, value));
     if (!entries.empty()) return joined(entries);
-    for (const auto entry : strings::split(kind.attributes, "_")) {
+    for (const auto entry : Split(kind.attributes, "_")) {
       const auto base = readAttribute(entry);
       entries.push_back(
           base ? fmt::format("{}:{:.0f}", base->first, base->second + getGrouthByKey(base->first) * (level() - 1.0))
@@ -86,7 +79,7 @@ struct SoulView final : DragonSoulData {
     return joined(entries);
   }
   double getGrouthByKey(int type) const override {
-    const int* growth = find(kind.growth, type);
+    const int* growth = valueAt(kind.growth, type);
     return growth ? *growth : 0;
   }
 
@@ -125,11 +118,9 @@ void take(const DragonSoul& sent, PlayerStore& store) {
 
 SoulModel::SoulModel(const Sample& sample, PlayerStore& store, const ResManager& resources)
     : store_(store), resources_(resources) {
-  sample.forEachRow("DragonSouls.txt", [&](const Table& table, int row) {
-    kinds_.try_emplace(table.number(row, "itemID"), readKind(table, row));
-  });
-  sample.forEachRow("DragonSoulHelp.txt", [&](const Table& table, int row) {
-    help_.push_back({std::string(table.cell(row, "title")), std::string(table.cell(row, "explain"))});
+  sample.forEachRow("DragonSouls.txt", [&](TableRow row) { kinds_.try_emplace(row.number("itemID"), readKind(row)); });
+  sample.forEachRow("DragonSoulHelp.txt", [&](TableRow row) {
+    help_.push_back({row.text("title"), row.text("explain")});
   });
 }
 
@@ -153,14 +144,14 @@ std::unique_ptr<const DragonSoulData> SoulModel::createDragonSoulData(int id, bo
   auto view = std::make_unique<SoulView>();
   const UserDragonInfo item{.id = id, .itemId = id, .level = 1};
   const UserDragonInfo* record = isItem ? &item : getUserDragonSoulInfoByID(id);
-  const SoulKind* kind = record ? find(kinds_, record->itemId) : nullptr;
+  const SoulKind* kind = record ? valueAt(kinds_, record->itemId) : nullptr;
   if (!kind) return view;
   view->record = *record;
   view->kind = *kind;
-  const int* battleIndex = isItem ? nullptr : find(wearers, id);
+  const int* battleIndex = isItem ? nullptr : valueAt(wearers, id);
   if (const UserBattleInfo* slot = battleIndex ? store_.getUserBattleInfo(*battleIndex) : nullptr) {
     view->discipleId = slot->discipleId;
-    if (const auto* disciple = find(store_.disciples, slot->discipleId)) {
+    if (const auto* disciple = valueAt(store_.disciples, slot->discipleId)) {
       view->discipleName =
           resources_.getResInfoByTypeAndId(kDiscipleType, disciple->itemid, 1).value_or(ResInfo{}).name;
     }
@@ -168,7 +159,7 @@ std::unique_ptr<const DragonSoulData> SoulModel::createDragonSoulData(int id, bo
   return view;
 }
 
-const UserDragonInfo* SoulModel::getUserDragonSoulInfoByID(int id) const { return find(store_.dragonSouls, id); }
+const UserDragonInfo* SoulModel::getUserDragonSoulInfoByID(int id) const { return valueAt(store_.dragonSouls, id); }
 
 void SoulModel::removeDragonSoulInfoById(int id) {
   store_.dragonSouls.erase(id);
@@ -188,13 +179,13 @@ std::string SoulModel::getLatestDragonSoulLimitedByTwenty() const {
 
 std::string SoulModel::getUserDragonSoulIdsNotEquipedOnThisDisciple(int battleIndex) const {
   return joined(keysWhere(store_.dragonSouls, [&](const auto& soul) {
-    const int* wearer = find(wearers, soul.id);
+    const int* wearer = valueAt(wearers, soul.id);
     return !wearer || *wearer != battleIndex;
   }));
 }
 
 const DragonSoulItem* SoulModel::getDragonSoulItemById(int itemId) const {
-  const SoulKind* kind = find(kinds_, itemId);
+  const SoulKind* kind = valueAt(kinds_, itemId);
   return kind ? &kind->item : nullptr;
 }
 

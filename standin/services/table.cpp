@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "standin/services/strings.h"
+#include "framework/common/text.h"
 
 namespace qel::standin {
 namespace {
@@ -13,9 +13,10 @@ using Row = std::vector<std::string>;
 
 std::vector<Row> rowsOf(std::string_view text) {
   std::vector<Row> rows;
-  for (auto line : strings::split(text, "\r\n")) {
+  for (auto line : Split(text, "\n")) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty() || line.starts_with("# ")) continue;
-    const auto cells = strings::split(line, "\t");
+    const auto cells = Split(line, "\t");
     rows.emplace_back(cells.begin(), cells.end());
   }
   return rows;
@@ -59,6 +60,6 @@ std::string_view Table::cell(int row, std::string_view column) const {
   return place < rows_.front().size() ? getData(row, static_cast<int>(place)) : std::string_view();
 }
 
-int Table::number(int row, std::string_view column) const { return strings::number(cell(row, column)).value_or(0); }
+int Table::number(int row, std::string_view column) const { return toInt(cell(row, column)).value_or(0); }
 
 }  // namespace qel::standin

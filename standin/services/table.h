@@ -26,4 +26,14 @@ class Table final : public TableReader {
   std::vector<std::vector<std::string>> rows_;
 };
 
+/// One row of a table, read by its columns' names.
+struct TableRow {
+  std::string_view cell(std::string_view column) const { return table.cell(index, column); }
+  std::string text(std::string_view column) const { return std::string(cell(column)); }
+  int number(std::string_view column) const { return table.number(index, column); }
+
+  const Table& table;
+  int index;
+};
+
 }  // namespace qel::standin

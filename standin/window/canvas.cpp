@@ -64,7 +64,7 @@ void Canvas::paint(SDL_FRect area, Shader shader) {
   }
 }
 
-void Canvas::box(const Box& box, float margin) {
+void Canvas::box(const Plate& box, float margin) {
   const SDL_FRect area{margin, margin, width() - 2 * margin, height() - 2 * margin};
   paint(area, [&](float x, float y) {
     const float down = (y - area.y) / area.h;

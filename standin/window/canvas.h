@@ -26,7 +26,7 @@ constexpr Rgba mix(Rgba from, Rgba to, float share) {
 }
 
 /// A rounded rectangle, shaded from top to bottom.
-struct Box {
+struct Plate {
   Rgba top;
   Rgba bottom;
   float radius = 0;
@@ -45,7 +45,7 @@ class Canvas {
   Surface take() { return std::move(surface_); }
 
   /// Fills the canvas, but for a margin.
-  void box(const Box& box, float margin = 0);
+  void box(const Plate& box, float margin = 0);
   void line(SDL_FPoint from, SDL_FPoint to, float thickness, Rgba color);
   /// Fades out over the `softness` beyond its radius.
   void disc(SDL_FPoint centre, float radius, Rgba color, float softness = 1);

@@ -83,7 +83,7 @@ void Renderer::draw(const SceneNode& node, Pen pen) {
 }
 
 void Renderer::drawText(const Look& look, const Pen& pen) {
-  makeKey(key_, look.text, look.size, look.fontSize, look.align, look.wraps);
+  makeKey(key_, look.text, look.size, look.fontSize, look.align, look.wraps, look.style);
   const auto& text = texts_.get(key_, [&] { return typesetter_.set(look); });
 
   constexpr float kMargin = Typesetter::kMargin;

@@ -14,18 +14,18 @@ constexpr Rgba kWhite = rgb(0xFFFFFF);
 constexpr Rgba kNight = rgb(0x0B0C1E);
 constexpr Rgba kGold = rgb(0xE9BE62);
 
-constexpr Box kPage{rgb(0x131737), rgb(0x33295C)};
-constexpr Box kPopup{rgb(0x262B57), rgb(0x171A38), 14, kGold, 3};
-constexpr Box kTitle{rgb(0xA32F35), rgb(0x561320), 0, {}, 0, 0.07F};
-constexpr Box kCard{rgb(0x3B4580, 0.94F), rgb(0x2A3163, 0.94F), 12, rgb(0x7480C4, 0.8F), 1.5F};
-constexpr Box kInset{rgb(0x07081A, 0.75F), rgb(0x0E1029, 0.65F), 10, rgb(0x4A5390, 0.6F), 1};
-constexpr Box kHighlight{rgb(0x80552B), rgb(0x4E2F26), 12, kGold, 2};
-constexpr Box kPrimary{rgb(0xF0A232), rgb(0xBD4F14), 12, rgb(0xFFE3A0), 2, 0.2F};
-constexpr Box kPlain{rgb(0x4580D4), rgb(0x244394), 12, rgb(0xA5CBFF), 2, 0.16F};
-constexpr Box kDisabled{rgb(0x62667A), rgb(0x424557), 12, rgb(0x82869B), 2, 0.06F};
-constexpr Box kTab{rgb(0x2D3466), rgb(0x1C2046), 8, rgb(0x565F9E), 1.5F};
-constexpr Box kSelectedTab{rgb(0xC8473F), rgb(0x7E1E26), 8, kGold, 2, 0.16F};
-constexpr Box kClose{rgb(0xE0564A), rgb(0x8A1A20), 999, kGold, 2.5F, 0.18F};
+constexpr Plate kPage{rgb(0x131737), rgb(0x33295C)};
+constexpr Plate kPopup{rgb(0x262B57), rgb(0x171A38), 14, kGold, 3};
+constexpr Plate kTitle{rgb(0xA32F35), rgb(0x561320), 0, {}, 0, 0.07F};
+constexpr Plate kCard{rgb(0x3B4580, 0.94F), rgb(0x2A3163, 0.94F), 12, rgb(0x7480C4, 0.8F), 1.5F};
+constexpr Plate kInset{rgb(0x07081A, 0.75F), rgb(0x0E1029, 0.65F), 10, rgb(0x4A5390, 0.6F), 1};
+constexpr Plate kHighlight{rgb(0x80552B), rgb(0x4E2F26), 12, kGold, 2};
+constexpr Plate kPrimary{rgb(0xF0A232), rgb(0xBD4F14), 12, rgb(0xFFE3A0), 2, 0.2F};
+constexpr Plate kPlain{rgb(0x4580D4), rgb(0x244394), 12, rgb(0xA5CBFF), 2, 0.16F};
+constexpr Plate kDisabled{rgb(0x62667A), rgb(0x424557), 12, rgb(0x82869B), 2, 0.06F};
+constexpr Plate kTab{rgb(0x2D3466), rgb(0x1C2046), 8, rgb(0x565F9E), 1.5F};
+constexpr Plate kSelectedTab{rgb(0xC8473F), rgb(0x7E1E26), 8, kGold, 2, 0.16F};
+constexpr Plate kClose{rgb(0xE0564A), rgb(0x8A1A20), 999, kGold, 2.5F, 0.18F};
 
 Rgba colorOf(Role role) {
   switch (role) {
@@ -54,9 +54,9 @@ Rgba hue(float turn) {
 }
 
 /// Numbers from 0 to 1 that depend on a name alone, on every machine.
-class Dice {
+class NameDice {
  public:
-  explicit Dice(std::string_view name) {
+  explicit NameDice(std::string_view name) {
     std::seed_seq seed(name.begin(), name.end());
     engine_.seed(seed);
   }
@@ -66,14 +66,14 @@ class Dice {
   std::minstd_rand engine_;
 };
 
-void paintStars(Canvas& canvas, Dice& dice) {
+void paintStars(Canvas& canvas, NameDice& dice) {
   for (auto stars = static_cast<int>(canvas.width() * canvas.height() / 5000); stars > 0; --stars) {
     canvas.disc({dice() * canvas.width(), dice() * canvas.height() * 0.8F}, dice(), rgb(0xFFFFFF, 0.45F), 1.5F);
   }
 }
 
 void paintPage(Canvas& canvas) {
-  Dice dice("page");
+  NameDice dice("page");
   canvas.box(kPage);
   paintStars(canvas, dice);
   canvas.ridge(canvas.height() - 150, 70, 0.4F, rgb(0x221F4A));
@@ -111,7 +111,7 @@ void paintFrame(Canvas& canvas, const Look& look, std::optional<Color3B> accent)
   canvas.box({mix(color, kNight, 0.88F), mix(color, kNight, 0.65F), 7, kNight, 1}, 5);
 }
 
-void paintButton(Canvas& canvas, const Look& look, Box box) {
+void paintButton(Canvas& canvas, const Look& look, Plate box) {
   if (look.style == Style::Tab) {
     if (look.selected) box = kSelectedTab;
   } else if (!look.enabled) {
@@ -132,7 +132,7 @@ void paintClose(Canvas& canvas, const Look& look) {
   for (const float way : {-arm, arm}) canvas.line({x - way, y - arm}, {x + way, y + arm}, 5, colorOf(Role::Title));
 }
 
-void paintLandscape(Canvas& canvas, Dice& dice) {
+void paintLandscape(Canvas& canvas, NameDice& dice) {
   const float turn = dice();
   const float height = canvas.height();
   const Rgba sky = mix(hue(turn), kNight, 0.7F);
@@ -169,7 +169,7 @@ void paintImage(Canvas& canvas, const Look& look, std::optional<Color3B> accent)
   constexpr std::array<Cut, 9> kCuts{
       {{3, 0.7F}, {4, 0.4F}, {4, 0.71F}, {5, 0.5F}, {5, 0.81F}, {6, 0.58F}, {6, 0.87F}, {8, 0.6F}, {8, 0.92F}}};
 
-  Dice dice(look.image);
+  NameDice dice(look.image);
   const float width = canvas.width();
   const float height = canvas.height();
   const float side = std::min(width, height);

@@ -8,6 +8,7 @@ namespace qel::standin {
 
 inline constexpr SDL_Color kBackdrop{10, 11, 26, 255};
 inline constexpr SDL_Color kVeil{3, 3, 12, 175};
+inline constexpr Plate kTextBacking{rgb(0x07081A, 0.85F), rgb(0x07081A, 0.85F), 6};
 
 /// Paints a panel, bar, button or sprite over the whole canvas. A frame or a jewel takes the accent colour.
 void paintFace(Canvas& canvas, const Look& look, std::optional<Color3B> accent);

@@ -9,7 +9,7 @@
 
 #include <utf8.h>
 
-#include "standin/window/canvas.h"
+#include "standin/window/theme.h"
 
 namespace qel::standin {
 namespace {
@@ -113,6 +113,7 @@ Surface Typesetter::set(const Look& label) {
   }
 
   Canvas canvas(width + 2 * kMargin, std::min(height, kTallest) + 2 * kMargin);
+  if (label.style == Style::Inset) canvas.box(kTextBacking);
   int top = kMargin + (pitchOf(size) - TTF_FontHeight(&font(size))) / 2;
   for (const Line& line : lines) {
     const auto text = utf8::utf32to8(std::u32string(line.text));

@@ -1,6 +1,7 @@
 // What must hold for every page of the game.
 #include "game/game.h"
 #include "standin/pages/stage.h"
+#include "standin/program/start.h"
 #include "tests/fuzz/page_visit.h"
 #include "tests/support/page_test.h"
 
@@ -21,6 +22,15 @@ TEST_F(WholeGame, EveryRegisteredPageHasAConstructor) {
 TEST_F(WholeGame, EveryPageIsOpenedByATour) {
   const auto tours = fuzz::toursByPage(projectSample());
   for (const auto& name : layer().pageNames()) EXPECT_TRUE(tours.contains(name)) << "No tour opens " << name;
+}
+
+// By its set-up; inside another page, by a tour that names it; by a tour that does not.
+TEST_F(WholeGame, TheProgramStartsOnAPageHoweverItIsReached) {
+  for (const auto* name : {"AddCountPage", "MarketVipGiftPage", "LeagueKickPage"}) {
+    const auto game = standin::startOn(projectSample(), name);
+    EXPECT_TRUE(standin::isInFront(*game, name)) << name;
+    EXPECT_THAT(game->complaints(), IsEmpty()) << name;
+  }
 }
 
 // `scripts/fuzz heap` does the same with a thousand visits.

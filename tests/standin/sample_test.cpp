@@ -41,12 +41,14 @@ TEST(SampleData, OnlyTheCopySeesItsOverlay) {
   EXPECT_EQ(shared.layout("P.ptxi")->text, "<page/>");
 }
 
-TEST(SampleData, AMenuCaptionMayHoldBlanks) {
-  const auto menu = sampleOf({{"a/b/menu.txt", "VIP 礼包\tactivity  117"}}).menu();
-  ASSERT_EQ(menu.size(), 1U);
-  EXPECT_EQ(menu[0].caption, "VIP 礼包");
-  EXPECT_EQ(menu[0].action, MenuEntry::Action::Activity);
-  EXPECT_EQ(menu[0].target, "117");
+TEST(SampleData, TheMenuIsInTheOrderOfItsPlaces) {
+  const auto menu =
+      sampleOf({{"a/menu.txt", "Last push C\n20 VIP 礼包\tactivity  117"}, {"b/menu.txt", "3 First call A"}}).menu();
+  ASSERT_EQ(menu.size(), 3U);
+  EXPECT_EQ(menu[0].caption, "First");
+  EXPECT_EQ(menu[1].caption, "VIP 礼包");
+  EXPECT_EQ(menu[1].action, "activity 117");
+  EXPECT_EQ(menu[2].caption, "Last");
 }
 
 TEST(SampleData, AnErrorNamesItsFileAndLine) {

@@ -72,7 +72,7 @@ TEST(ScriptedServer, AnEchoedTextStaysText) {
 
 TEST(ScriptedServer, TranslatesByTheDeclarationThatHolds) {
   Scripted s("");
-  EXPECT_EQ(s.server.opcodeNamed("ASK"), 5);
+  EXPECT_EQ(s.server.nameOf(5), "ASK");
   EXPECT_EQ(s.server.describe(77, "\x08\x03"), "77 1: 3");
   EXPECT_EQ(s.server.describe(5, "\xff"), "5 (undecodable)");
   EXPECT_FALSE(s.server.encode(180, "version: 2"));

@@ -85,6 +85,15 @@ TEST_F(Stage, TheHostGrantsAMailsRewardWithoutAPopup) {
   EXPECT_THAT(pages(), ElementsAre("MainPage"));
 }
 
+TEST_F(Stage, TheHostShowsALineUpAndCountsTheFragments) {
+  reply(218, R"(playerName: "Foe" playerLevel: 12)");
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "TeamBattleView"));
+  EXPECT_EQ(text("hostArguments"), "Foe Lv12");
+  reply(30102, "fragmentItem {} fragmentItem {}");
+  replyBytes(30102, "\xff");
+  EXPECT_EQ(host().serverData.getFragmentBookInfoMapTotalNum(), 2);
+}
+
 TEST_F(Stage, TheHubSwitchesPushesAndRemovesActivities) {
   openActivity(12);
   EXPECT_EQ(container().getTag(), 2);

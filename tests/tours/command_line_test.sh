@@ -22,6 +22,7 @@ expect() {
 expect 0 AccumulationLogin --list
 expect 1 "no page 'Nowhere'" --page Nowhere
 expect 1 "no tour 'nowhere'" --tour good nowhere
+expect 0 out/AccumulationLogin.png --page AccumulationLogin
 expect 0 'There is no display'
 ls "$work"/out/host/good.{01.MainPage,sheet}.png || exit 1
 grep -F 'a &#60;caption&#62;' "$work/out/index.html" || exit 1
@@ -30,5 +31,8 @@ printf 'back\ntap onNothing\n' >"$work/sample/host/tours/bad.tour"
 expect 1 'bad.tour:2: onNothing' --tour
 expect 0 '1 played' --tour host/good
 
-printf '# A comment.\nid\tname\n1\tone\t\n2\ttwo\tthree\n' >"$work/sample/host/tables/Broken.txt"
+printf '<column>\n<lable/>\n</column>' >"$work/sample/host/layouts/HostMainPage.xml"
+expect 1 'HostMainPage.xml:2: <lable>' --page AddCountPage
+
+printf '# A comment.\nid\tname\n1\tone\t\n2\ttwo\tthree\n' >"$work/sample/common/tables/Broken.txt"
 expect 1 'Broken.txt:4: the row has more cells' --list

@@ -1,12 +1,14 @@
-// The set-ups of the common popups.
+// The set-ups: parameters for the common popups.
+#include "standin/program/setups.h"
+
 #include "framework/page/services.h"
 #include "framework/popups/goods_single.h"
 #include "framework/popups/message_box.h"
-#include "standin/program/setups.h"
 
 namespace qel::standin {
 
-void addFrameworkSetups(Setups& setups) {
+Setups allSetups() {
+  Setups setups;
   setups["GoodsShowListPage"] = [](Driver& driver) { RewardManagerLogic(driver.layer()).showGiftPackage(10104); };
   setups["GoodsShowSinglePage"] = [](Driver& driver) {
     driver.layer().state<GoodsShowSingleInfo>() = {.mType = 51000, .mItemId = 1100, .mCount = 12};
@@ -40,6 +42,7 @@ void addFrameworkSetups(Setups& setups) {
     game.popups().PopupAddCountPage(25, report, "兑换小还丹", "最多可兑换25个", 1);
   };
   setups["CommonLoadingPage"] = [](Driver& driver) { driver.setBlackBoard("FrameLoadingFrame", "60"); };
+  return setups;
 }
 
 }  // namespace qel::standin

@@ -1,12 +1,12 @@
-// The blackboard and the host's helper functions.
-#include "standin/services/helpers.h"
+// The host's functions on times, texts, colours and silver.
+#include "standin/services/maths.h"
 
 #include <algorithm>
 
 #include <fmt/core.h>
 
 #include "framework/common/text.h"
-#include "standin/services/strings.h"
+#include "standin/services/words.h"
 
 namespace qel::standin {
 namespace {
@@ -14,24 +14,6 @@ namespace {
 bool beginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
 }  // namespace
-
-void Board::setVarible(std::string_view key, std::string_view value) {
-  if (const auto found = values_.find(key); found != values_.end()) found->second = value;
-}
-
-void Board::delVarible(std::string_view key) {
-  if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
-}
-
-unsigned Board::getVaribleAsUint(std::string_view key) const {
-  const auto value = valueOf(key);
-  return value == "true" ? 1 : static_cast<unsigned>(strings::number<std::int64_t>(value).value_or(0));
-}
-
-std::string_view Board::valueOf(std::string_view key) const {
-  const auto found = values_.find(key);
-  return found == values_.end() ? std::string_view() : found->second;
-}
 
 std::string Maths::formatSecondsToTime(std::int64_t seconds) const {
   seconds = std::max<std::int64_t>(seconds, 0);
@@ -81,12 +63,13 @@ int Maths::calculateStringCharacters(std::string_view text) const {
 }
 
 Color3B Converter::parseColor3B(std::string_view text) const {
+  std::string numbers(text);
+  std::ranges::replace(numbers, ',', ' ');
   std::vector<std::uint8_t> channels;
-  for (const auto part : strings::split(text, " ,")) {
-    if (part.empty()) continue;
-    const auto channel = strings::number<std::uint8_t>(part);
-    if (!channel) return {};
-    channels.push_back(*channel);
+  for (const auto& word : splitWords(numbers)) {
+    const int channel = toInt(word).value_or(-1);
+    if (channel < 0 || channel > 255) return {};
+    channels.push_back(static_cast<std::uint8_t>(channel));
   }
   return channels.size() == 3 ? Color3B{channels[0], channels[1], channels[2]} : Color3B{};
 }

@@ -1,29 +1,9 @@
-#include "standin/pages/helpers.h"
+// How the host's own pages fill their layouts.
+#include "standin/pages/drawing.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace qel::standin {
-namespace {
-
-std::string_view trimmed(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
-}  // namespace
-
-std::pair<std::string_view, std::string_view> splitAt(std::string_view text, char separator) {
-  const std::size_t at = text.find(separator);
-  if (at == std::string_view::npos) return {trimmed(text), {}};
-  return {trimmed(text.substr(0, at)), trimmed(text.substr(at + 1))};
-}
-
-int numberIn(std::string_view text) {
-  int number = 0;
-  std::from_chars(text.data(), text.data() + text.size(), number);
-  return number;
-}
 
 void setText(SceneContainer& container, std::string_view label, std::string_view text) {
   if (auto* found = dynamic_cast<Label*>(container.find(label))) found->setString(text);
@@ -66,8 +46,9 @@ void fillGrid(SceneContainer& owner, std::string_view scrollView,
   }
   const Size view = scroll->getViewSize();
   scroll->setContentSize({width, height});
-  scroll->setContentOffset(
-      {std::clamp(scroll->getContentOffset().x, std::min(view.width - width, 0.F), 0.F), view.height - height});
+  const float spare = view.width - width;
+  const float x = spare >= 0 ? spare / 2 : std::clamp(scroll->getContentOffset().x, spare, 0.F);
+  scroll->setContentOffset({x, view.height - height});
 }
 
 }  // namespace qel::standin
