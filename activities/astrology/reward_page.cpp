@@ -20,7 +20,7 @@ class AstrologyRewardPage final : public Page {
     logSteps({Step::onInit, Step::onGameMessage, Step::onUnLoad});
     onButton("onReceiveReward", [this] { send(OPCODE_ASTROLOGY_REWARD_C, versioned<OPAstrologyReward>(1)); });
     onButton("onClose", &AstrologyRewardPage::pop);
-    onButtons("onFace", &AstrologyRewardPage::showReward);
+    onButtons("onFace", &AstrologyRewardPage::showReward, Numbering::WholeNumber);
     onReply(OPCODE_ASTROLOGY_REWARD_S, &AstrologyRewardPage::onClaimed);
   }
 

@@ -82,8 +82,7 @@ class OnlineRewardPage final : public Page {
     view().setEnabled("mRewardBtnMenu", status_.hasNextReward && countDown_.exists() && countDown_.secondsLeft() <= 0);
   }
 
-  void showReward(int number) {
-    const int slot = number % 10;  // The selector's last digit alone.
+  void showReward(int slot) {
     if (const std::string* content = status_.nextRewardContent()) rewards().showResInfoByRewardContent(*content, slot);
   }
 

@@ -20,7 +20,7 @@ class DragonMultiSelectPage final : public Page {
  public:
   explicit DragonMultiSelectPage(const PageContext& context) : Page(context, "DragonSoulBatchSelectPopUp.ptxi") {
     log("Z#:qelCreate_DragonSoulPage!");
-    onButtons("onChooseStart", &DragonMultiSelectPage::flip);
+    onButtons("onChooseStart", &DragonMultiSelectPage::flip, Numbering::WholeNumber);
     onButton("onConfirm", &DragonMultiSelectPage::onChooseAll);
     onButton("onAllCancel", &DragonMultiSelectPage::onCancelSelect);
     onButton("onClose", &DragonMultiSelectPage::onClose);

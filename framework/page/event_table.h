@@ -12,6 +12,12 @@
 
 namespace qel {
 
+/// Which names belong to a numbered family of buttons, and what their number is.
+enum class Numbering {
+  LastDigit,    ///< Any name that holds the family's word and ends in a digit.
+  WholeNumber,  ///< Only the word and then a number, which may have several digits.
+};
+
 /// A handler takes the `Context`, then the number that ends the event's name: 0 unless it serves a family.
 template <class... Context>
 class EventTable {
@@ -19,11 +25,10 @@ class EventTable {
   using Handler = std::function<void(const Context&..., int number)>;
 
   void add(std::string_view name, Handler handler) {
-    entries_.push_back({std::string(name), false, std::move(handler)});
+    entries_.push_back({std::string(name), std::nullopt, std::move(handler)});
   }
-  /// For every name that is the prefix and a number.
-  void addFamily(std::string_view prefix, Handler handler) {
-    entries_.push_back({std::string(prefix), true, std::move(handler)});
+  void addFamily(std::string_view word, Numbering numbering, Handler handler) {
+    entries_.push_back({std::string(word), numbering, std::move(handler)});
   }
 
   /// Runs the first handler that fits; false when there is none.
@@ -40,12 +45,13 @@ class EventTable {
  private:
   struct Entry {
     std::string name;
-    bool isFamily;
+    std::optional<Numbering> family;
     Handler handler;
 
     std::optional<int> match(std::string_view event) const {
-      if (isFamily) return numberAfter(event, name);
-      return event == name ? std::optional(0) : std::nullopt;
+      if (!family) return event == name ? std::optional(0) : std::nullopt;
+      if (family == Numbering::WholeNumber) return numberAfter(event, name);
+      return event.find(name) != event.npos ? toInt(event.substr(event.size() - 1)) : std::nullopt;
     }
   };
 

@@ -91,8 +91,8 @@ class Page : public Services {
   }
   /// A numbered family: "onRewardQuality2" calls the handler of "onRewardQuality" with 2.
   template <class Handler>
-  void onButtons(std::string_view prefix, Handler handler) {
-    events_.addFamily(prefix, bound(std::move(handler)));
+  void onButtons(std::string_view word, Handler handler, Numbering numbering = Numbering::LastDigit) {
+    events_.addFamily(word, numbering, bound(std::move(handler)));
   }
   /// The handler takes the text confirmed in the box that `showInputbox` opened. Exit and unload release the box.
   template <class Handler>

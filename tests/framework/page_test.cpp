@@ -13,10 +13,15 @@ using Pages = OpenPageTest;
 
 TEST_F(Pages, ANumberedFamilyGetsItsNumberAndUnknownEventsAreIgnored) {
   std::vector<int> tabs;
-  openPage().onButtons("onTab", [&](int number) { tabs.push_back(number); });
+  std::vector<int> slots;
+  OpenPage& opened = openPage();
+  opened.onButtons("onTab", [&](int number) { tabs.push_back(number); }, Numbering::WholeNumber);
+  opened.onButtons("onSlot", [&](int number) { slots.push_back(number); });
   log();
   for (const auto* event : {"onTab2", "onTab10", "onTab", "onTable", "onOther"}) press(event);
+  for (const auto* event : {"onSlot3", "onSlot12", "row_onSlot_4", "onSlot", "onSlot1b"}) press(event);
   EXPECT_THAT(tabs, ElementsAre(2, 10));
+  EXPECT_THAT(slots, ElementsAre(3, 2, 4));
   EXPECT_THAT(log(), IsEmpty());
 }
 

@@ -59,7 +59,7 @@ class TaskSystemPage final : public Page {
     onButton("onEncQuit", &TaskSystemPage::close);
     onButton("onDirectBtn", &TaskSystemPage::onDirectBtn);
     onButton("onFreeBtn", &TaskSystemPage::onFreeBtn);
-    onButtons("onESACIcoPic", &TaskSystemPage::onPackage);
+    onButtons("onESACIcoPic", &TaskSystemPage::onPackage, Numbering::WholeNumber);
     onReply(OPCODE_ACCEPTTASKRET_S, &TaskSystemPage::onAccepted);
     onReply(OPCODE_REFRESHEVERYDAYTASKRET_S, &TaskSystemPage::onRefreshed);
     onReply(OPCODE_DONEEVERYDAYTASKRET_S, &TaskSystemPage::onDone);
