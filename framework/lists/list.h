@@ -46,8 +46,9 @@ class List final : public RecyclingList {
   /// A numbered family; the handler takes the number last.
   template <class Handler>
   void onButtons(std::string_view word, Handler handler, Numbering numbering = Numbering::LastDigit) {
-    events_.addFamily(
-        word, numbering, [this, run = page_.bound(std::move(handler))](const Row& row, int number) { call(run, row, number); });
+    events_.addFamily(word, numbering, [this, run = page_.bound(std::move(handler))](const Row& row, int number) {
+      call(run, row, number);
+    });
   }
 
   /// Elements that fail the test get no row and leave no gap.

@@ -15,7 +15,8 @@ TEST_F(Pages, ANumberedFamilyGetsItsNumberAndUnknownEventsAreIgnored) {
   std::vector<int> tabs;
   std::vector<int> slots;
   OpenPage& opened = openPage();
-  opened.onButtons("onTab", [&](int number) { tabs.push_back(number); }, Numbering::WholeNumber);
+  opened.onButtons(
+      "onTab", [&](int number) { tabs.push_back(number); }, Numbering::WholeNumber);
   opened.onButtons("onSlot", [&](int number) { slots.push_back(number); });
   log();
   for (const auto* event : {"onTab2", "onTab10", "onTab", "onTable", "onOther"}) press(event);
