@@ -7,7 +7,7 @@ namespace qel::helltrial {
 
 /// Holds nothing but the layer. After a won floor the steps are: the reward popup, the climb, the bonus choice and
 /// the guest's entrance, each where there is one; the last of them frees `canStartBattleAndReset`.
-class TrialFights : Services {
+class TrialFights : private Services {
  public:
   explicit TrialFights(FeatureLayer& layer) : Services(layer), state_(layer.state<TrialState>()), view_(layer) {}
 

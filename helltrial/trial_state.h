@@ -12,7 +12,7 @@
 namespace qel::helltrial {
 
 /// The host's count-down to the mystery guest's leaving.
-inline constexpr auto kGuestTime = "HellTrialGuestTime";
+inline constexpr std::string_view kGuestTime = "HellTrialGuestTime";
 
 /// What the server has said.
 struct HelTrialInfo {

@@ -9,7 +9,7 @@
 namespace qel::helltrial {
 
 /// Holds nothing but the layer. Whatever needs a screen that is gone, or a run before there is one, does nothing.
-class TrialView : Services {
+class TrialView : private Services {
  public:
   explicit TrialView(FeatureLayer& layer) : Services(layer), state_(layer.state<TrialState>()) {}
 

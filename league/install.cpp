@@ -11,28 +11,13 @@
 namespace qel::league {
 
 void install(FeatureLayer& layer) {
-  installEntry(layer);
-  installHomePage(layer);
-  installDirectoryPages(layer);
-  installCreatePage(layer);
-  installMemberPage(layer);
-  installOperationPopup(layer);
-  installKickPopup(layer);
-  installActivityLog(layer);
-  installChatPage(layer);
-  installManagerPage(layer);
-  installEditors(layer);
-  installPasswordPages(layer);
-  installDonationHall(layer);
-  installUpgradePopup(layer);
-  installWorshipPreview(layer);
-  installWorshipHall(layer);
-  installShopPage(layer);
-  installTreasurePopups(layer);
-  installDungeonPage(layer);
-  installDungeonConfirmations(layer);
-  installDungeonReports(layer);
-  installSpoilsBidPopup(layer);
+  installHome(layer);
+  installJoining(layer);
+  installMembers(layer);
+  installManagement(layer);
+  installBuildings(layer);
+  installShop(layer);
+  installDungeon(layer);
 }
 
 }  // namespace qel::league

@@ -1,5 +1,4 @@
 // The astrology page: one of five stars is drawn to complete four targets, and its value fills the star bar.
-
 #include "activities/astrology/install.h"
 #include "activities/astrology/reward_page.h"
 #include "activities/astrology/rules.h"

@@ -8,11 +8,13 @@ namespace qel::activities {
 void installTournamentPage(FeatureLayer& layer);
 void installTournamentPopups(FeatureLayer& layer);
 void installWarriorChallenge(FeatureLayer& layer);
+void installWarriorDialog(FeatureLayer& layer);
 
 inline void installContests(FeatureLayer& layer) {
   installTournamentPage(layer);
   installTournamentPopups(layer);
   installWarriorChallenge(layer);
+  installWarriorDialog(layer);
 }
 
 }  // namespace qel::activities

@@ -1,21 +1,18 @@
-// The warrior challenge: nine stages on three tabs, and the dialog that sells new challenges for gold.
+// The warrior challenge: nine stages on three tabs.
 #include <array>
-#include <optional>
 
 #include "activities/contests/install.h"
+#include "activities/contests/warrior_data.h"
 #include "framework/common/count_down.h"
 #include "framework/lists/list.h"
-#include "protocol/WarriorChallenge_pb.pb.h"
 
 namespace qel::activities {
 namespace {
 
 constexpr Request<OPWarriorChallengeInfo> OPCODE_WARRIOR_CHANGLLENGE_INFO_C{20601};
 constexpr Reply<OPWarriorChallengeRet> OPCODE_WARRIOR_CHANGLLENGE_INFO_RET_S{20602};
-constexpr Request<OPWarriorChallengeGoldRefresh> OPCODE_WARRIOR_CHANGLLENGE_REFRESH_C{20603};
 constexpr Reply<OPWarriorChallengeGoldRefreshRet> OPCODE_WARRIOR_CHANGLLENGE_REFRESH_RET_S{20604};
 
-constexpr std::string_view kDialogName = "WarriorChallengeRefreshConfirmDialog";
 constexpr int kStages = 9;
 constexpr int kCamps = 3;
 constexpr int kTeamSlots = 3;
@@ -34,19 +31,6 @@ constexpr std::array<Tab, 3> kTabs{{
     {Difficulty::Normal, "onTab2", "colorBlue"},
     {Difficulty::Hard, "onTab3", "colorPurple"},
 }};
-
-/// The two numbers are absent until a reply has brought them.
-struct WarriorChallengeData {
-  std::optional<int> leftChallengeTimes;
-  std::optional<int> refreshNeedGold;
-  google::protobuf::RepeatedPtrField<WarriorChallengeStageNpc> stage;
-  bool hasStages = false;  ///< An info reply has arrived, even one with none.
-
-  void keepChallenges(const auto& reply) {
-    leftChallengeTimes = reply.leftchallengetimes();
-    refreshNeedGold = reply.refreshneedgold();
-  }
-};
 
 class WarriorChallenge final : public Page {
  public:
@@ -129,7 +113,7 @@ class WarriorChallenge final : public Page {
 
   /// The host's prompt reads the two variables and starts the fight.
   void onChallenge(const WarriorChallengeStageNpc& stage) {
-    if (!hasChallengesLeft()) return mainFrame().pushPage(kDialogName);
+    if (!hasChallengesLeft()) return mainFrame().pushPage(kWarriorDialog);
     const StageData* definition = host().tables.stages.GetStageData(stage.stageid());
     if (!definition) return;
     common().setBlackBoardVariable("BattleCurStageID", stage.stageid());
@@ -139,13 +123,13 @@ class WarriorChallenge final : public Page {
 
   void onReplenish() {
     if (hasChallengesLeft()) return notice("@HasLeftTimes");
-    if (data_.leftChallengeTimes) mainFrame().pushPage(kDialogName);
+    if (data_.leftChallengeTimes) mainFrame().pushPage(kWarriorDialog);
   }
 
   /// The reply to the dialog's request.
   void onPurchased(const OPWarriorChallengeGoldRefreshRet& reply) {
     data_.keepChallenges(reply);
-    mainFrame().popPage(kDialogName);
+    mainFrame().popPage(kWarriorDialog);
     redraw();
   }
 
@@ -167,39 +151,8 @@ class WarriorChallenge final : public Page {
                                        data_.stage};
 };
 
-class WarriorChallengeRefreshConfirmDialog final : public Page {
- public:
-  explicit WarriorChallengeRefreshConfirmDialog(const PageContext& context)
-      : Page(context, "WarriorChallengePromptPopUp.ptxi") {
-    for (const auto* selector : {"onClose", "onViewPackage"}) {
-      onButton(selector, &WarriorChallengeRefreshConfirmDialog::pop);
-    }
-    onButton("onFunction2", &WarriorChallengeRefreshConfirmDialog::onConfirm);
-  }
-
- private:
-  void onEnter() override {
-    view().setText("mTitle", text("@SystemMessage"));
-    view().setText("mPopMsg", text("@WarriorChallengeTimesNotEnough"));
-    if (data_.refreshNeedGold) view().setText("mDiamondNum", *data_.refreshNeedGold);
-    view().setText("mFunction", text("@Confirm"));
-  }
-
-  /// The page beneath closes the dialog when the reply arrives.
-  void onConfirm() {
-    if (!data_.refreshNeedGold) return;
-    if (player().goldcoins < *data_.refreshNeedGold) return promptNotEnoughGold(GoldPrompt::NoticeAndRecharge);
-    send(OPCODE_WARRIOR_CHANGLLENGE_REFRESH_C, versioned<OPWarriorChallengeGoldRefresh>(1));
-  }
-
-  const WarriorChallengeData& data_ = layer().state<WarriorChallengeData>();
-};
-
 }  // namespace
 
-void installWarriorChallenge(FeatureLayer& layer) {
-  layer.definePage<WarriorChallenge>("WarriorChallenge");
-  layer.definePage<WarriorChallengeRefreshConfirmDialog>(kDialogName);
-}
+void installWarriorChallenge(FeatureLayer& layer) { layer.definePage<WarriorChallenge>("WarriorChallenge"); }
 
 }  // namespace qel::activities

@@ -1,6 +1,6 @@
 // The growth fund: bought once, it pays out at each of some player levels.
+#include "activities/common/ladder_page.h"
 #include "activities/growth/install.h"
-#include "activities/login/ladder_page.h"
 #include "framework/common/request_rules.h"
 #include "protocol/AdventureGrowthPlan_pb.pb.h"
 

@@ -1,8 +1,8 @@
 // The level-up ladder: one step for each of some player levels.
 #include <algorithm>
 
+#include "activities/common/ladder_page.h"
 #include "activities/growth/install.h"
-#include "activities/login/ladder_page.h"
 #include "framework/common/request_rules.h"
 #include "protocol/AdventureLevelUpReward_pb.pb.h"
 

@@ -1,6 +1,6 @@
 // The login rewards whose rows the server lists.
+#include "activities/common/listed_rewards_page.h"
 #include "activities/login/install.h"
-#include "activities/login/listed_rewards_page.h"
 #include "protocol/NewAccLogin_pb.pb.h"
 
 namespace qel::activities {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <map>
 
+#include "activities/common/ladder_page.h"
 #include "activities/login/install.h"
-#include "activities/login/ladder_page.h"
 #include "framework/common/json.h"
 #include "framework/common/request_rules.h"
 #include "protocol/AccumulationLogin_pb.pb.h"

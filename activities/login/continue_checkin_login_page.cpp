@@ -1,8 +1,8 @@
 // The check-in ladder: one step a day, of which only today's can be claimed.
 #include <algorithm>
 
+#include "activities/common/ladder_page.h"
 #include "activities/login/install.h"
-#include "activities/login/ladder_page.h"
 #include "framework/common/request_rules.h"
 #include "protocol/ContinueCheckin_pb.pb.h"
 

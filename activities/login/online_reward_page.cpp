@@ -21,7 +21,7 @@ constexpr int kAdventureId = 13;
 constexpr int kNoneLeft = 999999;
 constexpr int kSlots = 4;
 constexpr int kThrottleSeconds = 60;
-constexpr auto timerLeftKey = "AdventureNextRewardTimeID13";
+constexpr std::string_view timerLeftKey = "AdventureNextRewardTimeID13";
 constexpr std::string_view kNoTimeLeft = "00:00:00";
 
 /// Kept between openings, as the count-down is.

@@ -8,11 +8,11 @@
 namespace qel::activities {
 namespace {
 
-constexpr Request<oldcard::OPMonthlyCardInfo> kInfoRequest{345};
-constexpr Reply<oldcard::OPMonthlyCardInfoRet> kInfoReply{346};
-constexpr Request<oldcard::OPMonthlyCardGetReward> kClaimRequest{347};
-constexpr Reply<oldcard::OPMonthlyCardGetRewardRet> kClaimReply{348};
-constexpr Reply<oldcard::OPMonthlyCardBuyRet> kPurchasePush{350};
+constexpr Request<oldcard::OPMonthlyCardInfo> OPCODE_MONTHLY_CARD_INFO_C{345};
+constexpr Reply<oldcard::OPMonthlyCardInfoRet> OPCODE_MONTHLY_CARD_INFO_S{346};
+constexpr Request<oldcard::OPMonthlyCardGetReward> OPCODE_MONTHLY_CARD_GET_REWARD_C{347};
+constexpr Reply<oldcard::OPMonthlyCardGetRewardRet> OPCODE_MONTHLY_CARD_GET_REWARD_S{348};
+constexpr Reply<oldcard::OPMonthlyCardBuyRet> OPCODE_MONTHLY_CARD_GET_MONTHLYCARD_S{350};
 
 constexpr int kAdventureId = 24;
 constexpr int kNoCard = 999;
@@ -42,9 +42,9 @@ class MonthCard final : public Page {
     onButton("onBuy60MonthCard", &MonthCard::onBuy);
     onButton("onGet30MonthCard", &MonthCard::onClaim);
     onButton("onGet60MonthCard", &MonthCard::onClaim);
-    onReply(kInfoReply, &MonthCard::drawCards<oldcard::OPMonthlyCardInfoRet>);
-    onReply(kPurchasePush, &MonthCard::drawCards<oldcard::OPMonthlyCardBuyRet>);
-    onReply(kClaimReply, &MonthCard::onClaimed);
+    onReply(OPCODE_MONTHLY_CARD_INFO_S, &MonthCard::drawCards<oldcard::OPMonthlyCardInfoRet>);
+    onReply(OPCODE_MONTHLY_CARD_GET_MONTHLYCARD_S, &MonthCard::drawCards<oldcard::OPMonthlyCardBuyRet>);
+    onReply(OPCODE_MONTHLY_CARD_GET_REWARD_S, &MonthCard::onClaimed);
   }
 
  private:
@@ -58,7 +58,7 @@ class MonthCard final : public Page {
     auto request = versioned<oldcard::OPMonthlyCardInfo>(1);
     request.set_adventureid(kAdventureId);
     request.set_bneedupdate(1);
-    send(kInfoRequest, request);
+    send(OPCODE_MONTHLY_CARD_INFO_C, request);
   }
 
   /// Every entry sets both views, so the server decides with its last one which of them shows.
@@ -90,7 +90,7 @@ class MonthCard final : public Page {
     oldcard::OPMonthlyCardGetReward request;
     request.set_adventureid(kAdventureId);
     request.set_id(state_.MonthCardId);
-    send(kClaimRequest, request);
+    send(OPCODE_MONTHLY_CARD_GET_REWARD_C, request);
   }
 
   void onClaimed(const oldcard::OPMonthlyCardGetRewardRet& reply) {

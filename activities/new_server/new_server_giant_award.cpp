@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <map>
 
-#include "activities/login/listed_rewards_page.h"
+#include "activities/common/listed_rewards_page.h"
 #include "activities/new_server/install.h"
 #include "framework/common/config_table.h"
 #include "protocol/NewServerSurprise_pb.pb.h"

@@ -11,7 +11,7 @@ namespace qel::dragonsoul {
 namespace {
 
 constexpr int kFullGrid = 20;
-constexpr const char* kFlyTime = "DragonSoulFlyTime";  // Both the count-down and the setting.
+constexpr std::string_view kFlyTime = "DragonSoulFlyTime";  // Both the count-down and the setting.
 constexpr int kFlightTimerSeconds = 20;
 constexpr Point kHalfCell{57.5F, 65};
 

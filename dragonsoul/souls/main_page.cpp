@@ -208,11 +208,11 @@ class DragonSoulPageInfo final : public Page {
 
 void installMainPage(FeatureLayer& layer) {
   layer.definePage<DragonSoulPageInfo>("DragonSoulPage");
-  layer.hooks().MainScene_onDragonSoulPage = [game = Services(layer)] {
-    if (game.player().level < game.common().getSettingInt("DragonSoulOpenLevel").value_or(0)) {
-      return game.noticeText("@DragonSoulOpenMessage");
+  layer.hooks().MainScene_onDragonSoulPage = [services = Services(layer)] {
+    if (services.player().level < services.common().getSettingInt("DragonSoulOpenLevel").value_or(0)) {
+      return services.noticeText("@DragonSoulOpenMessage");
     }
-    game.pages().showPage("DragonSoulPage");
+    services.pages().showPage("DragonSoulPage");
   };
 }
 

@@ -10,7 +10,7 @@
 namespace qel::dragonsoul {
 namespace {
 
-constexpr const char* kCloseTime = "GetOneDragonSoulClose";  // Both the count-down and the setting.
+constexpr std::string_view kCloseTime = "GetOneDragonSoulClose";  // Both the count-down and the setting.
 constexpr int kFragmentType = 10000;
 constexpr int kSoulType = 70000;
 constexpr int kLines = 10;

@@ -15,7 +15,7 @@ namespace qel {
 /// A page's watch on one of the host's named count-downs. The count-down itself outlives the watch.
 class CountDown {
  public:
-  CountDown(const Host& host, std::string key) : timers_(host.timers), key_(std::move(key)) {}
+  CountDown(const Host& host, std::string_view key) : timers_(host.timers), key_(key) {}
 
   /// Starts it, or starts it anew.
   void start(std::int64_t seconds);
@@ -40,8 +40,8 @@ bool catchUpWithCountDown(const Host& host, std::string_view key, std::int64_t& 
 /// The label that tells how long an activity still runs: hidden, then the time left, then "@TimeOutGetAward".
 class ActivityCountDown {
  public:
-  ActivityCountDown(const Host& host, View view, std::string_view label, std::string key)
-      : host_(host), view_(view), label_(label), countDown_(host, std::move(key)) {}
+  ActivityCountDown(const Host& host, View view, std::string_view label, std::string_view key)
+      : host_(host), view_(view), label_(label), countDown_(host, key) {}
 
   /// With a reply's seconds left; 0 ends it at once.
   void start(std::int64_t seconds);

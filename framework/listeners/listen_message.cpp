@@ -15,14 +15,14 @@ constexpr Redirect kRedirects[] = {{"WishingTree", 106}, {"TurnTable", 117}};
 }  // namespace
 
 void installListenMessage(FeatureLayer& layer) {
-  const Services game(layer);
-  game.listen<MsgMainFrameChangePage>([game](const MsgMainFrameChangePage& change) {
+  const Services services(layer);
+  services.listen<MsgMainFrameChangePage>([services](const MsgMainFrameChangePage& change) {
     for (const Redirect& redirect : kRedirects) {
-      if (change.pageName == redirect.pageName) game.pages().showAdventure(redirect.adventureType);
+      if (change.pageName == redirect.pageName) services.pages().showAdventure(redirect.adventureType);
     }
   });
-  game.listen<MsgUpdateLeaguaContribution>([game](const MsgUpdateLeaguaContribution& update) {
-    const auto& hook = game.layer().hooks().UpdateLeaguaContribution;
+  services.listen<MsgUpdateLeaguaContribution>([services](const MsgUpdateLeaguaContribution& update) {
+    const auto& hook = services.layer().hooks().UpdateLeaguaContribution;
     if (hook) hook(update.leftContribution, update.totalContribution);
   });
 }

@@ -6,10 +6,11 @@
 namespace qel {
 
 /// Below the level of the setting "ArenaPageNeedLevel" the player gets a notice instead.
-inline void goToArena(const Services& game) {
-  const std::string needLevel = game.setting("ArenaPageNeedLevel");
-  if (toReal(needLevel) > game.player().level) return game.noticeText(game.text("@ArenaPageNeedLevel", needLevel));
-  game.pages().showPage("ArenaPage");
+inline void goToArena(const Services& services) {
+  const std::string needLevel = services.setting("ArenaPageNeedLevel");
+  if (toReal(needLevel) > services.player().level)
+    return services.noticeText(services.text("@ArenaPageNeedLevel", needLevel));
+  services.pages().showPage("ArenaPage");
 }
 
 }  // namespace qel

@@ -14,45 +14,45 @@ constexpr int kFullTeamActivity = 5;
 constexpr int kWorldBoss = 6;
 constexpr int kFullTeam = 5;
 
-bool canArena(const Services& game, int) { return game.player().level >= kArenaLevel; }
+bool canArena(const Services& services, int) { return services.player().level >= kArenaLevel; }
 
-bool hasTeamBuff(const Services& game, int) {
-  const TeamBuffItem* first = game.host().tables.teamBuffs.getTeamBuffItemByID(1);
-  return first && game.player().level >= first->unlockLevel;
+bool hasTeamBuff(const Services& services, int) {
+  const TeamBuffItem* first = services.host().tables.teamBuffs.getTeamBuffItemByID(1);
+  return first && services.player().level >= first->unlockLevel;
 }
 
-bool isOpen(const Services& game, const AdventureDefinition& activity) {
+bool isOpen(const Services& services, const AdventureDefinition& activity) {
   switch (activity.adventureType) {
     case kTimedActivity: {
-      const auto now = game.host().procedure.getServerTime();
+      const auto now = services.host().procedure.getServerTime();
       return activity.beginTime <= now && now <= activity.endTime;
     }
     case kFullTeamActivity:
-      return game.serverData().getBattleArraySize() >= kFullTeam;
+      return services.serverData().getBattleArraySize() >= kFullTeam;
     case kWorldBoss:
-      return game.player().level >= game.common().getSettingInt("WorldBossOpenLevel").value_or(0);
+      return services.player().level >= services.common().getSettingInt("WorldBossOpenLevel").value_or(0);
     default:
       return true;
   }
 }
 
-bool adventureOpen(const Services& game, int adventureType) {
-  for (int index = 0; index < game.serverData().getAdventureItemInfoMapTotalNum(); ++index) {
-    const auto* item = game.serverData().getAdventureItemInfoByIndex(index);
-    const auto* activity = item ? game.host().tables.adventures.getAdventureItemByID(item->adventureId) : nullptr;
-    if (activity && activity->adventureType == adventureType) return isOpen(game, *activity);
+bool adventureOpen(const Services& services, int adventureType) {
+  for (int index = 0; index < services.serverData().getAdventureItemInfoMapTotalNum(); ++index) {
+    const auto* item = services.serverData().getAdventureItemInfoByIndex(index);
+    const auto* activity = item ? services.host().tables.adventures.getAdventureItemByID(item->adventureId) : nullptr;
+    if (activity && activity->adventureType == adventureType) return isOpen(services, *activity);
   }
   return false;
 }
 
-bool hasLeagua(const Services& game, int) {
-  const auto& HasLeagua = game.layer().hooks().HasLeagua;
+bool hasLeagua(const Services& services, int) {
+  const auto& HasLeagua = services.layer().hooks().HasLeagua;
   return HasLeagua && HasLeagua();
 }
 
-bool hasTeamPosition(const Services& game, int) {
-  for (int slot = 0; slot < game.serverData().getBattleEnableSize(); ++slot) {
-    const UserBattleInfo* member = game.serverData().getUserBattleInfo(slot);
+bool hasTeamPosition(const Services& services, int) {
+  for (int slot = 0; slot < services.serverData().getBattleEnableSize(); ++slot) {
+    const UserBattleInfo* member = services.serverData().getUserBattleInfo(slot);
     if (!member || member->discipleId == 0) return true;
   }
   return false;
@@ -60,7 +60,7 @@ bool hasTeamPosition(const Services& game, int) {
 
 struct Condition {
   std::string_view name;
-  bool (*holds)(const Services& game, int id);
+  bool (*holds)(const Services& services, int id);
 };
 
 constexpr Condition JumpCondition[] = {
@@ -79,15 +79,15 @@ constexpr TabVariable kTabVariables[] = {
 };
 
 /// Leaves the id where the page looks for it when it opens.
-void prepare(const Services& game, std::string_view pageName, int id) {
-  BlackBoard& board = game.blackBoard();
+void prepare(const Services& services, std::string_view pageName, int id) {
+  BlackBoard& board = services.blackBoard();
   if (pageName == "AdventurePage") board.ToAdventruePageType = id;
   if (pageName == "DisciplePage") board.DisciplePageTab = id;
   // Below 0 it counts back from the end of the usable slots.
-  if (pageName == "TeamPage") board.TeamShowIndex = id < 0 ? game.serverData().getBattleEnableSize() + 2 + id : id;
-  if (pageName == "TaskSystemPage") game.pages().popPage("popAllPage");
+  if (pageName == "TeamPage") board.TeamShowIndex = id < 0 ? services.serverData().getBattleEnableSize() + 2 + id : id;
+  if (pageName == "TaskSystemPage") services.pages().popPage("popAllPage");
   if (const auto* tab = findIf(kTabVariables, [&](const auto& entry) { return entry.pageName == pageName; })) {
-    game.common().setBlackBoardVariable(tab->variable, id);
+    services.common().setBlackBoardVariable(tab->variable, id);
   }
 }
 
@@ -102,19 +102,19 @@ const std::function<void()>* leagueOpener(const Hooks& hooks, std::string_view p
 
 bool jumpPage(FeatureLayer& layer, std::string_view pageName, int id, JumpType type, std::string_view condition,
               std::string_view failureText) {
-  const Services game(layer);
+  const Services services(layer);
   const auto* test = findIf(JumpCondition, [&](const Condition& entry) { return entry.name == condition; });
-  if (test && !test->holds(game, id)) {
-    game.noticeText(failureText.empty() || failureText == "none" ? game.text("@CannotJumpPage") : failureText);
+  if (test && !test->holds(services, id)) {
+    services.noticeText(failureText.empty() || failureText == "none" ? services.text("@CannotJumpPage") : failureText);
     return false;
   }
   if (const auto* open = leagueOpener(layer.hooks(), pageName)) {
     if (*open) (*open)();
     return true;
   }
-  prepare(game, pageName, id);
-  if (type == JumpType::ChangePage) game.pages().showPage(pageName);
-  if (type == JumpType::PushPage) game.pages().pushPage(pageName);
+  prepare(services, pageName, id);
+  if (type == JumpType::ChangePage) services.pages().showPage(pageName);
+  if (type == JumpType::PushPage) services.pages().pushPage(pageName);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/popups/add_count.h"
 
 #include "framework/page/common_page.h"
+#include "framework/popups/install.h"
 
 namespace qel {
 namespace {

@@ -5,8 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "framework/feature_layer.h"
-
 namespace qel {
 
 /// Its parameters and its count, as module state. `CommonPopups` replaces it whole and opens the picker.
@@ -24,7 +22,5 @@ struct AddCountState {
   bool canAdd(int amount) const { return std::int64_t{curNum} + amount <= maxNum; }
   bool canReduce(int amount) const { return std::int64_t{curNum} - amount >= minNum; }
 };
-
-void installAddCountPage(FeatureLayer& layer);
 
 }  // namespace qel

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/feature_layer.h"
+#include "host/host.h"
 
 namespace qel {
 
@@ -23,7 +23,5 @@ struct CommonPopupPageConfirmAndClose {
   std::string mPopMsg;
   std::string mConfrim;
 };
-
-void installConfirmPopup(FeatureLayer& layer);
 
 }  // namespace qel

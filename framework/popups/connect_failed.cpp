@@ -1,6 +1,6 @@
-#include "framework/popups/connect_failed.h"
-
+// The connection-lost popup, "ConnectFailedPage", which the host opens.
 #include "framework/page/page.h"
+#include "framework/popups/install.h"
 
 namespace qel {
 namespace {

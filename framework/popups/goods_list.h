@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/feature_layer.h"
+#include "host/host.h"
 
 namespace qel {
 
@@ -14,7 +14,5 @@ struct GoodsViewPage {
   std::string mMsgContent = "@PackPreviewMsgView";
   std::vector<ResInfo> mViewGoodsListInfo;  ///< From the top. The frame of a row whose `itemId` is 0 opens nothing.
 };
-
-void installGoodsShowListPage(FeatureLayer& layer);
 
 }  // namespace qel

@@ -1,6 +1,7 @@
 #include "framework/popups/goods_single.h"
 
 #include "framework/page/page.h"
+#include "framework/popups/install.h"
 
 namespace qel {
 namespace {

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/feature_layer.h"
-
 namespace qel {
 
 /// Its parameters, as module state.
@@ -16,7 +14,5 @@ struct GoodsShowSingleInfo {
   int mPartId = 0;
   std::string mHelp = "@DeepSeaHelp";  ///< Not shown.
 };
-
-void installGoodsShowSinglePage(FeatureLayer& layer);
 
 }  // namespace qel

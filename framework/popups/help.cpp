@@ -4,6 +4,7 @@
 
 #include "framework/lists/stacked_rows.h"
 #include "framework/page/common_page.h"
+#include "framework/popups/install.h"
 
 namespace qel {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/feature_layer.h"
 #include "framework/popups/help_text.h"
+#include "host/host.h"
 
 namespace qel {
 
@@ -30,7 +30,5 @@ class CommonHelpPageVar {
   HelpRows rows_;
   std::string title_;
 };
-
-void installCommonHelpPage(FeatureLayer& layer);
 
 }  // namespace qel

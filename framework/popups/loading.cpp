@@ -1,6 +1,6 @@
-#include "framework/popups/loading.h"
-
+// The loading popup, "CommonLoadingPage": a bar that fills over the frames that the host names in "FrameLoadingFrame".
 #include "framework/page/common_page.h"
+#include "framework/popups/install.h"
 
 namespace qel {
 namespace {

@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "framework/feature_layer.h"
-
 namespace qel {
 
 /// Its parameters, as module state.
@@ -14,7 +12,5 @@ struct MessageBoxPopupPage {
   std::string mConfrim = "@Sure";
   std::string mGoToPage;  ///< Where the button leads; empty for nowhere.
 };
-
-void installMessageBoxPopupPage(FeatureLayer& layer);
 
 }  // namespace qel

@@ -1,6 +1,7 @@
 #include "framework/popups/reward_view.h"
 
 #include "framework/lists/list.h"
+#include "framework/popups/install.h"
 
 namespace qel {
 namespace {

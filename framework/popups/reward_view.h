@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/feature_layer.h"
-
 namespace qel {
 
 struct RewardTier {
@@ -17,7 +15,5 @@ struct RewardTier {
 struct RewardViewPageDataInfo {
   std::vector<RewardTier> RewardInfo;  ///< From the bottom: the popup opens on the last tier.
 };
-
-void installRewardViewPage(FeatureLayer& layer);
 
 }  // namespace qel

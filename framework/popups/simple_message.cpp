@@ -1,6 +1,7 @@
 #include "framework/popups/simple_message.h"
 
 #include "framework/page/page.h"
+#include "framework/popups/install.h"
 
 namespace qel {
 namespace {

@@ -4,8 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "framework/feature_layer.h"
-
 namespace qel {
 
 /// Its parameters, as module state. They last until the first press.
@@ -13,7 +11,5 @@ struct SimpleMessagePage {
   std::string mMessageTex;  ///< A text key.
   std::function<void(bool confirmed)> mMessageCallBack;
 };
-
-void installSimpleMessagePage(FeatureLayer& layer);
 
 }  // namespace qel

@@ -74,10 +74,10 @@ class LeagueBattlePage final : public LeagueCommonPage {
     registerMessages();
   }
 
-  void onExit() override { mCDLableContainer.reset(); }
+  void onExit() override { mCDLableContainer_.reset(); }
 
   void chooseTab(Tab tab) {
-    TabTag = tab;
+    TabTag_ = tab;
     view().setVisible("mLeagueCareerSVNode", tab == Tab::battleTag);
     view().setVisible("mAuctionContentNode", tab == Tab::auctionTag);
     fitScrollView(currentList().options().scrollView);
@@ -120,16 +120,16 @@ class LeagueBattlePage final : public LeagueCommonPage {
     sendBattleInfoPakcet();
   }
 
-  RecyclingList& currentList() { return TabTag == Tab::battleTag ? static_cast<RecyclingList&>(stages_) : spoils_; }
+  RecyclingList& currentList() { return TabTag_ == Tab::battleTag ? static_cast<RecyclingList&>(stages_) : spoils_; }
 
   void rebuildAllItem() {
-    mCDLableContainer.reset();
+    mCDLableContainer_.reset();
     content_.sort();
     currentList().rebuildAllItem();
   }
 
   void refreshPage() {
-    view().selectTab({"mCommonTab", "mTreasuresTab"}, static_cast<int>(TabTag));
+    view().selectTab({"mCommonTab", "mTreasuresTab"}, static_cast<int>(TabTag_));
     view().setText("mCareerOpenNum", battle_.openTimes);
     view().setText("mTodayOpenNum", battle_.fightTimes);
     view().setText("mFightValue", player().personalAllianceContribution);
@@ -152,7 +152,7 @@ class LeagueBattlePage final : public LeagueCommonPage {
     if (!isOpened(stage)) return;
     state_.nowOpenBarrierNum = stage.itemid();
     Label* label = row.label("mCD");
-    mCDLableContainer = label ? std::shared_ptr<Label>(label->shared_from_this(), label) : nullptr;
+    mCDLableContainer_ = label ? std::shared_ptr<Label>(label->shared_from_this(), label) : nullptr;
     stageClock_.invalidate();
     // A record's `leftTime` is as old as its reply: starting from it twice would wind the clock back.
     if (stage.lefttime() == 0 || (stageClock_.exists() && battle_.timedStage == stage.itemid())) return;
@@ -218,7 +218,7 @@ class LeagueBattlePage final : public LeagueCommonPage {
 
   /// The label is the page's: once the auction has a count-down, it runs on either tab.
   void stepAuctionLabel() {
-    const bool noItems = TabTag == Tab::auctionTag && auction_.auctionItems.empty();
+    const bool noItems = TabTag_ == Tab::auctionTag && auction_.auctionItems.empty();
     const bool saidSo = std::exchange(saysNoItems_, noItems);
     if (noItems && !saidSo) {
       view().setVisible("mLeagueAuctionCD", true);
@@ -240,7 +240,7 @@ class LeagueBattlePage final : public LeagueCommonPage {
   void stepStageClock() {
     const auto left = stageClock_.poll();
     if (left == kLastSecond) return giveUpOnce();
-    const auto label = mCDLableContainer.lock();
+    const auto label = mCDLableContainer_.lock();
     if (left && label) label->setString(text("@LeagueNowBattleLeftTime", clockText(*left)));
   }
 
@@ -256,11 +256,11 @@ class LeagueBattlePage final : public LeagueCommonPage {
   LeagueBattleContent& content_ = layer().state<LeagueBattleContent>();
   BattleInfo& battle_ = content_.battleInfo;
   AuctionInfo& auction_ = content_.auctionInfo;
-  Tab TabTag = Tab::battleTag;
-  std::weak_ptr<Label> mCDLableContainer;  ///< On the opened stage's row.
-  bool saysNoItems_ = false;               ///< The auction's label, so that the text is written once.
-  CountDown stageClock_{host(), std::string(BattleInfo::battleLeftTimeKey)};
-  CountDown auctionClock_{host(), std::string(AuctionInfo::auctionLeftTimeKey)};
+  Tab TabTag_ = Tab::battleTag;
+  std::weak_ptr<Label> mCDLableContainer_;  ///< On the opened stage's row.
+  bool saysNoItems_ = false;                ///< The auction's label, so that the text is written once.
+  CountDown stageClock_{host(), BattleInfo::battleLeftTimeKey};
+  CountDown auctionClock_{host(), AuctionInfo::auctionLeftTimeKey};
   StagePainter painter_{layer()};
   List<AllianceBattleItem> stages_{*this, leagueList("mLeagueCareerSV", "LeagueCareerBattleC.ptxi", kStageViews),
                                    battle_.battleItem};

@@ -1,9 +1,7 @@
 // The league dungeon and the auction of its spoils.
 #pragma once
 
-namespace qel {
-class FeatureLayer;
-}
+#include "framework/feature_layer.h"
 
 namespace qel::league {
 
@@ -11,5 +9,12 @@ void installDungeonPage(FeatureLayer& layer);
 void installDungeonConfirmations(FeatureLayer& layer);
 void installDungeonReports(FeatureLayer& layer);
 void installSpoilsBidPopup(FeatureLayer& layer);
+
+inline void installDungeon(FeatureLayer& layer) {
+  installDungeonPage(layer);
+  installDungeonConfirmations(layer);
+  installDungeonReports(layer);
+  installSpoilsBidPopup(layer);
+}
 
 }  // namespace qel::league

@@ -20,7 +20,7 @@ struct SpoilsBidState {
 class LeagueAuctionPopPage final : public LeagueCommonPage {
  public:
   explicit LeagueAuctionPopPage(const PageContext& context) : WithLeague(context, {.ptxiFile = "LeagueCareerPopUp"}) {
-    onButton("onPriceNum", [this] { showInputbox(); });
+    onButton("onPriceNum", &LeagueAuctionPopPage::showInputbox);
     onInput(&LeagueAuctionPopPage::onInputboxEnter);
     onButton("onConfirmation", &LeagueAuctionPopPage::onConfirmation);
     onButton("onCancel", &LeagueAuctionPopPage::close);

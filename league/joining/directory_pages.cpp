@@ -140,7 +140,7 @@ class LeagueApplyPage final : public DirectoryPage {
   }
 
  private:
-  enum ApplyType { kApply = 0, kWithdraw = 1 };
+  enum class ApplyType { Apply = 0, Withdraw = 1 };
 
   void onEnter() override {
     DirectoryPage::onEnter();
@@ -171,7 +171,7 @@ class LeagueApplyPage final : public DirectoryPage {
     last_ = {.applyeAllianceId = other->allianceid(), .ApplyIdx = key, .IsApply = !other->isapply()};
     OPApplyAddAlliance request;
     request.set_allianceid(other->allianceid());
-    request.set_type(last_.IsApply ? kApply : kWithdraw);
+    request.set_type(static_cast<int>(last_.IsApply ? ApplyType::Apply : ApplyType::Withdraw));
     send(OPCODE_APPLY_ALLIANCE_C, request);
   }
 

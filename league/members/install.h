@@ -1,9 +1,7 @@
 // The members, the applicants and what they have done.
 #pragma once
 
-namespace qel {
-class FeatureLayer;
-}
+#include "framework/feature_layer.h"
 
 namespace qel::league {
 
@@ -12,5 +10,13 @@ void installOperationPopup(FeatureLayer& layer);
 void installKickPopup(FeatureLayer& layer);
 void installActivityLog(FeatureLayer& layer);
 void installChatPage(FeatureLayer& layer);
+
+inline void installMembers(FeatureLayer& layer) {
+  installMemberPage(layer);
+  installOperationPopup(layer);
+  installKickPopup(layer);
+  installActivityLog(layer);
+  installChatPage(layer);
+}
 
 }  // namespace qel::league

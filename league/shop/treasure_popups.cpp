@@ -47,7 +47,7 @@ std::optional<std::string_view> priceRefusal(BidMode mode, int price, int least,
 class LeagueAuctionPopUpPage final : public TreasurePopup {
  public:
   explicit LeagueAuctionPopUpPage(const PageContext& context) : TreasurePopup(context, "LeagueShopPopUp") {
-    onButton("onPriceNum", [this] { showInputbox(); });
+    onButton("onPriceNum", &LeagueAuctionPopUpPage::showInputbox);
     onInput(&LeagueAuctionPopUpPage::onTyped);
     onButton("onConfirmation", &LeagueAuctionPopUpPage::onConfirmation);
     onButton("onCancel", &LeagueAuctionPopUpPage::onCancel);

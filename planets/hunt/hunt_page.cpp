@@ -1,9 +1,8 @@
 // The treasure hunt: the seeks left, the score that they earn, and the four boxes that the score opens.
-
 #include "framework/common/numbers.h"
+#include "planets/common/time_left.h"
 #include "planets/hunt/hunt.h"
 #include "planets/hunt/install.h"
-#include "planets/time_left.h"
 
 namespace qel::planets {
 namespace {

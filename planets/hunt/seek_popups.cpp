@@ -1,5 +1,4 @@
 // The popup that offers one seek or ten, and the two that show what was found.
-
 #include "framework/common/numbers.h"
 #include "planets/hunt/hunt.h"
 #include "planets/hunt/install.h"

@@ -348,7 +348,7 @@ class PlanetPlunderPage final : public CommonPage {
   DefaultPageInfo& own_ = data_.defaultPageInfo;
   PlanetMapState& state_ = layer().state<PlanetMapState>();
   Paging& paging_ = state_.paging;
-  CountDown holding_{host(), std::string(kHoldPlanetKey)};
+  CountDown holding_{host(), kHoldPlanetKey};
   std::vector<CountDown> occupations_;  ///< By position.
 };
 

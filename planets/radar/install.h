@@ -5,6 +5,12 @@
 
 namespace qel::planets {
 
-void installRadar(FeatureLayer& layer);
+void installRadarPage(FeatureLayer& layer);
+void installRadarNotice(FeatureLayer& layer);
+
+inline void installRadar(FeatureLayer& layer) {
+  installRadarPage(layer);
+  installRadarNotice(layer);
+}
 
 }  // namespace qel::planets

@@ -5,6 +5,12 @@
 
 namespace qel::shops {
 
-void installCardDraw(FeatureLayer& layer);
+void installTimeCardsPage(FeatureLayer& layer);
+void installRecruitResult(FeatureLayer& layer);
+
+inline void installCardDraw(FeatureLayer& layer) {
+  installTimeCardsPage(layer);
+  installRecruitResult(layer);
+}
 
 }  // namespace qel::shops

@@ -1,7 +1,8 @@
 #include "shops/cards/recruit_result.h"
 
 #include "framework/page/page.h"
-#include "shops/bag_check.h"
+#include "shops/cards/install.h"
+#include "shops/common/bag_check.h"
 
 namespace qel::shops {
 namespace {

@@ -8,6 +8,4 @@ namespace qel::shops {
 
 void ShowTimeCardsRecruitResPage(FeatureLayer& layer, int memberId, DrawType recruitType);
 
-void installRecruitResult(FeatureLayer& layer);
-
 }  // namespace qel::shops

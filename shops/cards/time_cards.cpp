@@ -8,10 +8,10 @@
 #include "framework/common/request_rules.h"
 #include "framework/lists/list.h"
 #include "framework/navigation/arena.h"
-#include "shops/bag_check.h"
 #include "shops/cards/draw.h"
 #include "shops/cards/install.h"
 #include "shops/cards/recruit_result.h"
+#include "shops/common/bag_check.h"
 
 namespace qel::shops {
 namespace {
@@ -322,9 +322,6 @@ class TimeCardsPage final : public Page {
 
 }  // namespace
 
-void installCardDraw(FeatureLayer& layer) {
-  layer.definePage<TimeCardsPage>("TimeCardsPage");
-  installRecruitResult(layer);
-}
+void installTimeCardsPage(FeatureLayer& layer) { layer.definePage<TimeCardsPage>("TimeCardsPage"); }
 
 }  // namespace qel::shops

@@ -10,16 +10,16 @@
 namespace qel::shops {
 namespace {
 
-constexpr Request<OPConvertInfo> kInfoRequest{237};
-constexpr Reply<OPConvertInfoRet> kInfoReply{238};
-constexpr Request<OPConvert> kExchangeRequest{239};
-constexpr Reply<OPConvertRet> kExchangeReply{240};
+constexpr Request<OPConvertInfo> OPCODE_CONVERT_INFO_C{237};
+constexpr Reply<OPConvertInfoRet> OPCODE_CONVERT_INFO_S{238};
+constexpr Request<OPConvert> OPCODE_CONVERT_DO_CONVERT_C{239};
+constexpr Reply<OPConvertRet> OPCODE_CONVERT_DO_CONVERT_S{240};
 
 constexpr int kAdventureId = 22;
 constexpr int kCostPlaces = 3;
 constexpr int kUnlimited = -1;
 /// Of the count-down and of its update handler.
-constexpr auto kTimerName = "RechargeFeedback_22";
+constexpr std::string_view kTimerName = "RechargeFeedback_22";
 
 using ConvertItem = OPConvertInfoRet::ConvertItem;
 
@@ -45,8 +45,8 @@ class AdventureConvert final : public CommonPage {
   explicit AdventureConvert(const PageContext& context)
       : CommonPage(context, {.ptxiFile = "SuperConversionPage.ptxi"}) {
     onButton("onAdvExplain", &AdventureConvert::onAdvExplain);
-    onReply(kInfoReply, &AdventureConvert::onInfo);
-    onReply(kExchangeReply, &AdventureConvert::onExchanged);
+    onReply(OPCODE_CONVERT_INFO_S, &AdventureConvert::onInfo);
+    onReply(OPCODE_CONVERT_DO_CONVERT_S, &AdventureConvert::onExchanged);
     list_.onDraw(&AdventureConvert::drawExchange);
     list_.onButton("onGetGoodsBtn", &AdventureConvert::onGetGoodsBtn);
     list_.onButton("onExchangeBtn", &AdventureConvert::onExchangeBtn);
@@ -64,7 +64,7 @@ class AdventureConvert final : public CommonPage {
     request.set_adventureid(kAdventureId);
     request.set_bneedupdate(ActivityTextCache(host()).loadTexts(state_.cachedKey, state_.texts));
     request.set_version(state_.texts.version);
-    send(kInfoRequest, request);
+    send(OPCODE_CONVERT_INFO_C, request);
   }
 
   void onInfo(const OPConvertInfoRet& info) {
@@ -133,7 +133,7 @@ class AdventureConvert final : public CommonPage {
     OPConvert request;
     request.set_adventureid(kAdventureId);
     request.set_id(row.record().mID);
-    send(kExchangeRequest, request);
+    send(OPCODE_CONVERT_DO_CONVERT_C, request);
     offset_ = list_.offset();
   }
 

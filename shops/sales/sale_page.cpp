@@ -4,8 +4,8 @@
 
 #include "framework/common/presence.h"
 #include "protocol/LimitSale_pb.pb.h"
-#include "shops/bag_check.h"
-#include "shops/goods_icon.h"
+#include "shops/common/bag_check.h"
+#include "shops/common/goods_icon.h"
 
 namespace qel::shops {
 namespace {

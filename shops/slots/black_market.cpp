@@ -1,11 +1,10 @@
-// The black market, an activity with a soul tab and an equipment tab of slots, and the popup that leads to it.
-#include <deque>
+// The black market, an activity with a soul tab and an equipment tab of slots.
 #include <optional>
-#include <utility>
 
 #include "framework/player/user_data.h"
 #include "protocol/BlackMarket_pb.pb.h"
 #include "shops/slots/install.h"
+#include "shops/slots/pending_refreshes.h"
 #include "shops/slots/slot_shop.h"
 
 namespace qel::shops {
@@ -19,7 +18,6 @@ constexpr Request<BlackMarketRefresh> OPCODE_BLACK_MARKET_REFRESH_C{40305};
 constexpr Reply<BlackMarketRefreshRet> OPCODE_BLACK_MARKET_REFRESH_S{40306};
 
 constexpr int kAdventureId = 29;
-constexpr int kAdventureType = 124;
 constexpr int buyEquipToolsId = 10040;       ///< The currency of the equipment tab.
 constexpr std::int64_t baseGoldCoins = 100;  ///< What each refresh of a tab adds to the cost of its next.
 constexpr float kToolIconScale = 0.15F;
@@ -32,7 +30,6 @@ constexpr SlotShopStyle kStyle{.layout = "BlackMarketPage.ptxi",
                                .vipLineKey = "@BlackMarketRefreshNum",
                                .needGoldCoins = 100};
 
-enum class BlackMarketTabType { SoulType = 1, EquipmentType = 2 };
 enum class BlackMarketCheckType { Allowed, SoulJade, BuyEquipToolsNotEnough, AlreadyBuy };
 using enum BlackMarketTabType;
 
@@ -47,34 +44,6 @@ struct BlackMarketStatus : SlotShopStatus {
   std::int64_t getRefreshGoldCount() const {
     return kStyle.needGoldCoins + baseGoldCoins * (currTabIndex == SoulType ? soulRefreshTimes : equipRefreshTimes);
   }
-};
-
-/// The tabs of the unanswered refreshes: a reply does not say which tab it is for.
-class PendingRefreshes {
- public:
-  void add(BlackMarketTabType tab) { waiting_.push_back(tab); }
-
-  /// A failure does not say whose it is. The oldest refresh gives way to later ones, but may still be answered.
-  void noteFailure() {
-    if (const auto oldest = takeOldest()) overdue_ = oldest;
-  }
-
-  /// The tab that the reply just received is for, if any is remembered.
-  std::optional<BlackMarketTabType> take() {
-    const auto overdue = std::exchange(overdue_, std::nullopt);
-    return waiting_.empty() ? overdue : takeOldest();
-  }
-
- private:
-  std::optional<BlackMarketTabType> takeOldest() {
-    if (waiting_.empty()) return std::nullopt;
-    const BlackMarketTabType oldest = waiting_.front();
-    waiting_.pop_front();
-    return oldest;
-  }
-
-  std::deque<BlackMarketTabType> waiting_;
-  std::optional<BlackMarketTabType> overdue_;
 };
 
 /// Without any of the equipment currency, even a free slot of that tab is refused.
@@ -231,25 +200,8 @@ class BlackMarketPage final : public SlotShop {
   PendingRefreshes refreshes_;
 };
 
-class BlackMarketPopup final : public Page {
- public:
-  explicit BlackMarketPopup(const PageContext& context) : Page(context, "BlackMarketPopUp.ptxi") {
-    onButton("onGoBtn", &BlackMarketPopup::onGoHandle);
-    onButton("onClose", &BlackMarketPopup::close);
-  }
-
- private:
-  void onGoHandle() {
-    pages().showAdventure(kAdventureType);
-    close();
-  }
-};
-
 }  // namespace
 
-void installBlackMarket(FeatureLayer& layer) {
-  layer.definePage<BlackMarketPage>("BlackMarketPage");
-  layer.definePage<BlackMarketPopup>("BlackMarketPopup");
-}
+void installBlackMarket(FeatureLayer& layer) { layer.definePage<BlackMarketPage>("BlackMarketPage"); }
 
 }  // namespace qel::shops

@@ -7,10 +7,12 @@ namespace qel::shops {
 
 void installMysteryShop(FeatureLayer& layer);
 void installBlackMarket(FeatureLayer& layer);
+void installBlackMarketPopup(FeatureLayer& layer);
 
 inline void installSlotShops(FeatureLayer& layer) {
   installMysteryShop(layer);
   installBlackMarket(layer);
+  installBlackMarketPopup(layer);
 }
 
 }  // namespace qel::shops

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "framework/common/table_utils.h"
-#include "shops/bag_check.h"
-#include "shops/goods_icon.h"
+#include "shops/common/bag_check.h"
+#include "shops/common/goods_icon.h"
 
 namespace qel::shops {
 
@@ -13,7 +13,7 @@ SlotShop::SlotShop(const PageContext& context, const SlotShopStyle& style, SlotS
     : Page(context, style.layout),
       style_(style),
       status_(status),
-      countDown_(host(), std::string(style.countDown)),
+      countDown_(host(), style.countDown),
       list_(*this, bottomUpList("mMSContent", style.rowLayout, RowIndex::Placement), rowKeys_) {
   onButton("onBuyBtn", &SlotShop::onRefresh);
   onButton("onRefresh", &SlotShop::onRefresh);

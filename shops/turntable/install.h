@@ -5,6 +5,12 @@
 
 namespace qel::shops {
 
-void installTurnTable(FeatureLayer& layer);
+void installTurnTablePage(FeatureLayer& layer);
+void installPointsShop(FeatureLayer& layer);
+
+inline void installTurnTable(FeatureLayer& layer) {
+  installTurnTablePage(layer);
+  installPointsShop(layer);
+}
 
 }  // namespace qel::shops

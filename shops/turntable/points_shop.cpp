@@ -4,6 +4,7 @@
 
 #include "framework/lists/list.h"
 #include "framework/page/common_page.h"
+#include "shops/turntable/install.h"
 #include "shops/turntable/wheel.h"
 
 namespace qel::shops {
@@ -104,6 +105,9 @@ class TurnTableShop final : public CommonPage {
 
 }  // namespace
 
-void installPointsShop(FeatureLayer& layer) { layer.definePage<TurnTableShop>(kTurnTableShop); }
+void installPointsShop(FeatureLayer& layer) {
+  layer.definePage<TurnTableShop>(kTurnTableShop);
+  layer.host().mainFrame.registerScriptPage(kTurnTableShop);
+}
 
 }  // namespace qel::shops

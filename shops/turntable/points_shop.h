@@ -28,6 +28,4 @@ struct TurnTableShopVar {
   }
 };
 
-void installPointsShop(FeatureLayer& layer);
-
 }  // namespace qel::shops

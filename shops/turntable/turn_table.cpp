@@ -326,10 +326,6 @@ class TurnTable final : public CommonPage {
 
 }  // namespace
 
-void installTurnTable(FeatureLayer& layer) {
-  layer.definePage<TurnTable>("TurnTable");
-  installPointsShop(layer);
-  layer.host().mainFrame.registerScriptPage(kTurnTableShop);
-}
+void installTurnTablePage(FeatureLayer& layer) { layer.definePage<TurnTable>("TurnTable"); }
 
 }  // namespace qel::shops

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "shops/bag_check.h"
+#include "shops/common/bag_check.h"
 #include "shops/install.h"
 #include "standin/scene/containers.h"
 #include "tests/support/page_test.h"

@@ -1,7 +1,6 @@
 #include "platform/ios/AppStore/install.h"
 
-#include "platform/ios/AppStore/task_state.h"
-#include "platform/ios/AppStore/task_system_page.h"
+#include "platform/ios/AppStore/pages.h"
 
 namespace qel::appstore {
 

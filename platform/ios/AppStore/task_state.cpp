@@ -5,6 +5,7 @@
 #include "framework/rewards/drop_manager.h"
 #include "framework/rewards/player_stores.h"
 #include "platform/ios/AppStore/opcodes.h"
+#include "platform/ios/AppStore/pages.h"
 
 namespace qel::appstore {
 namespace {

@@ -84,7 +84,4 @@ struct GuideLogic {
   std::map<std::string, std::function<void()>> GuideFuncs;
 };
 
-/// Reads the task tables, listens for the server's push and fills `DropManager`.
-void installTaskLogic(FeatureLayer& layer);
-
 }  // namespace qel::appstore

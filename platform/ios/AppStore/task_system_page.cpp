@@ -1,11 +1,10 @@
 // The task page: the daily tasks with their activity packages, the growth tasks, and the help.
-#include "platform/ios/AppStore/task_system_page.h"
-
 #include <algorithm>
 #include <array>
 
 #include "framework/common/numbers.h"
 #include "platform/ios/AppStore/opcodes.h"
+#include "platform/ios/AppStore/pages.h"
 #include "platform/ios/AppStore/task_lists.h"
 #include "platform/ios/AppStore/task_rewards.h"
 
@@ -71,11 +70,11 @@ class TaskSystemPage final : public Page {
  private:
   void onLoad() override {
     Page::onLoad();
-    if (const Node* bar = view().node("mESACExp")) mExpbarInitScale = bar->getScaleX();
+    if (const Node* bar = view().node("mESACExp")) mExpbarInitScale_ = bar->getScaleX();
   }
 
   void onEnter() override {
-    sellectTab = Tab::None;
+    sellectTab_ = Tab::None;
     const Tab wanted{common().getBlackBoardInt("TaskSystemPageTab").value_or(0)};
     ChangeTab(wanted == Tab::None ? Tab::Daily : wanted);
     container().registerPacket(OPCODE_ACCEPTTASKRET_S.opcode);
@@ -92,7 +91,7 @@ class TaskSystemPage final : public Page {
   // Drawing.
 
   void ChangeTab(Tab tab) {
-    if (std::exchange(sellectTab, tab) != tab) redraw();
+    if (std::exchange(sellectTab_, tab) != tab) redraw();
     view().setSelected("mActivityButton", tab == Tab::Daily);
     view().setSelected("mRewardsButton", tab == Tab::Growth);
     view().setSelected("mHelpButton", tab != Tab::Daily && tab != Tab::Growth);
@@ -107,9 +106,9 @@ class TaskSystemPage final : public Page {
     view().setText("mESACTaskNum1", counters_.taskNum);
     view().setText("mESACTaskNum2", counters_.taskMaxNum);
     view().setText("mESACLveNum", counters_.activity);
-    view().setVisible("mESACNode", sellectTab == Tab::Daily);
-    view().setVisible("mESRCSv", sellectTab != Tab::Daily);
-    if (sellectTab == Tab::Daily) drawDailyArea();
+    view().setVisible("mESACNode", sellectTab_ == Tab::Daily);
+    view().setVisible("mESRCSv", sellectTab_ != Tab::Daily);
+    if (sellectTab_ == Tab::Daily) drawDailyArea();
     view().setBadge("mEncNew1", "mEncNewNum1", countWith(tasks_.EverydayTaskInfoList, DailyStatus::Finished));
     view().setBadge("mEncNew2", "mEncNewNum2", countWith(tasks_.GrowingTaskInfoList, GrowthStatus::Finished));
   }
@@ -121,7 +120,7 @@ class TaskSystemPage final : public Page {
     if (costsGold) view().setText("mDirectGoldNum2", counters_.refreshPrice);
     view().setText("mESACRefreshLabel", text(costsGold ? "@GoldRefresh" : "@FreeRefresh"));
     for (const ActivityPackageInfo& package : tasks_.ActivityPackageInfoList) tint(package);
-    view().setScaleX("mESACExp", fractionOf(counters_.activity, kFullActivity) * mExpbarInitScale);
+    view().setScaleX("mESACExp", fractionOf(counters_.activity, kFullActivity) * mExpbarInitScale_);
   }
 
   void tint(const ActivityPackageInfo& package) {
@@ -130,8 +129,8 @@ class TaskSystemPage final : public Page {
   }
 
   void rebuildAllItem() {
-    if (sellectTab == Tab::Daily) return lists_.rebuildDaily();
-    if (sellectTab == Tab::Growth) return lists_.rebuildGrowth();
+    if (sellectTab_ == Tab::Daily) return lists_.rebuildDaily();
+    if (sellectTab_ == Tab::Growth) return lists_.rebuildGrowth();
     lists_.rebuildHelp();
   }
 
@@ -246,8 +245,8 @@ class TaskSystemPage final : public Page {
   TaskCounters& counters_ = tasks_.TaskSystemBaseInfo;
   TaskRewards taskRewards_{layer()};
   TaskLists lists_{*this};
-  Tab sellectTab = Tab::None;
-  float mExpbarInitScale = 1;
+  Tab sellectTab_ = Tab::None;
+  float mExpbarInitScale_ = 1;
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "activities/login/ladder_page.h"
+#include "activities/common/ladder_page.h"
 
 #include <algorithm>
 

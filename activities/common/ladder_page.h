@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "activities/login/ladder.h"
+#include "activities/common/ladder.h"
 #include "framework/lists/list.h"
 
 namespace qel::activities {

@@ -1,11 +1,10 @@
-// The Mirel treasure radar, whose scans cost gold and find gold, and the notice of a scan's result.
-#include <map>
-
+// The Mirel treasure radar, whose scans cost gold and find gold.
 #include "framework/common/config_table.h"
 #include "framework/common/numbers.h"
 #include "framework/lists/list.h"
+#include "planets/common/time_left.h"
 #include "planets/radar/install.h"
-#include "planets/time_left.h"
+#include "planets/radar/radar_state.h"
 #include "protocol/MirelTreasure_pb.pb.h"
 
 namespace qel::planets {
@@ -16,25 +15,9 @@ constexpr Reply<MirelTreasureProRet> OPCODE_MIREL_TREASURE_INFO_S{40202};
 constexpr Request<RewardPro> OPCODE_MIREL_TREASURE_EXCHANGE_C{40203};
 constexpr Reply<RewardProRet> OPCODE_MIREL_TREASURE_EXCHANGE_S{40204};
 
-constexpr std::string_view kNoticePopup = "MirelTreasurePopupNotice";
 constexpr int kAdventureId = 27;
 constexpr int kScanSeconds = 4;
 constexpr float kFramesPerTickerRow = 30;
-
-/// Kept between openings. The notice reads the last scan from it.
-struct RadarState {
-  int currentlevel = 1;
-  std::int64_t tabledatanumber = 0;                  ///< The price table's rows; a level beyond them is the top.
-  int oldGold = 0;                                   ///< What the last scan took.
-  int newGold = 0;                                   ///< What it gave.
-  std::map<int, std::optional<int>> LevelTableData;  ///< `needGold` by level.
-  std::vector<std::string> AwardData;
-
-  std::optional<int> needGold() const {
-    const auto* price = valueAt(LevelTableData, currentlevel);
-    return price ? *price : std::nullopt;
-  }
-};
 
 class MirelTreasure final : public Page {
  public:
@@ -165,25 +148,8 @@ class MirelTreasure final : public Page {
                             pageInfo_.AwardData};
 };
 
-class MirelTreasurePopupNotice final : public Page {
- public:
-  explicit MirelTreasurePopupNotice(const PageContext& context) : Page(context, "AdvRadarDetectionPopUp.ptxi") {
-    for (const auto* selector : {"onClose", "onReceive"}) onButton(selector, &MirelTreasurePopupNotice::pop);
-  }
-
- private:
-  void onEnter() override {
-    const RadarState& radar = layer().state<RadarState>();
-    view().setText("mGetGold", radar.newGold);
-    view().setText("mGetGoldExplain", text("@MirelTreasureGet", radar.oldGold, radar.newGold));
-  }
-};
-
 }  // namespace
 
-void installRadar(FeatureLayer& layer) {
-  layer.definePage<MirelTreasure>("MirelTreasure");
-  layer.definePage<MirelTreasurePopupNotice>(kNoticePopup);
-}
+void installRadarPage(FeatureLayer& layer) { layer.definePage<MirelTreasure>("MirelTreasure"); }
 
 }  // namespace qel::planets

@@ -19,10 +19,11 @@ class ListedRewardsPage : public Page {
  protected:
   using Items = google::protobuf::RepeatedPtrField<Item>;
 
-  ListedRewardsPage(const PageContext& context, std::string_view layout, ListOptions options, std::string countDownKey)
+  ListedRewardsPage(const PageContext& context, std::string_view layout, ListOptions options,
+                    std::string_view countDownKey)
       : Page(context, layout),
         list_(*this, std::move(options), items_),
-        countDown_(host(), view(), "mCD", std::move(countDownKey)) {
+        countDown_(host(), view(), "mCD", countDownKey) {
     list_.onDraw([this](const Row& row, const Item& item) {
       drawItem(row, item);
       rewards().setRewardContainerRender(shownRewards(item), row, kSlots);

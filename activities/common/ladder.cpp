@@ -1,4 +1,4 @@
-#include "activities/login/ladder.h"
+#include "activities/common/ladder.h"
 
 #include <algorithm>
 #include <map>
