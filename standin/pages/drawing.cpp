@@ -38,10 +38,12 @@ void fillGrid(SceneContainer& owner, std::string_view scrollView,
 
   const Size cell = cells.front()->getContentSize();
   const auto width = cell.width * static_cast<float>(columns);
-  const auto height = cell.height * static_cast<float>((cells.size() + columns - 1) / columns);
+  const std::size_t lines = (cells.size() + columns - 1) / columns;
+  const auto height = cell.height * static_cast<float>(lines);
   for (std::size_t i = 0; i < cells.size(); ++i) {
+    const std::size_t line = i / columns;
     cells[i]->setPosition(
-        {cell.width * static_cast<float>(i % columns), height - cell.height * static_cast<float>(i / columns + 1)});
+        {cell.width * static_cast<float>(i % columns), height - cell.height * static_cast<float>(line + 1)});
     scroll->getContainer().addChild(cells[i]);
   }
   const Size view = scroll->getViewSize();

@@ -21,7 +21,7 @@ std::uint32_t& pixelAt(const SDL_Surface& surface, int x, int y) {
 }
 float alphaOf(std::uint32_t pixel) { return static_cast<float>(pixel >> 24) / 255; }
 std::uint32_t pack(Rgba color) {
-  const auto byte = [](float value) { return static_cast<std::uint32_t>(unit(value) * 255 + 0.5F); };
+  const auto byte = [](float value) { return static_cast<std::uint32_t>(std::lrint(unit(value) * 255)); };
   return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 
