@@ -4,7 +4,8 @@
 #include "protocol/DisTrial_pb.pb.h"
 #include "protocol/codec.h"
 
-namespace qel::helltrial::inline HelTrialOpCode {
+namespace qel::helltrial {
+inline namespace HelTrialOpCode {
 
 using protocol::Reply;
 using protocol::Request;
@@ -32,4 +33,5 @@ inline constexpr Reply<BuyLightSoulRet> OPCODE_DIS_TRIAL_BUY_LIGHT_SOUL_S{41022}
 inline constexpr Request<getAttrPushInfo> OPCODE_DIS_TRIAL_GET_ATTR_PUSHT_C{41023};
 inline constexpr Reply<getAttrPushInfoRet> OPCODE_DIS_TRIAL_GET_ATTR_PUSHT_S{41024};
 
-}  // namespace qel::helltrial::inline HelTrialOpCode
+}  // namespace HelTrialOpCode
+}  // namespace qel::helltrial
