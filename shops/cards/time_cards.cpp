@@ -238,9 +238,10 @@ class TimeCardsPage final : public Page {
 
   void onExecute() override {
     if (!state_.timerName || !timers_.hasKey(*state_.timerName)) return;
-    state_.activityTimeLeft = timers_.getTimeLeft(*state_.timerName);
+    state_.activityTimeLeft = std::max<std::int64_t>(timers_.getTimeLeft(*state_.timerName), 0);
     if (!timers_.hasKey(kFreeDrawTimer)) return;
-    state_.freeDrawCardTimeLeft = state_.drawingIsOver() ? kNoMoreFreeDraws : timers_.getTimeLeft(kFreeDrawTimer);
+    state_.freeDrawCardTimeLeft =
+        state_.drawingIsOver() ? kNoMoreFreeDraws : std::max<std::int64_t>(timers_.getTimeLeft(kFreeDrawTimer), 0);
     drawCountDowns();
   }
 

@@ -1,4 +1,6 @@
 // The super exchange: trades of up to three cost items for one target item. The server alone decides on each.
+#include <algorithm>
+
 #include "framework/common/activity_text_cache.h"
 #include "framework/common/count_down.h"
 #include "framework/common/presence.h"
@@ -91,7 +93,7 @@ class AdventureConvert final : public CommonPage {
   }
 
   void stepCountDown() {
-    state_.lastTime = countDown_.secondsLeft();
+    state_.lastTime = std::max<std::int64_t>(countDown_.secondsLeft(), 0);
     if (state_.lastTime == 0) layer().RemoveUpdateHandler(kTimerName);
     if (countDown_.poll()) view().setText("mCD", text("@TimeLeft", common().second2DateString(state_.lastTime)));
   }
