@@ -56,7 +56,7 @@ class AccumulationLogin final : public LadderPage {
     const auto marks = json::decode(reply.loginstatus());
     const auto days = marks ? marks->number("c") : std::nullopt;
     if (!days) {
-      log("AccumulationLogin: the login status is unreadable");
+      log("AccumulationLogin: the login status is unreadable: {}", reply.loginstatus());
       return rebuildAllItem();
     }
     sortLadder(ladder_);

@@ -102,9 +102,32 @@ TEST_F(AccumulationLoginTest, AsksAgainOnlyPastBothTheTenMinutesAndTheThrottle) 
   EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(AccumulationLoginTest, AnEntryThatTheThrottleStopsStillCountsForTheTenMinutes) {
+  open("AccumulationLogin");
+  EXPECT_THAT(sent(), ElementsAre(kInfoRequest));
+  // Unanswered: before any status the steps stand in table order, none of them claimable.
+  set("minute", 35);
+  reopen();
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_EQ(row(1).text("mDaysNum"), tr("@AccumulateLoginDayItem", {"1"}));
+  for (const int step : {1, 2, 3}) {
+    EXPECT_EQ(row(step).text("mRewardBtnName"), tr("@GetReward"));
+    EXPECT_FALSE(row(step).enabled("mRewardBtn"));
+  }
+
+  set("timer.AccumulationLoginTimer", 0);
+  set("minute", 44);
+  reopen();
+  EXPECT_THAT(sent(), IsEmpty());
+  set("minute", 45);
+  reopen();
+  EXPECT_THAT(sent(), ElementsAre(kInfoRequest));
+}
+
 TEST_F(AccumulationLoginTest, ABadReplyChangesNothing) {
   openWith(R"({"c":3, "1":1})");
   for (const auto* json : {"", "[1]", R"({"c":"7"})", R"({"c":7)"}) status(json);
+  EXPECT_THAT(log(), Contains(R"(AccumulationLogin: the login status is unreadable: {"c":"7"})"));
   replyBytes(248, "\xff");
   replyBytes(250, "\x12\x05");
   EXPECT_THAT(log(), Contains("The reply 250 does not decode"));
