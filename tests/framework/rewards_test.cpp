@@ -172,6 +172,10 @@ TEST_F(Rewards, AGiftPackListsItsContentByMainType) {
   frames();
   EXPECT_EQ(text("mTitle"), tr("@PackPreviewTitleView"));
   EXPECT_THAT(rowKeys(), ElementsAre(1, 2));
+  const auto sword = host().resources.getResInfoByTypeAndId(51000, 1100, 1);
+  ASSERT_TRUE(sword);
+  EXPECT_EQ(row(2).text("mPropTag"), sword->typeName);
+  EXPECT_EQ(row(2).text("mPropExplain"), sword->describe);
   row(2).tap("onFrameButton");
   EXPECT_THAT(calls(), ElementsAre("showResInfo 50 1100"));
 }
