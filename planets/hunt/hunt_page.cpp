@@ -59,7 +59,8 @@ class SeekingTreasurePage final : public Page {
     hunt_.userReward.assign(reply.userreward().begin(), reply.userreward().end());
     mainFrame().popPage(kSeekPopup);
     for (const OPUserRewardRet& reward : reply.userreward()) rewards().setRewardLogic(reward);
-    mainFrame().pushPage(hunt_.seekTreasureTimes == kOneSeek ? kOneResultPopup : kTenResultsPopup);
+    if (hunt_.seekTreasureTimes == kOneSeek) mainFrame().pushPage(kOneResultPopup);
+    if (hunt_.seekTreasureTimes == kTenSeeks) mainFrame().pushPage(kTenResultsPopup);
     redraw();
   }
 
