@@ -41,8 +41,8 @@ class PlanetPlunderPage final : public CommonPage {
   explicit PlanetPlunderPage(const PageContext& context) : CommonPage(context, {.ptxiFile = "AdvPlanetPlunderPage"}) {
     onMapButton("onEasyPlanet", [this] { onField(AreaType::EasyPlanet); });
     onMapButton("onHardPlanet", [this] { onField(AreaType::HardPlanet); });
-    onMapButton("onLeftBtn", [this] { onArrow(-1); });
-    onMapButton("onRightBtn", [this] { onArrow(1); });
+    onMapButton("onLeftBtn", [this] { onLeftButton(); });
+    onMapButton("onRightBtn", [this] { onRightButton(); });
     onMapButton("onHoldPlanet", [this] { onHoldPlanet(); });
     onMapButton("onMail", [this] { pages().pushPage(kReportPopup); });
     onMapButton("onBackGroundBtn", [] {});
@@ -126,6 +126,10 @@ class PlanetPlunderPage final : public CommonPage {
     sendNowPageInfoPacket(field(), paging_.pageOf(button));
   }
 
+  void onLeftButton() { onArrow(-1); }
+  void onRightButton() { onArrow(1); }
+
+  /// A segment beyond the field's pages is never asked for.
   void onArrow(int step) {
     const std::int64_t page = paging_.pageOf(1, step);
     if (page < 1 || page > own_.maxPage) return;

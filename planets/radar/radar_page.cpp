@@ -35,7 +35,7 @@ class MirelTreasure final : public Page {
     onReadAwardData();
     registerPacket();
     fillScrollView();
-    ask(OPCODE_MIREL_TREASURE_INFO_C);
+    sendLoginInfo();
     clearTimeLeft();
   }
 
@@ -59,6 +59,9 @@ class MirelTreasure final : public Page {
     ticker_.rebuildAllItem();
     window->setContentSize({window->getViewSize().width, ticker_.metrics().content.height});
   }
+
+  void sendLoginInfo() { ask(OPCODE_MIREL_TREASURE_INFO_C); }
+  void sendGetGold() { ask(OPCODE_MIREL_TREASURE_EXCHANGE_C); }
 
   template <class M>
   void ask(Request<M> opcode) {
@@ -92,7 +95,7 @@ class MirelTreasure final : public Page {
     const auto price = pageInfo_.needGold();
     if (!price) return;
     if (player().goldcoins < *price) return promptNotEnoughGold(GoldPrompt::NoticeAndRecharge);
-    ask(OPCODE_MIREL_TREASURE_EXCHANGE_C);
+    sendGetGold();
   }
 
   void onScanned(const RewardProRet& reply) {
