@@ -13,12 +13,16 @@
 namespace qel::activities {
 namespace {
 
+inline namespace MonCard2OpCode {
+
 constexpr Request<OPMonthlyCardInfo> OPCODE_MONTHLY_CARD_INFO_C{345};
 constexpr Reply<OPMonthlyCardInfoRet> OPCODE_MONTHLY_CARD_INFO_S{346};
 constexpr Request<OPMonthlyCardGetReward> OPCODE_MONTHLY_CARD_GET_REWARD_C{347};
 constexpr Reply<OPMonthlyCardGetRewardRet> OPCODE_MONTHLY_CARD_GET_REWARD_S{348};
 constexpr Reply<OPMonthlyCardBuyRet> OPCODE_MONTHLY_CARD_GET_MONTHLYCARD_S{350};
 constexpr Request<OPShopList> OPCODE_GET_SHOP_ITEM_LIST_C{87};
+
+}  // namespace MonCard2OpCode
 
 constexpr int kAdventureId = 40;
 constexpr int kOpeningTab = 2;
