@@ -14,6 +14,12 @@ constexpr Reply<OPGetRank10Ret> OPCODE_GET_RANK10RET_S{362};
 /// Asked for when no page has named an activity.
 constexpr int kDefaultAdventureId = 32;
 
+/// The last reply, kept until the next one. Only a reply builds the list.
+struct AdventureRankState {
+  google::protobuf::RepeatedPtrField<RankItem> RankItems;
+  int SelfRank = 0;
+};
+
 class AdventureRank final : public CommonPage {
  public:
   explicit AdventureRank(const PageContext& context) : CommonPage(context, {.ptxiFile = "AdventureRankPopUp.ptxi"}) {
@@ -40,8 +46,9 @@ class AdventureRank final : public CommonPage {
   }
 
   void onReceiveRankList(const OPGetRank10Ret& reply) {
-    rankItems_ = reply.item();
-    common().setStringForLabel(view(), {{"mYourRank", reply.selfrank()}});
+    state_.RankItems = reply.item();
+    state_.SelfRank = reply.selfrank();
+    common().setStringForLabel(view(), {{"mYourRank", state_.SelfRank}});
     list_.rebuildAllItem();
   }
 
@@ -55,11 +62,11 @@ class AdventureRank final : public CommonPage {
 
   void onExit() override { list_.release(); }
 
-  google::protobuf::RepeatedPtrField<RankItem> rankItems_;
+  AdventureRankState& state_ = layer().state<AdventureRankState>();
   List<RankItem> list_{
       *this,
       {.scrollView = "mRankContent", .rowLayout = "AdventureRankPopUpC.ptxi", .recalculate = Recalculate::After},
-      rankItems_};
+      state_.RankItems};
 };
 
 }  // namespace
