@@ -182,5 +182,19 @@ TEST_F(RankActivityTest, TheTopTenHasADefaultActivity) {
   EXPECT_THAT(sent(), ElementsAre("361 adventureid: 32"));
 }
 
+TEST_F(RankActivityTest, TheTopTenIsDrawnOnlyFromAReply) {
+  open("AdventureRank");
+  reply(362, R"(selfRank: 3 item { nick: "a" } item { nick: "b" })");
+  close("AdventureRank");
+  open("AdventureRank");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("361"), HasSubstr("361")));
+  EXPECT_EQ(rowViews(), 0);
+  EXPECT_EQ(text("mYourRank"), "");
+  reply(362, R"(selfRank: 0 item { nick: "c" })");
+  EXPECT_EQ(text("mYourRank"), "0");
+  EXPECT_EQ(row(1).text("mPlayerName"), "c");
+  EXPECT_EQ(rowViews(), 1);
+}
+
 }  // namespace
 }  // namespace qel
