@@ -57,10 +57,10 @@ class ListedRewardsPage : public Page {
     list_.rebuildAllItem();
   }
 
-  /// For the claim reply: the item takes the place of every row with its id.
-  void replaceItem(const Item& item, int (Item::*id)() const) {
+  /// For the claim reply: the item takes the place of every row with its id. A reply without one changes no row.
+  void replaceItem(const Item* item, int (Item::*id)() const) {
     for (Item& kept : items_) {
-      if ((kept.*id)() == (item.*id)()) kept = item;
+      if (item && (kept.*id)() == (item->*id)()) kept = *item;
     }
     list_.rebuildAllItem();
   }

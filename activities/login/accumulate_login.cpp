@@ -48,7 +48,7 @@ class AccumulateLogin final : public ListedRewardsPage<InfoItem> {
   void onClaimed(const OPNewAccLoginGetRewardRet& reply) {
     rewards().setRewardLogic(reply.userreward(),
                              {.title = "@AccumulateLoginRewardTitle", .content = "@AccumulationLoginRewardContent"});
-    replaceItem(reply.item(), &InfoItem::rewardid);
+    replaceItem(reply.has_item() ? &reply.item() : nullptr, &InfoItem::rewardid);
   }
 };
 

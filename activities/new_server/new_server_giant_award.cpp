@@ -105,7 +105,7 @@ class NewServerGiantAward final : public ListedRewardsPage<Award> {
   void onClaimed(const OPGetNewServerSurpriseRewardRet& reply) {
     rewards().setRewardLogic(reply.userreward(),
                              {.title = "@NewServerGiantRewardTitle", .content = "@AccumulationLoginRewardContent"});
-    replaceItem(reply.item(), &Award::id);
+    replaceItem(reply.has_item() ? &reply.item() : nullptr, &Award::id);
   }
 
   HelpRows& help_ = layer().state<GiantAwardState>().helpConfigData;

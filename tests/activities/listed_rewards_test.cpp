@@ -31,6 +31,14 @@ TEST_F(AccumulateLoginTest, AClaimReplyReplacesEveryRowOfItsId) {
   EXPECT_THAT(calls(), IsEmpty());
 }
 
+TEST_F(AccumulateLoginTest, AClaimReplyWithoutItsRowChangesNoRow) {
+  reply(30602, R"(items { rewardId: 0 rewardText: "a" canGet: 2 })");
+  reply(30604);
+  back();
+  EXPECT_EQ(row(1).text("mDays"), "a");
+  EXPECT_TRUE(row(1).enabled("mGetReward"));
+}
+
 TEST_F(AccumulateLoginTest, ATapOpensTheItemDrawnInTheSlot) {
   std::string rewards;
   for (const int id : {9999, 10001, 10002, 10003, 10004}) {
