@@ -35,6 +35,8 @@ constexpr Notices kGrowthRewardNotices{"@GrowingTask_GetReward_NoTask", "@Growin
 
 /// Kept between openings.
 struct TaskPageState {
+  Tab sellectTab = Tab::None;        ///< None only between entering and choosing the first tab.
+  float mExpbarInitScale = 1;        ///< The activity bar's width in the layout, for a full bar.
   std::optional<int> packageItemID;  ///< The tool id of the package being claimed.
 };
 
@@ -70,11 +72,11 @@ class TaskSystemPage final : public Page {
  private:
   void onLoad() override {
     Page::onLoad();
-    if (const Node* bar = view().node("mESACExp")) mExpbarInitScale_ = bar->getScaleX();
+    if (const Node* bar = view().node("mESACExp")) state_.mExpbarInitScale = bar->getScaleX();
   }
 
   void onEnter() override {
-    sellectTab_ = Tab::None;
+    state_.sellectTab = Tab::None;
     const Tab wanted{common().getBlackBoardInt("TaskSystemPageTab").value_or(0)};
     ChangeTab(wanted == Tab::None ? Tab::Daily : wanted);
     container().registerPacket(OPCODE_ACCEPTTASKRET_S.opcode);
@@ -91,7 +93,7 @@ class TaskSystemPage final : public Page {
   // Drawing.
 
   void ChangeTab(Tab tab) {
-    if (std::exchange(sellectTab_, tab) != tab) redraw();
+    if (std::exchange(state_.sellectTab, tab) != tab) redraw();
     view().setSelected("mActivityButton", tab == Tab::Daily);
     view().setSelected("mRewardsButton", tab == Tab::Growth);
     view().setSelected("mHelpButton", tab != Tab::Daily && tab != Tab::Growth);
@@ -106,9 +108,9 @@ class TaskSystemPage final : public Page {
     view().setText("mESACTaskNum1", counters_.taskNum);
     view().setText("mESACTaskNum2", counters_.taskMaxNum);
     view().setText("mESACLveNum", counters_.activity);
-    view().setVisible("mESACNode", sellectTab_ == Tab::Daily);
-    view().setVisible("mESRCSv", sellectTab_ != Tab::Daily);
-    if (sellectTab_ == Tab::Daily) drawDailyArea();
+    view().setVisible("mESACNode", state_.sellectTab == Tab::Daily);
+    view().setVisible("mESRCSv", state_.sellectTab != Tab::Daily);
+    if (state_.sellectTab == Tab::Daily) drawDailyArea();
     view().setBadge("mEncNew1", "mEncNewNum1", countWith(tasks_.EverydayTaskInfoList, DailyStatus::Finished));
     view().setBadge("mEncNew2", "mEncNewNum2", countWith(tasks_.GrowingTaskInfoList, GrowthStatus::Finished));
   }
@@ -120,7 +122,7 @@ class TaskSystemPage final : public Page {
     if (costsGold) view().setText("mDirectGoldNum2", counters_.refreshPrice);
     view().setText("mESACRefreshLabel", text(costsGold ? "@GoldRefresh" : "@FreeRefresh"));
     for (const ActivityPackageInfo& package : tasks_.ActivityPackageInfoList) tint(package);
-    view().setScaleX("mESACExp", fractionOf(counters_.activity, kFullActivity) * mExpbarInitScale_);
+    view().setScaleX("mESACExp", fractionOf(counters_.activity, kFullActivity) * state_.mExpbarInitScale);
   }
 
   void tint(const ActivityPackageInfo& package) {
@@ -129,8 +131,8 @@ class TaskSystemPage final : public Page {
   }
 
   void rebuildAllItem() {
-    if (sellectTab_ == Tab::Daily) return lists_.rebuildDaily();
-    if (sellectTab_ == Tab::Growth) return lists_.rebuildGrowth();
+    if (state_.sellectTab == Tab::Daily) return lists_.rebuildDaily();
+    if (state_.sellectTab == Tab::Growth) return lists_.rebuildGrowth();
     lists_.rebuildHelp();
   }
 
@@ -245,8 +247,6 @@ class TaskSystemPage final : public Page {
   TaskCounters& counters_ = tasks_.TaskSystemBaseInfo;
   TaskRewards taskRewards_{layer()};
   TaskLists lists_{*this};
-  Tab sellectTab_ = Tab::None;
-  float mExpbarInitScale_ = 1;
 };
 
 }  // namespace
