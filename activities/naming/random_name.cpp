@@ -61,6 +61,9 @@ NameTable nameTable(std::string_view ownAdjectives, std::string_view givenNames)
   return table;
 }
 
+NameTable NameTableMan() { return nameTable(kMenAdjectives, kMenNames); }
+NameTable NameTableWoman() { return nameTable(kWomenAdjectives, kWomenNames); }
+
 /// The clock's last six digits, reversed, so that neighbouring seconds give seeds far apart.
 std::uint32_t seedAt(std::int64_t seconds) {
   constexpr std::size_t kDigits = 6;
@@ -77,7 +80,7 @@ std::string_view draw(Random& random, const Words& words) {
 
 std::string getRandomName(const Host& host) {
   const bool male = host.serverData.getUserBasicInfo().sex.value_or(kMale) == kMale;
-  const NameTable table = male ? nameTable(kMenAdjectives, kMenNames) : nameTable(kWomenAdjectives, kWomenNames);
+  const NameTable table = male ? NameTableMan() : NameTableWoman();
   Random& random = host.random;
   random.seed(seedAt(host.clock.now()));
   const bool wantsMiddle = random.between(1, 10) % 2 == 1;
