@@ -61,7 +61,7 @@ class DragonSoulPageInfo final : public Page {
     onReply(OPCODE_GET_ALL_DRAGON_SOULS_S);
     onReply(OPCODE_DRAGONSOUL_ENTER_S, &DragonSoulPageInfo::onEntered);
     onReply(OPCODE_DRAGONSOUL_UPSTAGE_S,
-            [this](const OPUpDragonSoulStageLevelRet& up) { runBoomAnimation(up.stage()); });
+            [this](const OPUpDragonSoulStageLevelRet& up) { runBoomAnimation(stageOf(up)); });
     onReply(OPCODE_ERROR_MSG, &DragonSoulPageInfo::onPacketError);
     for (const char* popup : {"GoodsShowListPage", "DragonSoulUpgrade", "DragonSoulExchange"}) {
       onPageClosed(popup, [this] { latest_.refreshPage(); });
@@ -102,7 +102,7 @@ class DragonSoulPageInfo final : public Page {
   }
 
   void onEntered(const OPEnterDragonSoulRet& reply) {
-    state_.currentLevel = reply.stage();
+    state_.currentLevel = stageOf(reply);
     setCurrentLevel();
     runStandAnimation();
     latest_.refreshPage();
@@ -121,7 +121,7 @@ class DragonSoulPageInfo final : public Page {
   }
 
   void onDrawn(const OPDragonSoulExtractRet& reply) {
-    runBoomAnimation(reply.stage());
+    runBoomAnimation(stageOf(reply));
     showPrice();
     state_.isRequestOneTime ? takeOne(reply.rewards()) : takeTen(reply.rewards());
   }
@@ -191,6 +191,12 @@ class DragonSoulPageInfo final : public Page {
   void showPlayer() {
     setDragonSoulTopInfo(host(), view());
     view().setText("mFragmentNum", player().dragonSoulFragment);
+  }
+
+  /// A reply that does not carry the stage leaves it as it was.
+  template <class Reply>
+  int stageOf(const Reply& reply) const {
+    return reply.has_stage() ? reply.stage() : state_.currentLevel;
   }
 
   std::optional<std::int64_t> price() const {

@@ -103,7 +103,7 @@ class WishstoneCollected final : public CommonPage {
   }
 
   void onEventState(const OPGetRepairWishstoneInfoRet& reply) {
-    data_.termId = reply.termid();
+    if (reply.has_termid()) data_.termId = reply.termid();  // A term once named is not lost.
     if (reply.has_help()) state_.help = reply.help();
     for (int number = 1; number <= kOrbs; ++number) {
       state_.orb(number) = orbFrom(elementAt(reply.wishstone(), number - 1));

@@ -67,6 +67,22 @@ TEST_F(SoulMainPageTest, TheStageShowsAtOnceOnEntryAndAfterItsAnimationOnAChange
   EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(SoulMainPageTest, AReplyWithoutAStageKeepsIt) {
+  enter(2);
+  for (const int opcode : {50116, 50114, 50104}) {
+    if (opcode == 50104) tap("onExtraction");
+    sent();
+    replyBytes(opcode, "");
+    wait(1);
+    EXPECT_EQ(text("mExpLevel"), "2") << opcode;
+    EXPECT_EQ(text("mExtractionPriceNum"), "200") << opcode;
+  }
+  EXPECT_FALSE(blocked());
+  player().silvercoins = 199;
+  tap("onExtraction");
+  EXPECT_THAT(notices(), ElementsAre("@BUYNotEnoughDorun"));
+}
+
 TEST_F(SoulMainPageTest, BelowVipFiveThereIsNoPowerUp) {
   player().viplevel = 4;
   enter(6);

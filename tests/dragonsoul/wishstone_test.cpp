@@ -46,6 +46,15 @@ TEST_F(WishstoneTest, TheTermAndTheCountDownOutliveAVisit) {
   EXPECT_EQ(text("mCD"), tr("@WishstoneCollectedFinished"));
 }
 
+TEST_F(WishstoneTest, AReplyWithoutATermKeepsIt) {
+  eventState(3);
+  replyBytes(30902, "");
+  sent();
+  press("qelExit");
+  press("qelEnter");
+  EXPECT_THAT(sent(), ElementsAre("30901 termId: 9", "30905 termId: 9"));
+}
+
 TEST_F(WishstoneTest, TheArrowsTurnTheOrbs) {
   eventState(3);
   EXPECT_TRUE(visible("mBead3") && visible("mStarA3") && visible("mUnfinishedA"));
