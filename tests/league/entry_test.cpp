@@ -67,6 +67,24 @@ TEST_F(LeagueEntry, PushesChangeThePostAndOnlyAPromotionIsAnnounced) {
   EXPECT_THAT(notices(), ElementsAre("@AppointAsLeaderAssistantSuccess", "@AppointAsLeaderSuccess"));
 }
 
+TEST_F(LeagueEntry, AMembersReplyOpensTheHomeAboveThePageInFrontAndKeepsTheOtherLeagues) {
+  open("RechargePage");
+  reply(40002, "allianceInfo { allianceId: 5 } limitTime: 7 allianceList { allianceId: 1 }");
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "RechargePage", "LeagueHomePage"));
+  EXPECT_THAT(calls(), Not(Contains(HasSubstr("setButtonIndex"))));
+  EXPECT_EQ(league().LeagueInfoList.size(), 1U);
+  EXPECT_EQ(league().LeagueCooldownTime, 7);
+  EXPECT_TRUE(league().LeagueInFlag);
+  EXPECT_TRUE(hasLeague());
+}
+
+TEST_F(LeagueEntry, AnAppointmentAsLeaderChangesThePostSilently) {
+  enterLeague(LeaguePost::Member);
+  reply(40050, "postion: 1");
+  EXPECT_EQ(ownLeague().post, LeaguePost::Leader);
+  EXPECT_THAT(notices(), IsEmpty());
+}
+
 TEST_F(LeagueEntry, ADissolutionAlwaysLeadsToTheMainPageAndAnExpulsionOnlyFromTheLeague) {
   open("RechargePage");
   reply(40054);

@@ -97,6 +97,27 @@ TEST_F(LeagueHome, BackResetsTheMainFramesButtonUnlessTheHomeLiesOnTheMainPage) 
   EXPECT_THAT(calls(), ElementsAre(HasSubstr("setButtonIndex")));
 }
 
+TEST_F(LeagueHome, TheBuildingsTakeTheHomesPlaceAndTheNoticeEditorOpensAboveIt) {
+  const struct {
+    const char* selector;
+    Lines posted;
+  } cases[] = {
+      {"onHall", {"PushPage LeagueBuildPage", "PopPage LeagueHomePage"}},
+      {"onDragonTemple", {"PushPage LeagueWorshipPage", "PopPage LeagueHomePage"}},
+      {"onLeagueShop", {"PushPage LeagueShopPage", "PopPage LeagueHomePage"}},
+      {"onLeagueCareerBtn", {"PushPage LeagueBattlePage", "PopPage LeagueHomePage"}},
+      {"onOtherLeague", {"PushPage LeagueListPage", "PopPage LeagueHomePage"}},
+      {"onModify", {"PushPage LeagueNoticeWritePage"}},
+      {"onManage", {"PushPage LeagueManagerPage"}},
+  };
+  for (const auto& one : cases) {
+    enterLeague();
+    press(one.selector);
+    EXPECT_EQ(messages(), one.posted) << one.selector;
+    show("MainPage");
+  }
+}
+
 TEST_F(LeagueHome, EachPageHasItsOwnVariantOfTheBottomBar) {
   const struct {
     const char* page;

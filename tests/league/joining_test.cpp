@@ -139,6 +139,39 @@ TEST_F(LeagueJoining, ARefusedNameGetsOneNoticeAndLeavesTheAcceptedOne) {
   EXPECT_THAT(notices(), ElementsAre("@LeagueNameNull")) << "the prompt must never go out as a name";
 }
 
+TEST_F(LeagueJoining, ANameIsForgottenWhenThePageIsLeft) {
+  openApplyPage(leagues(1, 2));
+  typeInto("onEnterName", "L1");
+  show("MainPage");
+  openApplyPage(leagues(1, 2));
+  EXPECT_EQ(text("mLeagueName"), tr("@InputLeagueName"));
+  tap("onSearch");
+  EXPECT_THAT(notices(), ElementsAre("@LeagueNameNull"));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(LeagueJoining, WithoutItsLabelANameIsRefusedButNeverMeasuredOrHeld) {
+  setLayout("LeagueCreatePage", R"(<column absent="mLeagueName mGoldCreateNum">
+    <button on="onEnterName" text="a"/><button on="onCoinCreate" text="b"/></column>)");
+  open("LeagueCreatePage");
+  for (const auto* typed : {"", "一", "一二"}) typeInto("onEnterName", typed);
+  EXPECT_THAT(notices(), ElementsAre("@NameHaveForbbidenChar"));
+  tap("onCoinCreate");
+  EXPECT_THAT(notices(), ElementsAre("@LeagueNameNull"));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(LeagueJoining, AMembersListLeadsBackToTheHome) {
+  enterLeague();
+  tap("onOtherLeague");
+  EXPECT_TRUE(visible("mMainBtnNode2"));
+  EXPECT_FALSE(visible("mMainBtnNode1"));
+  forget();
+  tap("onBack");
+  EXPECT_THAT(messages(), ElementsAre("PushPage LeagueHomePage", "PopPage LeagueListPage"));
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "LeagueHomePage"));
+}
+
 TEST_F(LeagueJoining, FoundingNeedsANameThenARechargeAndLandsOnTheNewHome) {
   openApplyPage("");
   tap("onEstablishLeague");

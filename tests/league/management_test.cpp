@@ -108,6 +108,29 @@ TEST_F(LeagueManagement, ANewPasswordNeedsAllThreeFieldsAndIsNeverShownOrLogged)
   EXPECT_THAT(log(), Not(Contains(HasSubstr("newer123"))));
 }
 
+TEST_F(LeagueManagement, APasswordPageHoldsNothingWhenOpenedAgain) {
+  openFromMenu("onCode");
+  for (const auto* button : {"onOldPassword", "onNewPassword", "onConfirmPassword"}) typeInto(button, "1234");
+  close("LeagueSecretPage");
+  open("LeagueSecretPage");
+  EXPECT_EQ(text("mOldPassword"), tr("@InputOldSecret"));
+  tap("onConfirm");
+  EXPECT_THAT(notices(), ElementsAre("@LeagueSecretSrcNull"));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(LeagueManagement, WithoutItsLabelAPasswordIsStillMeasuredButNeverHeld) {
+  setLayout("LeagueDissolutionPage", R"(<column absent="mInputPassword mTitleTex*">
+    <button on="onOldPassword" text="a"/><button on="onConfirm" text="b"/></column>)");
+  setBlackBoard("LeagueDisKind", "1");
+  open("LeagueDissolutionPage");
+  typeInto("onOldPassword", "123");
+  typeInto("onOldPassword", "1234");
+  tap("onConfirm");
+  EXPECT_THAT(notices(), ElementsAre("@LeagueSecretLengthError", "@LeagueSecretNull"));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(LeagueManagement, DissolvingTakesThePasswordAndLeadsToTheMainPage) {
   openFromMenu("onDissolution");
   EXPECT_EQ(text("mTitleTex1"), tr("@LeagueDissolution"));

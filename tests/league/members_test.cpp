@@ -124,6 +124,24 @@ TEST_F(LeagueMembers, AReplyOfTheOtherTabIsStoredButNotShown) {
   EXPECT_THAT(sent(), ElementsAre("40031 version: 1"));
 }
 
+TEST_F(LeagueMembers, AnEmptyListEmptiesTheLeagueAndTheTabInFrontAsksAgain) {
+  openMembers();
+  reply(40024);
+  EXPECT_EQ(rowViews(), 0);
+  EXPECT_EQ(ownLeague().memberNum, 0);
+  tap("onLeagueMemTab");
+  EXPECT_THAT(sent(), ElementsAre("40023 allianceId: 88"));
+}
+
+TEST_F(LeagueMembers, TheReviewOpensAboveAPageThatIsNotTheMemberList) {
+  enterLeague();
+  tap("onManage");
+  tap("onExamine");
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "LeagueHomePage", "LeagueMemberPage"));
+  EXPECT_THAT(sent(), ElementsAre("40031 version: 1"));
+  EXPECT_EQ(host().blackBoard.getVaribleAsUint("LeagueExamineFlag"), 0U);
+}
+
 TEST_F(LeagueMembers, TheMenuOpensTheReviewTabOnce) {
   openMembers(LeaguePost::LeaderAssistant);
   tap("onManage");
@@ -196,6 +214,25 @@ TEST_F(LeagueMembers, AKickIsConfirmedByName) {
   EXPECT_THAT(sent(), ElementsAre("40015 targertPlayerId: 3", "40023 allianceId: 88"));
   EXPECT_THAT(notices(), ElementsAre("@LeagueKickMemSuccess"));
   EXPECT_THAT(pages(), ElementsAre("MainPage", "LeagueMemberPage"));
+}
+
+TEST_F(LeagueMembers, AnAssistantMayKickAnotherAndOnlyAConfirmationSends) {
+  openMembers(LeaguePost::LeaderAssistant);
+  for (const auto* closing : {"onBack", "onClose"}) {
+    operateOn(kAssistant);
+    tap("onKickLeague");
+    EXPECT_EQ(text("mPlayerName"), "assistant");
+    press(closing);
+    EXPECT_FALSE(isOpen("LeagueKickPage")) << closing;
+  }
+  EXPECT_THAT(sent(), IsEmpty());
+  operateOn(kAssistant);
+  tap("onKickLeague");
+  tap("onConfirm");
+  tap("onConfirm");
+  EXPECT_THAT(sent(), ElementsAre("40015 targertPlayerId: 2", "40015 targertPlayerId: 2"));
+  reply(40016);
+  EXPECT_FALSE(isOpen("LeagueKickPage"));
 }
 
 TEST_F(LeagueMembers, APrivateChatLeavesTheLeague) {
