@@ -15,6 +15,11 @@ constexpr Reply<OPDynamicListRet> OPCODE_ALLIANCE_DYNAMIC_LIST_S{40028};
 
 constexpr int kEntryWidth = 18;
 
+/// The last log that the server sent, kept between openings.
+struct ActivityLogState {
+  OPDynamicListRet log;
+};
+
 class LeagueMessagePage final : public LeaguePage {
  public:
   explicit LeagueMessagePage(const PageContext& context) : LeaguePage(context, "LeagueMessagePage.ptxi") {
@@ -51,7 +56,7 @@ class LeagueMessagePage final : public LeaguePage {
 
   void onExit() override { list_.release(); }
 
-  OPDynamicListRet log_;
+  OPDynamicListRet& log_ = layer().state<ActivityLogState>().log;
   List<AllianceDynamicMsgPro> list_{*this, leagueList("mMembersMsgSV", "LeagueMessageContent.ptxi"), log_.dynamicmsg()};
 };
 
