@@ -109,6 +109,22 @@ TEST_F(LeagueJoining, TheCooldownRunsOutAndStartsAnewWithEachEntry) {
   EXPECT_FALSE(host().timers.hasKey("LeagueCooldownTime"));
 }
 
+TEST_F(LeagueJoining, NoCooldownShowsNoClockAndALongOneKeepsAllItsHours) {
+  reply(40002, "limitTime: 0");
+  frames();
+  EXPECT_FALSE(visible("mCD"));
+  EXPECT_FALSE(host().timers.hasKey("LeagueCooldownTime"));
+  reply(40002, "limitTime: 360000");
+  frames();
+  EXPECT_EQ(text("mCD"), "100:00:00");
+}
+
+TEST_F(LeagueJoining, ALeagueOfALevelWithoutParametersKeepsTheLaidOutMemberColumn) {
+  openApplyPage("allianceList { allianceId: 1 level: 99 memberCount: 4 } allianceList { allianceId: 2 level: 1 }");
+  EXPECT_EQ(rowAt(0).text("mMemberNum"), "");
+  EXPECT_EQ(rowAt(1).text("mMemberNum"), "0/20");
+}
+
 TEST_F(LeagueJoining, AMembersListStartsEmptySlidesInOnceAndOffersNoApplication) {
   openApplyPage(leagues(50, 52));
   open("LeagueListPage");

@@ -54,6 +54,7 @@ TEST_F(LeagueManagement, TheDeclarationHoldsFifteenCharacters) {
   EXPECT_THAT(sent(), ElementsAre(R"(40043 info: "xxxxxxxxxxxxxxx")"));
   EXPECT_EQ(ownLeague().declaration, "宣言");
   reply(40044);
+  EXPECT_THAT(messages(), ElementsAre("PopPage LeagueDeclarationPage")) << "nothing else is redrawn";
   EXPECT_EQ(ownLeague().declaration, std::string(15, 'x'));
   EXPECT_THAT(notices(), ElementsAre("@LeagueDecTexNum", "@LeagueDeclarationModifySuccess"));
   EXPECT_EQ(pages().back(), "LeagueHomePage");

@@ -152,6 +152,15 @@ TEST_F(LeagueMembers, TheMenuOpensTheReviewTabOnce) {
   EXPECT_THAT(sent(), ElementsAre("40031 version: 1", "40023 allianceId: 88"));
 }
 
+TEST_F(LeagueMembers, TheReviewTabFollowsAChangeOfPostOnlyAtTheNextEntering) {
+  openMembers(LeaguePost::Member);
+  reply(40050, "postion: 2");
+  EXPECT_FALSE(visible("mExamineTab"));
+  tap("onBack");
+  tap("onMem");
+  EXPECT_TRUE(visible("mExamineTab"));
+}
+
 TEST_F(LeagueMembers, RightsFollowThePost) {
   for (const auto ownPost : {LeaguePost::Leader, LeaguePost::LeaderAssistant, LeaguePost::Member}) {
     openMembers(ownPost);
