@@ -40,6 +40,9 @@ TEST_F(TrialFightsTest, AFightIsHandedToTheBattleScene) {
   EXPECT_EQ(board("HellTrialFlagIndex"), "7");
   EXPECT_EQ(board("HellTrialWetherPass"), "false");
   EXPECT_FALSE(host().blackBoard.hasVarible("HellTrialFightResultToQel"));
+
+  reply(41004);
+  EXPECT_EQ(board("HellTrialWetherPass"), "true") << "a floor fight's reply judges by the run that is held";
 }
 
 TEST_F(TrialFightsTest, NoLampRefusesBeforeAWaitingBonusAndABoughtOneFightsOn) {
@@ -126,6 +129,8 @@ TEST_F(TrialFightsTest, ALossPutsOutTheLampThatItCost) {
   EXPECT_TRUE(unlocked());
   wait(1.1);
   EXPECT_FALSE(visible("mTestHP3"));
+  info({.lamps = 2});
+  EXPECT_EQ(page("HellTrialHundengPage", 2).timeline(), "Default Timeline") << "every reply lights the lamps anew";
 
   tap("onStartBattle");
   comeBack(false, {.lamps = 4});
@@ -154,6 +159,28 @@ TEST_F(TrialFightsTest, APushedGuestsTimeStartsAfterItsWarning) {
   wait(0.75);
   EXPECT_EQ(text("mMysteryGuestTimeCD"), "01:02:03");
   EXPECT_EQ(image("mBossPic"), "u_InfernalTestBoos1.png");
+}
+
+TEST_F(TrialFightsTest, AGuestEntersWithOrWithoutTimeButStaysOnlyWithFightsLeft) {
+  const struct {
+    int milliseconds, fights;
+    bool timed, stays;
+  } cases[] = {{0, 2, false, true}, {60000, 0, true, false}};
+  for (const auto& guest : cases) {
+    SCOPED_TRACE(guest.milliseconds);
+    enter({.guestFights = guest.fights});
+    reply(41018, fmt::format("time: {} npcId: 3 isUse: true", guest.milliseconds));
+    reply(41016);
+    wait(1.6);
+    EXPECT_EQ(guestTimeRuns(), guest.timed);
+    EXPECT_TRUE(visible(kGuest));
+    EXPECT_EQ(page("HellTrialMysteryAnimation").timeline(), "MysteryGuestAppearAnimation");
+    wait(1.1);
+    EXPECT_EQ(visible(kGuest), guest.stays);
+    EXPECT_EQ(guestTimeRuns(), guest.timed && guest.stays);
+    EXPECT_TRUE(unlocked());
+    leave();
+  }
 }
 
 TEST_F(TrialFightsTest, TheGuestLeavesWhenItsTimeIsUpEvenUnderTheConfirmation) {

@@ -35,7 +35,9 @@ TEST_F(TrialListsTest, AReusedRankingRowKeepsNothingOfItsLastPlayer) {
     rows += fmt::format("historyDistrialRanks {{ rank: {} icon: {} }}", rank, rank <= 20 ? 101 : 0);
   }
   open("HelTrialRankPage");
+  const std::string unranked = text("mRankingNum") + text("mTestLevelNum");
   reply(41008, rows);
+  EXPECT_EQ(text("mRankingNum") + text("mTestLevelNum"), unranked) << "no line of the player's has come";
   EXPECT_LE(rowViews(), 12);
   const Color3B ofTheBest = row(1).color("mName");
   for (int rank = 1; rank <= 40; ++rank) {

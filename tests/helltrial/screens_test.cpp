@@ -134,6 +134,15 @@ TEST_F(TrialScreensTest, TheFloorViewShowsBonusesLampsConditionAndReward) {
               testing::IsSupersetOf({"DisTrialNpcConfig.txt chucuole ", "cehua peibiao chucuo le ", "biao peicuole "}));
 }
 
+TEST_F(TrialScreensTest, TheTablesAreReadOnceWhileTheGameRuns) {
+  enter();
+  leave();
+  setTable("DisTrialNpcConfig.txt", "id\tcondition\ticonpath\n2\t3_9\ttrial/guardian9.png\n");
+  enter();
+  EXPECT_EQ(text("mLevel"), tr("@HellTrialConditionType2", {"15"}));
+  EXPECT_EQ(image("mHead3"), "trial/guardian2.png");
+}
+
 TEST_F(TrialScreensTest, RepliesAndPressesBeforeTheFirstRunStartNoFight) {
   openActivity(kActivityType);
   sent();
