@@ -124,6 +124,7 @@ TEST_F(TrialFightsTest, ALossPutsOutTheLampThatItCost) {
   enter();
   tap("onStartBattle");
   comeBack(false, {.lamps = 2});
+  EXPECT_THAT(log(), Contains("--------------shilianjieguo-----------false"));
   EXPECT_EQ(page("HellTrialHundengPage", 2).timeline(), "Boom");
   EXPECT_TRUE(visible("mTestHP3"));
   EXPECT_TRUE(unlocked());
