@@ -128,6 +128,9 @@ TEST_F(TrialScreensTest, TheFloorViewShowsBonusesLampsConditionAndReward) {
   EXPECT_TRUE(visible("mTitleAnimation"));
   EXPECT_EQ(text("mGetExplainTex"), tr("@GetNothingExplainTex"));
   EXPECT_FALSE(visible("mEveryDayRewardNode1"));
+  info({.floor = 2, .more = "preNpcId: 4"});
+  info({.floor = 2});
+  EXPECT_EQ(image("mHead1"), "trial/guardian4.png") << "a run without a previous guardian leaves its head";
 
   info({.floor = -7, .guardian = 99});
   EXPECT_THAT(log(),
