@@ -138,6 +138,20 @@ TEST_F(TrialFightsTest, ALossPutsOutTheLampThatItCost) {
   for (int lamp = 0; lamp < 4; ++lamp) EXPECT_NE(page("HellTrialHundengPage", lamp).timeline(), "Boom");
 }
 
+TEST_F(TrialFightsTest, TheClimbsLockHoldsUntilTheBonusIsChosen) {
+  enter();
+  tap("onStartBattle");
+  comeBack(true, {}, 2);
+  wait(1.1);
+  EXPECT_TRUE(isOpen(kBonusPopup));
+  EXPECT_FALSE(unlocked());
+  tap("onTempAddChoose_1");
+  EXPECT_FALSE(unlocked());
+  reply(41016, "disTrialAttribute { attack: 3 life: 0 defence: 0 }");
+  EXPECT_FALSE(isOpen(kBonusPopup));
+  EXPECT_TRUE(unlocked());
+}
+
 TEST_F(TrialFightsTest, TheBonusPopupListsAttackDefenceLife) {
   enter({.more = "disTrialAttribute { attack: 1 life: 2 defence: 3 }"}, 2);
   EXPECT_EQ(text("mTempAddAttrValue_1") + text("mTempAddAttrValue_2") + text("mTempAddAttrValue_3"), "+5%+4%+8%");
@@ -160,6 +174,9 @@ TEST_F(TrialFightsTest, APushedGuestsTimeStartsAfterItsWarning) {
   wait(0.75);
   EXPECT_EQ(text("mMysteryGuestTimeCD"), "01:02:03");
   EXPECT_EQ(image("mBossPic"), "u_InfernalTestBoos1.png");
+
+  info({});
+  EXPECT_FALSE(guestTimeRuns() || visible(kGuest)) << "the guest has gone";
 }
 
 TEST_F(TrialFightsTest, AGuestEntersWithOrWithoutTimeButStaysOnlyWithFightsLeft) {

@@ -135,6 +135,8 @@ TEST_F(TrialScreensTest, TheFloorViewShowsBonusesLampsConditionAndReward) {
   info({.floor = -7, .guardian = 99});
   EXPECT_THAT(log(),
               testing::IsSupersetOf({"DisTrialNpcConfig.txt chucuole ", "cehua peibiao chucuo le ", "biao peicuole "}));
+  reply(41002);
+  EXPECT_EQ(text("mWhatCheckpoint"), tr("@HellTrialNowStage", {"-7"})) << "a reply without a run keeps the last";
 }
 
 TEST_F(TrialScreensTest, TheTablesAreReadOnceWhileTheGameRuns) {
