@@ -52,6 +52,20 @@ TEST_F(LeagueBuildings, OnlyTheHallsUpgradeRaisesTheLeaguesLevel) {
   EXPECT_EQ(notices(), Lines(2, "@LeagueBuildLevelupSuccess"));
 }
 
+TEST_F(LeagueBuildings, ThePopupNamesEachBuildingAtItsLevel) {
+  const struct {
+    const char* kind;
+    const char* name;
+    const char* level;
+  } cases[] = {{"1", "@LeagueHall", "3"}, {"2", "@DragonHall", "2"}, {"4", "@LeagueCareer", "3"}};
+  for (const auto& one : cases) {
+    setBlackBoard("LeagueBuildLevelupType", one.kind);
+    open("LeagueBuildLevelupPage");
+    EXPECT_EQ(text("mLevelUpTex"), tr("@LevelUpTex2", {one.level, tr(one.name)})) << one.kind;
+    close("LeagueBuildLevelupPage");
+  }
+}
+
 TEST_F(LeagueBuildings, ThePopupDrawsNothingForAnUnknownOrFinishedBuilding) {
   league().setBuildLevelByType(LeagueBuildType::Hall, 6);
   for (const auto* kind : {"0", "1", "5", "4294967295"}) {
@@ -78,6 +92,20 @@ TEST_F(LeagueBuildings, AWorshipGrantsItsRewardBeforeThePageRedraws) {
   EXPECT_EQ(hall.text("mUpgradeNum"), tr("@LeagueBuildingLevelMax"));
   EXPECT_FALSE(hall.enabled("mConstructionBtn"));
   EXPECT_THAT(calls(), Contains("refreshRedFlagByNetWork"));
+  messages();
+  hall.press("onRewardsShowBtn");
+  EXPECT_THAT(messages(), IsEmpty()) << "the preview is opened by nothing";
+}
+
+TEST_F(LeagueBuildings, EachPageLogsItsCreation) {
+  for (const auto* name : {"LeagueBuildPage", "LeagueBuildLevelupPage", "LeagueWorshipPage", "LeagueRewardsShowPage"}) {
+    open(name);
+    EXPECT_THAT(log(), Contains(fmt::format("OnCreat_{}", name)));
+    close(name);
+  }
+  open("LeagueRewardsShowPage");
+  EXPECT_EQ(rowViews(), 0);
+  EXPECT_THAT(sent(), ElementsAre("40033 version: 1", "40035 version: 1"));
 }
 
 }  // namespace
