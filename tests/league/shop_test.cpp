@@ -59,7 +59,9 @@ TEST_F(LeagueShop, AsksForItsHelpUntilItHasIt) {
   enterLeague();
   tap("onLeagueShop");
   listGoods(1);
+  EXPECT_THAT(log(), Contains("Z#:create one cell!"));
   tap("onExplain");
+  EXPECT_THAT(log(), Contains("Z#:onExplanationButton!"));
   EXPECT_THAT(sent(), ElementsAre("80001", "80013", "80013"));
   EXPECT_FALSE(isOpen("CommonHelpPage"));
   reply(80014, R"(desc: "a_b#c")");
@@ -86,6 +88,14 @@ TEST_F(LeagueShop, GoodsTakeTheirLevelAndCountFromTheTableByPosition) {
   EXPECT_EQ(row(5).text("mShopLevelLimit"), tr("@ShopLevelLimit", {"3"}));
   EXPECT_TRUE(row(7).enabled("mExchange")) << "no table row, no limit";
   EXPECT_FALSE(row(7).visible("mSubNode"));
+}
+
+TEST_F(LeagueShop, ANegativeCountIsShownAsItComesAndAnUnknownCurrencyHasNoIcon) {
+  enterShop();
+  reply(80002, "buildLv: 2 items { id: 71 itemtype: 61000 itemid: 10004 type: 4 value: 9 exchangeNumber: -2 }");
+  EXPECT_EQ(row(1).text("mExchangeNum"), "-2");
+  EXPECT_FALSE(row(1).enabled("mExchange"));
+  EXPECT_EQ(row(1).image("mConsumption"), "");
 }
 
 TEST_F(LeagueShop, ATableIsReadAgainUntilItHasARowForSomePosition) {
@@ -138,8 +148,11 @@ TEST_F(LeagueShop, AnExchangeGrantsAndAnchorsTheNextListIfThatIsLongEnough) {
 
 TEST_F(LeagueShop, TheCountDownShowsEveryHourAndFollowsThePhase) {
   enterShop();
+  listGoods(2);
   tap("onTreasuresTab");
   EXPECT_THAT(sent(), ElementsAre("80003"));
+  EXPECT_TRUE(visible("mTreasuresBG") && !visible("mCommonBG") && selected("mTreasuresTab"));
+  EXPECT_THAT(rowKeys(), ElementsAre(1, 2)) << "the goods stay until the reply";
   frames();
   EXPECT_EQ(text("mLeagueShopCD"), "00:00:00");
   listTreasures(25 * 3600 + 61);
@@ -152,10 +165,17 @@ TEST_F(LeagueShop, TheCountDownShowsEveryHourAndFollowsThePhase) {
   frames();
   EXPECT_THAT(text("mLeagueShopCD"), testing::StartsWith("596523小时"));
   EXPECT_EQ(text("mLeagueShop"), tr("@LowerLeagueShopCD"));
-  listGoods(1);
-  EXPECT_FALSE(visible("mAllCDNode")) << "the last reply's tab wins";
+  listTreasures(0);
+  frames();
+  EXPECT_EQ(text("mLeagueShop") + text("mLeagueShopCD"), tr("@LowerLeagueShopCD") + "00小时00分00秒");
   tap("onBack");
   EXPECT_FALSE(host().timers.hasKey("LeagueShopCoolDownTime"));
+  tap("onLeagueShop");
+  frames();
+  EXPECT_TRUE(visible("mAllCDNode")) << "the tab of the last visit, until the goods come";
+  EXPECT_EQ(text("mLeagueShopCD"), "00:00:00");
+  listGoods(1);
+  EXPECT_FALSE(visible("mAllCDNode")) << "the last reply's tab wins";
 }
 
 TEST_F(LeagueShop, ATreasureRowShowsItsOwnStateWhateverItsViewShowedBefore) {
@@ -166,6 +186,7 @@ TEST_F(LeagueShop, ATreasureRowShowsItsOwnStateWhateverItsViewShowedBefore) {
   EXPECT_LT(rowViews(), 30);
   EXPECT_EQ(shownOn(2), "RG");
   EXPECT_EQ(row(2).text("mMyPriceNum"), "260");
+  EXPECT_EQ(row(1).text("mDealPriceNum"), "");
   EXPECT_EQ(shownOn(4), "L");
   for (int key = 5; key <= 60; ++key) EXPECT_EQ(shownOn(key), "B") << key;
 
@@ -185,6 +206,8 @@ TEST(LeaguePrice, IsDigitsWithASignAndNeverWrapsAround) {
 TEST_F(LeagueShop, ABidIsCheckedAndCapped) {
   openPopup(1, "onAuction");
   EXPECT_EQ(text("mNowMyPriceNum"), "300");
+  EXPECT_EQ(text("mTitle") + text("mIncrease") + text("mNowMyPrice") + text("mAuctionBtn") + text("mInputNum"),
+            tr("@Auction") + tr("@IncreaseAuctionPrice") + tr("@NowMyPriceStr") + tr("@Auction") + "0");
   const struct {
     const char* typed;
     Lines notices;
@@ -195,7 +218,8 @@ TEST_F(LeagueShop, ABidIsCheckedAndCapped) {
                {"99999999999", {}, {"80007 id: 91 value: 1200"}, "1200"},
                {"", {"@IsNumber", "@NameHaveForbbidenChar", "@IsOvertop"}, {}, "0"},
                {"外挂", {"@NameHaveForbbidenChar", "@IsOvertop"}, {}, "0"},
-               {"3.5", {"@IsNumber", "@IsOvertop"}, {}, "0"}};
+               {"3.5", {"@IsNumber", "@IsOvertop"}, {}, "0"},
+               {"-5", {"@IsOvertop"}, {}, "0"}};
   for (const auto& one : cases) {
     typeInto("onPriceNum", "500");
     typeInto("onPriceNum", one.typed);
@@ -213,6 +237,8 @@ TEST_F(LeagueShop, ABidIsCheckedAndCapped) {
 TEST_F(LeagueShop, ARaiseIsGoodForOnePressAndOnlySuccessCloses) {
   openPopup(2, "onExchange");
   EXPECT_EQ(text("mNowMyPriceNum"), "260");
+  EXPECT_EQ(text("mTitle") + text("mIncrease") + text("mNowMyPrice") + text("mAuctionBtn"),
+            tr("@MarkUp") + tr("@IncreaseMarkUpPrice") + tr("@NowMyBidPriceStr") + tr("@MarkUp"));
   typeInto("onPriceNum", "1");
   tap("onConfirmation");
   tap("onConfirmation");
@@ -226,11 +252,27 @@ TEST_F(LeagueShop, ARaiseIsGoodForOnePressAndOnlySuccessCloses) {
 
 TEST_F(LeagueShop, GivingUpAsksFirst) {
   openPopup(2, "onAbandonPat");
+  EXPECT_EQ(text("mTitle") + text("mYesTex") + text("mNoTex"),
+            tr("@Decision_GiveUpAution") + tr("@YesTex") + tr("@NoTex"));
   tap("onYes");
   EXPECT_THAT(sent(), ElementsAre("80011 id: 92"));
+  reply(80012, "version: 3");
+  EXPECT_TRUE(isOpen("LeagueShopDecisionPage"));
   reply(80012, "version: 0");
   EXPECT_THAT(messages(), ElementsAre("PushPage LeagueShopPage", "PopPage LeagueShopDecisionPage"));
   EXPECT_THAT(notices(), ElementsAre("@AuctionQiPaiSuccess"));
+}
+
+TEST_F(LeagueShop, EitherPopupClosedWithoutAnswerOpensTheShopAnew) {
+  for (const auto& [key, button, popup, cancel] : {std::tuple{1, "onAuction", "LeagueAuctionPopUpPage", "onCancel"},
+                                                   {2, "onAbandonPat", "LeagueShopDecisionPage", "onNo"},
+                                                   {2, "onAbandonPat", "LeagueShopDecisionPage", "onClose"}}) {
+    openPopup(key, button);
+    tap(cancel);
+    EXPECT_THAT(messages(), ElementsAre("PushPage LeagueShopPage", fmt::format("PopPage {}", popup))) << cancel;
+    EXPECT_THAT(sent(), ElementsAre("80001")) << cancel;
+    tap("onBack");
+  }
 }
 
 TEST_F(LeagueShop, WithoutATreasureThePopupsSendNothing) {
