@@ -69,6 +69,19 @@ TEST_F(LeagueDungeon, OpenedStagesComeFirstAndAMemberCanOnlyFight) {
   fight({.endPage = "LeagueBattleEndPage"});
   back();
   EXPECT_THAT(sent(), ElementsAre("50151 version: 1", "50151 version: 1"));
+
+  setBlackBoard("IsReturnMainPage", "kept");
+  reply(50152, opened(2));
+  rowAt(0).tap("onCareerPlanetBtn");
+  EXPECT_EQ(host().blackBoard.getVarible("IsReturnMainPage"), "kept");
+}
+
+TEST_F(LeagueDungeon, ItsBarKeepsItOpenBelowTheManagementAndLeavesTheChatUnhandled) {
+  enterDungeon("");
+  press("onMsg");
+  EXPECT_THAT(log(), ElementsAre("error===>unExpected event Name : LeagueBattlePage->onMsg"));
+  tap("onManage");
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "LeagueBattlePage", "LeagueManagerPage"));
 }
 
 TEST_F(LeagueDungeon, OpeningTakesBothLevelsAndATableRow) {
@@ -115,6 +128,37 @@ TEST_F(LeagueDungeon, TheConfirmationsOpenAStageAndGiveItUp) {
   EXPECT_EQ(text("mTodayOpenNum"), "0");
   EXPECT_FALSE(countsDown());
   EXPECT_TRUE(rowAt(1).visible("mNotOpenCareer"));
+}
+
+TEST_F(LeagueDungeon, EveryPopupThatMayHaveChangedARecordRedrawsThePageAsItCloses) {
+  enterDungeon(closed(1));
+  for (const auto& [popup, cancel] : {std::pair{"LeagueBattleOpenBattlePage", "onNo"},
+                                      {"LeagueBattleAbandonPage", "onClose"},
+                                      {"LeagueAuctionAbadonPage", "onNo"},
+                                      {"LeagueAuctionPopPage", "onCancel"}}) {
+    open(popup);
+    ownLeague().buildValue = 4321;
+    layer().state<LeagueBattleContent>().battleInfo.battleItem.at(0).set_openstatus(1);
+    tap(cancel);
+    EXPECT_EQ(text("mUpgradeBuildNum"), "4321") << popup;
+    EXPECT_TRUE(rowAt(0).visible("mAlreadyOpenNode")) << popup;
+    reply(50152, closed(1));
+  }
+  open("LeagueBattleRewardPage");
+  ownLeague().buildValue = 1;
+  tap("onClose");
+  EXPECT_EQ(text("mUpgradeBuildNum"), "4321") << "a popup that changes nothing";
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(LeagueDungeon, AStageReplyOnTheAuctionTabRebuildsTheAuction) {
+  enterAuction();
+  reply(50152, closed(1) + closed(2));
+  EXPECT_THAT(rowKeys("mContent"), ElementsAre(3, 2, 1));
+  EXPECT_THAT(rowKeys("mLeagueCareerSV"), IsEmpty());
+  tap("onCommonTab");
+  reply(50152, closed(1) + closed(2));
+  EXPECT_THAT(rowKeys("mLeagueCareerSV"), ElementsAre(2, 1));
 }
 
 TEST_F(LeagueDungeon, OnlyANewRecordRestartsTheCountDown) {
@@ -190,6 +234,15 @@ TEST_F(LeagueDungeon, SpoilsShowTheirStateAndTheAuctionItsTime) {
   tap("onCommonTab");
   frames();
   EXPECT_EQ(text("mLeagueAuctionCD"), "0");
+}
+
+TEST_F(LeagueDungeon, TheSpoilsDetailNeedsGoodsThatTheCatalogueKnows) {
+  enterAuction();
+  reply(20802, "auctionItems " + lot(1, 0) + " auctionItems { id: 2 selfPrice: 0 itemInfo { itemType: 1 itemId: 9 } }");
+  rowAt(1).tap("onShowPropInfo1");
+  rowAt(0).tap("onShowPropInfo1");
+  EXPECT_THAT(calls(), ElementsAre("showResInfo 51000 1101"));
+  EXPECT_EQ(layer().state<LeagueBattleContent>().popUpPageIndex, 0);
 }
 
 TEST_F(LeagueDungeon, AnEmptyAuctionSaysSoAgainAfterASecondEntry) {
