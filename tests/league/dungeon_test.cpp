@@ -267,6 +267,8 @@ TEST_F(LeagueDungeon, SpoilsAreBidOnRaisedAndGivenUp) {
 
   rowAt(1).tap("onExchange");
   EXPECT_EQ(text("mNowMyPriceNum"), "50");
+  EXPECT_TRUE(visible("mIncreasePriceNode") && !visible("mAuctionNode"));
+  EXPECT_EQ(text("mTitle") + text("mNowContributionNum2"), tr("@MarkUp") + "1200");
   typeInto("onPriceNum", "10");
   tap("onConfirmation");
   tap("onCancel");
@@ -276,6 +278,13 @@ TEST_F(LeagueDungeon, SpoilsAreBidOnRaisedAndGivenUp) {
   reply(20806, "item " + lot(1, 0));
   EXPECT_THAT(sent(), ElementsAre("20803 id: 1 price: 1200 type: 1", "20803 id: 2 price: 10 type: 2", "20805 id: 1"));
   EXPECT_TRUE(rowAt(1).visible("mAuctionBtnNode"));
+
+  setBlackBoard("LeagueAuctionStatus", "Closed");
+  open("LeagueAuctionPopPage");
+  EXPECT_NE(text("mTitle"), tr("@MarkUp")) << "the layout's captions";
+  typeInto("onPriceNum", "10");
+  tap("onConfirmation");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("type: 2"))) << "the last opening's mode";
 }
 
 TEST_F(LeagueDungeon, APopupWithoutItsRecordSendsNothingAndStillClosesOnItsReply) {
