@@ -32,6 +32,8 @@ TEST_F(AdventureConvertTest, RowsShowUpToThreeCostsWithTheLastExchangeOnTop) {
   EXPECT_EQ(row(1).text("mExchangeViewsNum"), tr("@ExChangeExplan2"));
   EXPECT_EQ(row(2).text("mExchangeViewsNum"), tr("@ExChangeExplan1", {"1", "5"}));
   EXPECT_EQ(row(2).text("mGetGoodsName") + row(2).text("nGetGoodsNum"), "粗布衣(2)");
+  EXPECT_EQ(row(2).color("mFace4"), host().converter.parseColor3B(host().settings.getSetting("FrameColor_Quality4")))
+      << "quality 5 is framed as 4";
   calls();
   row(1).tap("onGetGoodsBtn");
   row(2).tap("onGetGoodsBtn");

@@ -118,6 +118,36 @@ TEST_F(MysteryShopTest, TheAutomaticRestockWaitsForAnOutstandingRequestAndGoesOu
   EXPECT_THAT(sent(), ElementsAre("20309 version: 1 type: 1"));
 }
 
+TEST_F(MysteryShopTest, LeavingForgetsTheOutstandingRequestAndAPurchaseEndsTheThrottle) {
+  openWith(mysterySlot(1, 4));
+  row(1).tap("onReward");
+  set("timer.MysteryShopPageRefreshTime", 0);
+  reopen();
+  frames();
+  EXPECT_THAT(sent(), ElementsAre("20307 index: 1", "20309 version: 1 type: 1"));
+  reply(20308, "buyIndex: 1");
+  reopen();
+  EXPECT_THAT(sent(), ElementsAre("20305 version: 1"));
+}
+
+TEST_F(MysteryShopTest, ItsButtonsLeadToTheHostsPages) {
+  openWith(mysterySlot(1, 4));
+  EXPECT_EQ(row(1).text("mNeedSoulStoneNum"), "0");
+  EXPECT_EQ(row(1).image("mStoneIcon"), "UI/MainScene/Common/u_CmnSoulJade.png");
+  row(1).tap("onFace");
+  EXPECT_THAT(calls(), Contains("showResInfo 51000 1100"));
+  back();
+  tap("onRechargeBtn");
+  EXPECT_TRUE(isOpen("RechargePage"));
+  back();
+  messages();
+  tap("onClose");
+  EXPECT_THAT(messages(), ElementsAre("PopPage MysteryShopPage"));
+  open("MysteryShopPage");
+  tap("onGoDestiny");
+  EXPECT_THAT(messages(), Contains("ChangePage RefinePage"));
+}
+
 TEST_F(MysteryShopTest, AReusedRowKeepsNothingOfItsLastSlot) {
   std::string slots = mysterySlot(1, 99) + " mysteryInfo { index: 2 shopItemId: 4 }";
   for (int index = 3; index <= 10000; ++index) slots += mysterySlot(index, 1, 1);
@@ -242,6 +272,42 @@ TEST_F(BlackMarketTest, ARefreshRestocksTheTabThatAskedForIt) {
   restock(6);
   EXPECT_THAT(rowKeys("mMSContent"), ElementsAre(6));
   EXPECT_THAT(keysOf("onBtnsoul"), ElementsAre(5));
+}
+
+TEST_F(BlackMarketTest, EveryEnteringAsksAndEveryInfoShowsTheSoulTab) {
+  openWith(marketSlot("souls", 1) + marketSlot("equip", 2));
+  tap("onBtnComm");
+  reply(40302, "isEffective: 1" + marketSlot("souls", 3) + marketSlot("equip", 4));
+  EXPECT_TRUE(selected("mTab1") && !selected("mTab2"));
+  EXPECT_THAT(rowKeys("mMSContent"), ElementsAre(3));
+  close("BlackMarketPage");
+  open("BlackMarketPage");
+  EXPECT_THAT(sent(), ElementsAre("40301 version: 1 adventureId: 29"));
+}
+
+TEST_F(BlackMarketTest, AGoodsWithoutAWellFormedFirstEntryIsNeitherShownNorSold) {
+  openWith(marketSlot("souls", 1, 5));
+  EXPECT_EQ(slot(1).text("mName"), "青霜剑");
+  reply(40302, R"(isEffective: 1 soulsItemInfo { id: 1 itemStr: "x_1100_1,51000_1101_1" isBuy: 1 price: 5 })");
+  EXPECT_FALSE(slot(1).visible("mItemPic"));
+  EXPECT_EQ(slot(1).text("mName") + slot(1).text("mNeedSoulStoneNum") + slot(1).text("mItemNum"), "");
+  calls();
+  slot(1).tap("onExchange");
+  slot(1).tap("onFace");
+  EXPECT_THAT(sent(), IsEmpty());
+  EXPECT_THAT(calls(), IsEmpty());
+}
+
+TEST_F(BlackMarketTest, TheActivityStaysWhileARequestIsOutstanding) {
+  openWith(marketSlot("souls", 1));
+  reply(40302, "isEffective: 1 endTime: 2");
+  messages();
+  tap("onRefresh");
+  wait(4);
+  EXPECT_THAT(messages(), IsEmpty());
+  reply(40306, "");
+  frames();
+  EXPECT_THAT(messages(), ElementsAre("AdventureRemoveItem 29"));
 }
 
 TEST_F(BlackMarketTest, TheActivityEndsWithItsTimeOrWhenTheServerSaysSo) {
