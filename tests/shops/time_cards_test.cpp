@@ -64,6 +64,7 @@ TEST_F(TimeCardsTest, ShowsTheRankingTheLuckAndTheTiers) {
   reply(30402, "myLuckyValue: 150 MaxLuckyValue: 100 purpleDrawTime: -2147483648 activitySurplusTime: -2147483648");
   EXPECT_EQ(node("mExp").getScaleX(), 1);
   EXPECT_EQ(text("mRecruitExplain"), tr("@TimeCardsDynamicRecruitPurpleCard"));
+  EXPECT_THAT(rowKeys("mRankView"), IsEmpty());
 
   tap("onViewReward");
   EXPECT_THAT(sent(), ElementsAre("30403 version: 1"));

@@ -97,6 +97,9 @@ TEST_F(TurnTableTest, WithoutItsWheelNothingIsDrawn) {
   EXPECT_THAT(sent(), IsEmpty());
   EXPECT_EQ(pages().back(), "TurnTable");
   EXPECT_TRUE(selected("mUseDorun"));
+  tap("onRecharge");
+  EXPECT_TRUE(isOpen("RechargePage"));
+  back();
   tap("onMyPrize");
   EXPECT_THAT(sent(), ElementsAre("339 adventureId: 155 turnPlateType: 1"));
   reply(340,
