@@ -31,6 +31,7 @@ using RankItem = OPTimeLimitDeityCardInfoRet::RankItem;
 
 /// Where the arrows have moved the card strip. Position 0, the left end, shows the last card.
 struct CardScroll {
+  static constexpr int minCardIndex = 0;  ///< The left end.
   int currCardIndex = 0;
   int maxCardIndex = 0;  ///< The number of cards.
   float cardContentWidth = 0;
@@ -192,8 +193,8 @@ class TimeCardsPage final : public Page {
 
   void onLeftArrow() {
     if (!state_.timerName) return;
-    moveStripTo(std::max(scroll_.currCardIndex - 1, 0));
-    showArrows(scroll_.currCardIndex > 0, true);
+    moveStripTo(std::max(scroll_.currCardIndex - 1, CardScroll::minCardIndex));
+    showArrows(scroll_.currCardIndex > CardScroll::minCardIndex, true);
   }
 
   void onRightArrow() {

@@ -37,7 +37,7 @@ void drawCurrency(const Row& row, int cointype) {
 
 SalePage::SalePage(const PageContext& context, const SaleStyle& style) : Page(context, style.layout), style_(style) {
   onButton(style.helpSelector, &SalePage::onExplanationButton);
-  onButton("onRecharge", [this] { mainFrame().pushPage("RechargePage"); });
+  onButton("onRecharge", &SalePage::onRechargeButton);
   onReply(OPCODE_LIMIT_SALE_GET_INFO_S, &SalePage::onInfo);
   onReply(OPCODE_LIMIT_SALE_GET_REWARD_S, &SalePage::onBought);
   list_.onDraw(&SalePage::onCreateCellInfo);
@@ -70,6 +70,10 @@ void SalePage::onInfo(const OPLimitSaleInfoRet& reply) {
     log("{}: {} items do not match {} infos", name(), reply.items_size(), reply.infos_size());
   }
   drawHeader();
+  rebuildAllCellsByUIInformation();
+}
+
+void SalePage::rebuildAllCellsByUIInformation() {
   if (sale_.ContentStaticInfo.empty()) return list_.clearAllItem();
   list_.rebuildAllItem();
 }
@@ -132,7 +136,7 @@ void SalePage::onBought(const OPBuyLimitGoodsRet& reply) {
   updateUIDataInfo(sale_, reply.infos());
   sale_.serverChargePlayerNum = ifPresent(reply.has_serverchargeplayernum(), reply.serverchargeplayernum());
   drawHeader();
-  list_.redraw();
+  refreshAllCellInfo();
 }
 
 void SalePage::onExplanationButton() {

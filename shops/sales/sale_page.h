@@ -75,10 +75,14 @@ class SalePage : public Page {
   void requireUIInformationFromServer();
   void onInfo(const OPLimitSaleInfoRet& reply);
   void updateUIItemInfo(const OPLimitSaleInfoRet& reply);
+  void rebuildAllCellsByUIInformation();
+  /// Redraws the rows shown, where they stand.
+  void refreshAllCellInfo() { list_.redraw(); }
   void onCreateCellInfo(const Row& row, const SaleGoods& goods);
   void onItemButton(const SaleGoods& goods);
   void onBought(const OPBuyLimitGoodsRet& reply);
   void onExplanationButton();
+  void onRechargeButton() { mainFrame().pushPage("RechargePage"); }
 
   SaleStyle style_;
   Sale& sale_ = layer().state<Sale>(name());

@@ -122,7 +122,7 @@ class BlackMarketPage final : public SlotShop {
     view().setImage("mStoneIcon", souls ? kSoulJadeIcon : "UI/MainScene/Common/u_CmnEquipEssence.png");
   }
 
-  void drawSlot(const Row& row, const Slot& slot) override {
+  void onRefreshItemView(const Row& row, const Slot& slot) override {
     const bool souls = state_.currTabIndex == SoulType;
     const ToolItem* tool = souls ? nullptr : host().tables.tools.getToolItemByID(buyEquipToolsId);
     drawGoods(row, slot, tool ? PriceTag{slot.price, tool->iconPic, tool->name} : PriceTag{slot.price});

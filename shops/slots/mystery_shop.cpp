@@ -103,7 +103,7 @@ class MysteryShopPage final : public SlotShop {
     view().setText("mRefreshItemNum", getToolsCount(serverData(), MysteryShopRefreshToolId));
   }
 
-  void drawSlot(const Row& row, const Slot& slot) override {
+  void onRefreshItemView(const Row& row, const Slot& slot) override {
     drawGoods(row, slot, priceTag(pricesOf(slot)));
     row.setEnabled("mReward", canReward(slot, pricesOf(slot), player()) != MysteryShopCheckType::AlreadyBuy);
   }

@@ -20,7 +20,7 @@ SlotShop::SlotShop(const PageContext& context, const SlotShopStyle& style, SlotS
   onButton("onRechargeBtn", [this] { mainFrame().pushPage("RechargePage"); });
   onButton("onGoDestiny", [this] { pages().showPage("RefinePage"); });
   onButton("onClose", &SlotShop::close);
-  onSlotEvent("qelRefreshItemView", &SlotShop::drawSlot);
+  onSlotEvent("qelRefreshItemView", &SlotShop::onRefreshItemView);
   onSlotEvent("onFace", &SlotShop::showGoods);
   onSlotEvent(style.buySelector, &SlotShop::onRewardHandler);
   list_.keyBy([](int key) { return key; });

@@ -58,7 +58,7 @@ class SlotShop : public Page {
 
   /// Those that the list shows.
   virtual const Slots& slots() const = 0;
-  virtual void drawSlot(const Row& row, const Slot& slot) = 0;
+  virtual void onRefreshItemView(const Row& row, const Slot& slot) = 0;
   virtual void onRewardHandler(const Row& row, const Slot& slot) = 0;
   virtual void onRefresh() = 0;
   /// Once, when the count-down has run out and no request is outstanding.
