@@ -218,6 +218,7 @@ TEST_F(TaskPageTest, GrowthTasksStandFinishedFirstThenNewest) {
   for (const int key : rowKeys()) rows.push_back(row(key).text("mObjLabel") + " " + row(key).text("mESRCnum1"));
   EXPECT_THAT(rows, ElementsAre("t4 10.0001W", "t1 9999", "t3 1.5W", "t7 1", "t2 1W"));
   EXPECT_TRUE(row(1).visible("mEncFinish"));
+  EXPECT_FALSE(row(2).visible("mEncFinish"));
   EXPECT_TRUE(row(2).visible("mBlingBlingEffect"));
   EXPECT_FALSE(row(3).visible("mBlingBlingEffect"));
   EXPECT_FALSE(row(4).visible("mProceedButton"));
@@ -226,6 +227,16 @@ TEST_F(TaskPageTest, GrowthTasksStandFinishedFirstThenNewest) {
   EXPECT_THAT(sent(), ElementsAre(kViewNotice, "71011 taskID: 4"));
   reply(kGrowthReward, "status: 1 " + growth(5, 2));
   EXPECT_EQ(row(1).text("mObjLabel"), "t5");
+}
+
+TEST_F(TaskPageTest, AGrowthStatusBeyondFinishedLeavesTheRowAsItWas) {
+  openWith(growth(1, 5), "2");
+  EXPECT_TRUE(row(1).visible("mEncFinish"));
+  EXPECT_TRUE(row(1).visible("mProceedButton"));
+  EXPECT_FALSE(row(1).visible("mBlingBlingEffect"));
+  EXPECT_EQ(row(1).text("mProLabel"), "");
+  row(1).tap("onProceedButton");
+  EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_F(TaskPageTest, EachGrowthNoticeGoesOnceEvenWhenTheJumpFails) {

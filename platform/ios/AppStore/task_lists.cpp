@@ -146,7 +146,8 @@ void TaskLists::drawGrowth(const Row& row, const GrowingTaskInfo& record) {
   const bool beckons = status < GrowthStatus::Visited && task->hasJumpPage();
   row.setVisible({"mProceedButton", "mProLabel"}, !underWay || task->hasJumpPage());
   row.setVisible("mBlingBlingEffect", beckons);
-  row.setVisible("mEncFinish", status == GrowthStatus::Finished);
+  // A status beyond the known ones leaves the mark as the view had it.
+  if (status <= GrowthStatus::Finished) row.setVisible("mEncFinish", status == GrowthStatus::Finished);
   if (underWay && task->hasJumpPage()) row.setText("mProLabel", text("@Task_JumpPage"));
   if (status == GrowthStatus::Finished) row.setText("mProLabel", text("@Task_Finish"));
   if (beckons) row.runAnimation("Default Timeline");
