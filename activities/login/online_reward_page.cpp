@@ -1,5 +1,6 @@
 // The gifts for staying online: the server names the next one and how long it is still away.
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "activities/login/install.h"
@@ -55,7 +56,7 @@ class OnlineRewardPage final : public Page {
   void onEnter() override {
     registerPacket();
     common().setStringForLabel(view(), {{"mTitle", text("@OnlineRewardTitle")}, {"mMsg", text("@NextRewardTimeLeft")}});
-    view().setText("mTimer", kNoTimeLeft);
+    drawTimer(0);
     countDown_.invalidate();
     readTableOnce(host(), "OnlineRewardConfig.txt", status_.OnlinRewardInfo,
                   [](const TableRow& row) { return row.text(2); });
@@ -77,9 +78,16 @@ class OnlineRewardPage final : public Page {
 
   void onExecute() override {
     if (const auto left = countDown_.poll()) {
-      view().setText("mTimer", *left > 0 ? host().maths.formatSecondsToTime(*left) : kNoTimeLeft);
+      drawTimer(*left);
+    } else if (timerShown_ && !countDown_.exists()) {
+      drawTimer(0);  // The host took the count-down away.
     }
     view().setEnabled("mRewardBtnMenu", status_.hasNextReward && countDown_.exists() && countDown_.secondsLeft() <= 0);
+  }
+
+  void drawTimer(std::int64_t left) {
+    timerShown_ = left > 0;
+    view().setText("mTimer", timerShown_ ? host().maths.formatSecondsToTime(left) : kNoTimeLeft);
   }
 
   void showReward(int slot) {
@@ -108,6 +116,7 @@ class OnlineRewardPage final : public Page {
 
   OnlineRewardStatus& status_ = layer().state<OnlineRewardStatus>();
   CountDown countDown_{host(), timerLeftKey};
+  bool timerShown_ = false;  ///< "mTimer" shows time left, not "00:00:00".
 };
 
 }  // namespace

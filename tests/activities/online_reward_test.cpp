@@ -21,6 +21,10 @@ TEST_F(OnlineRewardTest, TheButtonWaitsForTheCountDownWhichRunsOnWhileThePageIsC
   EXPECT_THAT(text("mTimer"), testing::AnyOf("00:00:30", "00:00:29"));
   EXPECT_FALSE(enabled("mRewardBtnMenu"));
   EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
+  host().timers.removeTimeCalcultor("AdventureNextRewardTimeID13");
+  frames();
+  EXPECT_EQ(text("mTimer"), "00:00:00");
+  reply(30302, "OnlineRewardId: 2 remainTime: 30");
 
   tap("onClose");
   wait(31);
