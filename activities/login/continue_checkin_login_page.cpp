@@ -1,5 +1,6 @@
 // The check-in ladder: one step a day, of which only today's can be claimed.
 #include <algorithm>
+#include <cstdint>
 
 #include "activities/common/ladder_page.h"
 #include "activities/login/install.h"
@@ -28,12 +29,15 @@ struct CheckinStatus {
   int daysCheckedIn() const { return checkinDay > 0 ? checkinDay - (isCheckined == 1 ? 0 : 1) : 0; }
   StepStatus ofDay(double day) const { return stepStatus(day <= checkinDay, day < checkinDay || isCheckined == 1); }
 
-  /// A day that waits to be claimed opens at the top of the view, as far as a week's ladder can scroll.
+  /// A day that waits to be claimed opens at the top of the view, as far as a week's ladder can scroll, and never
+  /// above the top of the list.
   Point opening(const ListMetrics& list) const {
-    constexpr int kWeek = 7;
-    constexpr int kLastDayOnTop = 5;
+    constexpr std::int64_t kWeek = 7;
+    constexpr std::int64_t kFewestRowsDown = 3;
     if (checkinDay == 0 || isCheckined != 0) return list.top();
-    return list.topOfRow(static_cast<float>(kWeek + 1 - std::clamp(checkinDay, 1, kLastDayOnTop)));
+    const std::int64_t rowsDown = std::max(kWeek + 1 - checkinDay, kFewestRowsDown);
+    if (rowsDown >= list.count) return list.top();
+    return list.topOfRow(static_cast<float>(rowsDown));
   }
 };
 

@@ -76,5 +76,31 @@ TEST_F(CheckinTest, OpensAtADayThatWaits) {
   }
 }
 
+/// The day that waits is found in a ladder of any length, but the list never opens above its top.
+struct CheckinLadderTest : PageTest, testing::WithParamInterface<int> {
+  CheckinLadderTest() : PageTest(activities::install) {
+    std::string table = "index\tday\trewardContent\n";
+    for (int day = 1; day <= GetParam(); ++day) table += fmt::format("{0}\t{0}\t11001_1002_{0}\n", day);
+    setTable("AdventureContinueLoginConifg.txt", table);
+    open("ContinueCheckinLoginPage");
+  }
+
+  float offset() { return container().getVarScrollView("mContent")->getContentOffset().y; }
+};
+
+TEST_P(CheckinLadderTest, OpensWithinTheListWhateverItsLength) {
+  const int days = GetParam();
+  reply(186, "checkinDay: 0 isCheckined: 0");
+  const float top = offset();
+  const float height = row(1).container().getContentSize().height;
+  for (const auto& [day, rowsBelowTop] : {std::pair{-1, 9}, {1, 7}, {6, 3}, {-10, 18}, {INT_MIN, days}}) {
+    SCOPED_TRACE(day);
+    reply(186, fmt::format("checkinDay: {} isCheckined: 0", day));
+    EXPECT_FLOAT_EQ(offset(), top + height * static_cast<float>(days - std::min(rowsBelowTop, days)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, CheckinLadderTest, testing::Values(3, 12));
+
 }  // namespace
 }  // namespace qel
