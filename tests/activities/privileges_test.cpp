@@ -117,5 +117,18 @@ TEST_F(PrivilegesTest, TheTimeIsDrawnAsItFallsAndAtOnceForAnEndedTab) {
   EXPECT_EQ(text("mCD"), "0" + tr("@Second"));
 }
 
+TEST_F(PrivilegesTest, AReopenedPageAsksForTabOneAndCountsDownTheTabLeftUntilItsReply) {
+  reply(50206, "activitySurplusTime: 100 groupPurchaseItem { canGetReward: 2 }");
+  row(1).tap("onAdvBtn");
+  close("OpenServicePrivilegePage");
+  open("OpenServicePrivilegePage");
+  EXPECT_THAT(sent(), ElementsAre("50207 itemId: 1", "50201 version: 1"));
+  wait(1.2);
+  EXPECT_THAT(text("mCD"), testing::AnyOf("1" + tr("@Minute") + "39" + tr("@Second"),
+                                          "1" + tr("@Minute") + "38" + tr("@Second")));
+  reply(50202, "activitySurplusTime: 30");
+  EXPECT_TRUE(selected("mTab_1"));
+}
+
 }  // namespace
 }  // namespace qel
