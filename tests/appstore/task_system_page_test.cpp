@@ -78,6 +78,20 @@ TEST_F(TaskPageTest, OpensOnTheStoredTabEachTime) {
   EXPECT_THAT(text("hostArguments"), HasSubstr("在酒馆招募"));
 }
 
+TEST_F(TaskPageTest, TheShownTabsButtonOnlySelectsItAgain) {
+  openWith(daily(1, 1));
+  state().EverydayTaskInfoList.push_back(state().EverydayTaskInfoList.front());
+  state().TaskSystemBaseInfo.taskNum = 9;
+  tap("onActivityButton");
+  EXPECT_THAT(rowKeys(), ElementsAre(1));
+  EXPECT_EQ(text("mESACTaskNum1"), "0");
+  EXPECT_TRUE(selected("mActivityButton"));
+  EXPECT_FALSE(selected("mRewardsButton") || selected("mHelpButton"));
+  tap("onRewardsButton");
+  tap("onActivityButton");
+  EXPECT_THAT(rowKeys(), ElementsAre(1, 2));
+}
+
 TEST_F(TaskPageTest, TheBarAndTheBadges) {
   for (const auto& [activity, share] : {std::pair{40, 0.4F}, {150, 1.0F}, {-5, 0.0F}}) {
     openWith(fmt::format("activity: {}", activity));
