@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/core.h>
+
 #include "activities/install.h"
 #include "activities/naming/random_name.h"
 #include "tests/support/page_test.h"
@@ -57,6 +59,17 @@ TEST_F(NamingTest, ATypedNameIsCheckedBeforeItIsKept) {
   EXPECT_THAT(notices(), ElementsAre("@NameTooLong", "@UserNameIsNull"));
   EXPECT_EQ(text("mName"), "abc");
   EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(NamingTest, ARandomNameOfSevenCharactersIsSentAsItIs) {
+  int second = 1718418000;
+  for (set("time", second); host().maths.calculateStringCharacters(activities::getRandomName(host())) != 7;) {
+    set("time", ++second);
+  }
+  open("InstructionChooseName");
+  tap("onConfirmation");
+  EXPECT_THAT(sent(), ElementsAre(fmt::format(R"(179 name: "{}" isGuide: true)", text("mName"))));
+  EXPECT_EQ(host().maths.calculateStringCharacters(text("mName")), 7);
 }
 
 TEST_F(NamingTest, AnAcceptedNameMovesTheGuideOn) {
