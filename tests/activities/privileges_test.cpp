@@ -124,8 +124,8 @@ TEST_F(PrivilegesTest, AReopenedPageAsksForTabOneAndCountsDownTheTabLeftUntilIts
   open("OpenServicePrivilegePage");
   EXPECT_THAT(sent(), ElementsAre("50207 itemId: 1", "50201 version: 1"));
   wait(1.2);
-  EXPECT_THAT(text("mCD"), testing::AnyOf("1" + tr("@Minute") + "39" + tr("@Second"),
-                                          "1" + tr("@Minute") + "38" + tr("@Second")));
+  EXPECT_THAT(text("mCD"),
+              testing::AnyOf("1" + tr("@Minute") + "39" + tr("@Second"), "1" + tr("@Minute") + "38" + tr("@Second")));
   reply(50202, "activitySurplusTime: 30");
   EXPECT_TRUE(selected("mTab_1"));
 }
