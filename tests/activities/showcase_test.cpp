@@ -1,4 +1,6 @@
 // The two activities that only show something: the follow-us page and the first-recharge gift.
+#include <fmt/core.h>
+
 #include "activities/install.h"
 #include "tests/support/page_test.h"
 
@@ -19,6 +21,17 @@ TEST_F(ShowcaseTest, FollowingOpensWeChatOrItsInstallation) {
   set("wechat", 0);
   tap("onWeChat");
   EXPECT_THAT(calls(), ElementsAre("WeChatInit wx1", "WeChatOpen", "WeChatInit wx1", "WeChatInstall"));
+}
+
+TEST_F(ShowcaseTest, TheHandWrittenPagesLogTheirCreationAndTheirLeaving) {
+  for (const auto* page : {"AttentionWXPage", "ContinueCheckinLoginPage", "LevelUpRewardPage"}) {
+    SCOPED_TRACE(page);
+    log();
+    open(page);
+    close(page);
+    EXPECT_THAT(log(), testing::IsSupersetOf({fmt::format("OnCreat_{}", page), fmt::format("{}.onExit", page),
+                                              fmt::format("{}.onUnLoad", page)}));
+  }
 }
 
 TEST_F(ShowcaseTest, TheFirstRechargeGiftAdvertisesCatalogueItemsUnderItsOwnNames) {
