@@ -239,6 +239,97 @@ TEST_F(SoulMainPageTest, OnlyPagesThatChangeSoulsRebuildTheGrid) {
   EXPECT_THAT(rowKeys(), ElementsAre(1));
 }
 
+TEST_F(SoulMainPageTest, TheButtonsLeadToTheOtherSoulPages) {
+  store();
+  show("DragonSoulPage");
+  EXPECT_THAT(calls(), Contains("setButtonIndex 1"));
+  EXPECT_EQ(text("mPromoteEnergyNum"), "200");
+  sent();
+  const struct {
+    const char* button;
+    const char* message;
+  } cases[] = {{"onEquipment", "ChangePage TeamPage"},
+               {"onContainer", "ChangePage DragonSoulContainer"},
+               {"onExchangeFragment", "PushPage DragonSoulExchange"},
+               {"onHelp", "PushPage DragonSoulHelpPage"}};
+  for (const auto& each : cases) {
+    enter();
+    messages();
+    tap(each.button);
+    EXPECT_THAT(messages(), ElementsAre(each.message)) << each.button;
+  }
+  EXPECT_EQ(board("GoToTeamPageIsShowEquip"), "0");
+}
+
+TEST_F(SoulMainPageTest, TheStageTableIsReadOnce) {
+  enter(2);
+  setTable("dragonpool.txt", "id\tgoldCost\n2\t7\n");
+  enter(2);
+  EXPECT_EQ(text("mExtractionPriceNum"), "200");
+}
+
+TEST_F(SoulMainPageTest, AnErrorReplyLiftsTheBlockerButArmedFlightsStillCome) {
+  holdMany(3);
+  enter();
+  draw("onExtraction", kWonSoul);
+  EXPECT_TRUE(blocked());
+  replyBytes(9999, "");
+  EXPECT_FALSE(blocked());
+  wait(2.5);
+  EXPECT_TRUE(blocked());
+  wait(1);
+  EXPECT_FALSE(blocked());
+  EXPECT_TRUE(isOpen("DragonSoulGetPopup"));
+}
+
+TEST_F(SoulMainPageTest, TenDrawsShowTheStageAtOnceAndNothingFlies) {
+  holdMany(3);
+  enter();
+  draw("onExtractionTimes", fmt::format("{} dragonSoulFragment: 5 reward {{ itemType: 70000 itemId: 2 }}", kWonSoul));
+  EXPECT_FALSE(blocked());
+  EXPECT_EQ(page("DragonSoulPage").text("mExpLevel"), "2");
+  EXPECT_EQ(player().dragonSoulFragment, 5);
+  EXPECT_EQ(page("DragonSoulPage").rowKeys().size(), 4U);
+  tap("onClose");
+  wait(25);
+  EXPECT_THAT(pages(), ElementsAre("DragonSoulPage"));
+  EXPECT_THAT(notices(), IsEmpty());
+}
+
+TEST_F(SoulMainPageTest, AFlyTimeThatTheCountDownNeverShowsStartsNoFlight) {
+  for (const char* seconds : {"21", "-1", "1.5", "x"}) {
+    setSetting("DragonSoulFlyTime", seconds);
+    holdMany(3);
+    enter();
+    draw("onExtraction", fmt::format("{} dragonSoulFragment: 5", kWonSoul));
+    wait(25);
+    EXPECT_THAT(pages(), ElementsAre("DragonSoulPage")) << seconds;
+    EXPECT_THAT(notices(), IsEmpty()) << seconds;
+    EXPECT_EQ(rowKeys().size(), 3U) << seconds;
+    host().mainFrame.hideNoTouch();
+  }
+}
+
+TEST_F(SoulMainPageTest, AResultPopupClosedEarlyLeavesTheNextItsWholeTime) {
+  enter();
+  draw("onExtraction", kWonSoul);
+  wait(3.2);
+  ASSERT_TRUE(isOpen("DragonSoulGetPopup"));
+  wait(2);
+  tap("onClose");
+  draw("onExtractionTimes", "reward { itemType: 10000 }");
+  wait(4.5);
+  EXPECT_TRUE(isOpen("DragonSoulGetTenPopup"));
+  wait(0.6);
+  EXPECT_FALSE(isOpen("DragonSoulGetTenPopup"));
+}
+
+TEST_F(SoulMainPageTest, AnEmptyHelpTableHasNoRows) {
+  setTable("DragonSoulHelp.txt", "title\texplain\n");
+  open("DragonSoulHelpPage");
+  EXPECT_EQ(scrollView("mContent").getContentSize(), (Size{0, 0}));
+}
+
 TEST_F(SoulMainPageTest, HelpRowsGrowWithTheirTexts) {
   setTable("DragonSoulHelp.txt", "title\texplain\nfirst\ta_b_c\nsecond\t" + std::string(46, 'x') + "\n");
   open("DragonSoulHelpPage");
