@@ -142,6 +142,58 @@ TEST_F(SoulUpgradeTest, TheBatchPopupAddsAndDropsByQuality) {
   expectRequest(1, {});
 }
 
+TEST_F(SoulUpgradeTest, AFullRowOfCandidatesStandsAboveAnEmptyOne) {
+  constexpr float w = 115 * 0.95F;
+  constexpr float h = 130;
+  for (const int candidates : {5, 6}) {
+    if (candidates == 6) hold(8, 4);
+    upgrade(1);
+    EXPECT_EQ(scrollView("mContent").getContentSize(), (Size{w, 2 * h})) << candidates;
+    EXPECT_EQ(scrollView("mContent").getContentOffset().y, 0) << candidates;
+    for (int cell = 1; cell <= candidates; ++cell) {
+      const Point at = row(cell).container().getPosition();
+      EXPECT_FLOAT_EQ(at.x, static_cast<float>((cell - 1) % 5) * w) << cell;
+      EXPECT_FLOAT_EQ(at.y, cell <= 5 ? h : 0) << cell;
+    }
+    close("DragonSoulUpgrade");
+  }
+}
+
+TEST_F(SoulUpgradeTest, TheBatchPopupOpensWithNoChoiceAndItsCloseButtonHandsNothingBack) {
+  upgrade(1);
+  toggle({2});
+  tap("onBatchChoice");
+  tap("onChooseStart2");
+  frames();
+  EXPECT_TRUE(visible("mChoicePic2"));
+  EXPECT_FALSE(visible("mChoicePic1") || visible("mChoicePic3"));
+  tap("onClose");
+  frames();
+  EXPECT_FALSE(host().blackBoard.hasVarible("DragonSoulUpGradeRefresh"));
+  for (const char* button : {"onConfirm", "onAllCancel"}) {
+    tap("onBatchChoice");
+    frames();
+    EXPECT_FALSE(visible("mChoicePic1") || visible("mChoicePic2") || visible("mChoicePic3")) << button;
+    tap(button);
+    frames();
+    EXPECT_FALSE(isOpen("DragonMultiSelectPage")) << button;
+    EXPECT_TRUE(host().blackBoard.hasVarible("DragonSoulUpGradeRefresh")) << button;
+    expectRequest(1, {4});
+  }
+}
+
+TEST_F(SoulUpgradeTest, ASoulGoneFromTheStoreAddsNothingAndTheBatchLeavesItSelected) {
+  upgrade(1);
+  toggle({4, 2});
+  EXPECT_EQ(text("mExp"), "487/100");
+  close("DragonSoulUpgrade");
+  store().dragonSouls.erase(4);
+  upgrade(1);
+  EXPECT_EQ(text("mExp"), "160/100");
+  batch({"onChooseStart1", "onChooseStart2", "onChooseStart3", "onAllCancel"});
+  expectRequest(1, {4});
+}
+
 TEST_F(SoulUpgradeTest, ACellLogsEveryEventOnce) {
   upgrade(1);
   auto cell = row(1);
