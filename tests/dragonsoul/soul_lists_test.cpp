@@ -67,6 +67,66 @@ TEST_F(SoulListsTest, TheReadOnlyPopupShowsTheSoulAndClearsTheHandOff) {
   }
 }
 
+TEST_F(SoulListsTest, EachQualityHasItsLetterStarsAndBadge) {
+  const struct {
+    int itemId;
+    const char* letter;
+    int star;
+    const char* badge;
+  } cases[] = {{1, "S", 5, "person/u_qA.png"}, {2, "A", 4, "person/u_qB.png"}, {3, "B", 3, "person/u_qC.png"},
+               {4, "C", 2, "person/u_qD.png"}, {6, "", 0, nullptr},          {7, "", 0, nullptr}};
+  for (const auto& each : cases) {
+    holdMany(0);
+    hold(1, each.itemId);
+    handOff("DragonSoulCommonInfo", 1);
+    EXPECT_EQ(text("mQualityNum"), each.letter) << each.itemId;
+    for (int star = 2; star <= 5; ++star) EXPECT_EQ(visible(fmt::format("mStar{}", star)), star == each.star);
+    tap("onClose");
+    show("DragonSoulContainer");
+    EXPECT_EQ(row(1).visible("mDSoulQuality"), each.badge != nullptr) << each.itemId;
+    if (each.badge) EXPECT_EQ(row(1).image("mDSoulQuality"), each.badge);
+    if (!each.badge) complaints();
+  }
+}
+
+TEST_F(SoulListsTest, TheUpgradePopupLeavesTheHostsFlag) {
+  setBlackBoard("DragonSoulCommonFlag", "20");
+  handOff("DragonSoulCommonInfoWithUpgrade", 11);
+  EXPECT_EQ(text("mUpgradeTex2"), tr("@Upgrade"));
+  tap("onClose");
+  EXPECT_EQ(board("DragonSoulCommonFlag"), "20");
+  EXPECT_EQ(board("DragonSoulCommonId") + board("DragonSoulCommonIsItem") + board("DragonSoulCommonTeamView"), "");
+}
+
+TEST_F(SoulListsTest, OnlyTheUpgradePageRebuildsTheBag) {
+  set("bag.5.capacity", 50);
+  show("DragonSoulContainer");
+  rowAt(0).tap("onDSoulPic");
+  EXPECT_EQ(board("DragonSoulCommonId"), "12");
+  holdMany(2);
+  tap("onClose");
+  EXPECT_EQ(rowKeys().size(), 5U);
+  post(MsgMainFramePopPage{"DragonSoulUpgrade"});
+  EXPECT_EQ(rowKeys().size(), 2U);
+  EXPECT_EQ(text("mContainerNum"), "2/50");
+}
+
+TEST_F(SoulListsTest, EachEquipPressSendsARequestAndAnEmptyListStillLeadsBack) {
+  setBlackBoard("DragonSoulEquipPageBattleIndex", "1");
+  setBlackBoard("DragonSoulEquipPageEquipIndex", "2");
+  show("DragonSoulEquip");
+  row(3).tap("onEquipment");
+  row(1).tap("onEquipment");
+  EXPECT_THAT(sent(), ElementsAre("50109 id: 15 soulOnBattleIndex: 2 battleposition: 1",
+                                  "50109 id: 12 soulOnBattleIndex: 2 battleposition: 1"));
+  holdMany(0);
+  show("DragonSoulEquip");
+  EXPECT_THAT(rowKeys(), IsEmpty());
+  tap("onBackBtn");
+  EXPECT_THAT(pages(), ElementsAre("TeamPage"));
+  EXPECT_EQ(board("GoToTeamPageIsShowEquip"), "0");
+}
+
 TEST_F(SoulListsTest, TheUpgradeButtonNeedsASoulBelowItsTop) {
   constexpr auto kPopup = "DragonSoulCommonInfoWithUpgrade";
   handOff(kPopup, 12);

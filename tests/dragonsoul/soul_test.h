@@ -12,7 +12,8 @@
 
 namespace qel {
 
-/// Item n is of quality n, and its level k needs 100 k exp. Item 5 has no icon and a broken first attribute.
+/// Item n is of quality n, and its level k needs 100 k exp. Item 5 has no icon and a broken first attribute; items 6
+/// and 7 have qualities outside the four.
 struct SoulTest : PageTest {
   SoulTest() : PageTest(dragonsoul::install) {
     setTable("DragonSouls.txt",
@@ -22,7 +23,9 @@ struct SoulTest : PageTest {
              "2\tA-soul\t2\t12\t5\t3\t200\t150\t100\t1:300\t1:70\tSoulIcon7002\n"
              "3\tB-soul\t3\t8\t5\t2\t80\t30\t100\t1:1_2:2_3:3\t\tSoulIcon7003\n"
              "4\tC-soul\t4\t5\t5\t4\t0\t20\t100\t3:20\t\tSoulIcon7004\n"
-             "5\tOdd\t4\t5\t5\t5\t0\t20\t100\tx:1_3:20\t\tnone\n");
+             "5\tOdd\t4\t5\t5\t5\t0\t20\t100\tx:1_3:20\t\tnone\n"
+             "6\tNo-soul\t0\t1\t5\t6\t0\t20\t100\t3:20\t\tSoulIcon7004\n"
+             "7\tX-soul\t5\t1\t5\t7\t0\t20\t100\t3:20\t\tSoulIcon7004\n");
   }
 
   standin::PlayerStore& store() {
