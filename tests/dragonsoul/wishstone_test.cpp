@@ -127,6 +127,61 @@ TEST_F(WishstoneTest, MissingEventDataIsNotDrawn) {
   EXPECT_TRUE(isOpen("CommonHelpPage"));
 }
 
+TEST_F(WishstoneTest, AnUnknownRewardStateLeavesTheClaimButtonAsItWas) {
+  const auto expectButton = [this](bool enabledNow, std::string_view caption) {
+    EXPECT_TRUE(visible("mReceiveReward") && visible("mReceiveRewardTex"));
+    EXPECT_EQ(enabled("mReceiveReward"), enabledNow);
+    EXPECT_EQ(text("mReceiveRewardTex"), tr(caption));
+  };
+  eventState(3);
+  tap("onRight");
+  expectButton(false, "@AlreadyGetReward");
+  tap("onLeft");
+  reply(30908, "Wishstone { curWishstoneId: 3 rewardState: 1 }");
+  tap("onClose");
+  expectButton(true, "@ReceiveReward");
+  tap("onRight");
+  expectButton(true, "@ReceiveReward");
+}
+
+TEST_F(WishstoneTest, TheExplanationIsWrappedAndTheHelpSplitIntoEntries) {
+  reply(30902, "help: 'Title_first_cut#second' wishstoneId: 1");
+  std::string explanation = text("mExplainTex");
+  EXPECT_THAT(explanation, HasSubstr("\n"));
+  std::erase(explanation, '\n');
+  EXPECT_EQ(explanation, tr("@WordColloectActivitiesExplainTex"));
+  tap("onExplain");
+  EXPECT_EQ(rowAt(0).text("mRefineHelpTex"), "first");
+  EXPECT_EQ(rowAt(1).text("mRefineHelpTex"), "second");
+}
+
+TEST_F(WishstoneTest, TwelveRanksOpenAtTheTopAndTheTiersKeepTheirOrder) {
+  reply(30906, "awardItems { itemId: 2 itemText: '2' } awardItems { itemId: 3 itemText: '4-10' } "
+               "awardItems { itemId: 1 itemText: '1' }");
+  tap("onRanking");
+  std::string ranks;
+  for (const int rank : {5, 1, 12, 2, 9, 3, 4, 6, 7, 8, 10, 11}) {
+    ranks += fmt::format("RankItem {{ rank: {0} playerName: 'P{0}' credit: {1} }} ", rank, 1000 - rank);
+  }
+  reply(30904, "myRank: 6 " + ranks);
+  const ScrollView& list = dynamic_cast<ScrollView&>(node("mRankingConent"));
+  EXPECT_FLOAT_EQ(list.getContentOffset().y,
+                  list.getViewSize().height - list.getContentSize().height * list.getScaleY());
+  for (int place = 0; place < 12; ++place) {
+    const bool badge = place < 3;
+    EXPECT_EQ(rowAt(place).visible("mRanking"), !badge) << place;
+    if (badge) EXPECT_TRUE(rowAt(place).visible(fmt::format("mRanking{}", place + 1))) << place;
+    if (!badge) EXPECT_EQ(rowAt(place).text("mRanking"), std::to_string(place + 1));
+    EXPECT_EQ(rowAt(place).text("mPlayName"), fmt::format("P{}", place + 1));
+  }
+  for (int visit = 0; visit < 2; ++visit) {
+    tap("onRankingsReward");
+    EXPECT_TRUE(rowAt(0).visible("mRankingRNum1") && rowAt(1).visible("mRankingRNum2")) << visit;
+    EXPECT_EQ(rowAt(2).text("mRankingRNum"), "4-10") << visit;
+    tap("onBack");
+  }
+}
+
 TEST_F(WishstoneTest, TheRankingAndItsTiersReadFromTheBest) {
   eventState(1);
   reply(30906,
