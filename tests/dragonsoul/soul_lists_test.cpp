@@ -73,8 +73,12 @@ TEST_F(SoulListsTest, EachQualityHasItsLetterStarsAndBadge) {
     const char* letter;
     int star;
     const char* badge;
-  } cases[] = {{1, "S", 5, "person/u_qA.png"}, {2, "A", 4, "person/u_qB.png"}, {3, "B", 3, "person/u_qC.png"},
-               {4, "C", 2, "person/u_qD.png"}, {6, "", 0, nullptr},          {7, "", 0, nullptr}};
+  } cases[] = {{1, "S", 5, "person/u_qA.png"},
+               {2, "A", 4, "person/u_qB.png"},
+               {3, "B", 3, "person/u_qC.png"},
+               {4, "C", 2, "person/u_qD.png"},
+               {6, "", 0, nullptr},
+               {7, "", 0, nullptr}};
   for (const auto& each : cases) {
     holdMany(0);
     hold(1, each.itemId);

@@ -156,8 +156,9 @@ TEST_F(WishstoneTest, TheExplanationIsWrappedAndTheHelpSplitIntoEntries) {
 }
 
 TEST_F(WishstoneTest, TwelveRanksOpenAtTheTopAndTheTiersKeepTheirOrder) {
-  reply(30906, "awardItems { itemId: 2 itemText: '2' } awardItems { itemId: 3 itemText: '4-10' } "
-               "awardItems { itemId: 1 itemText: '1' }");
+  reply(30906,
+        "awardItems { itemId: 2 itemText: '2' } awardItems { itemId: 3 itemText: '4-10' } "
+        "awardItems { itemId: 1 itemText: '1' }");
   tap("onRanking");
   std::string ranks;
   for (const int rank : {5, 1, 12, 2, 9, 3, 4, 6, 7, 8, 10, 11}) {
