@@ -131,6 +131,13 @@ TEST_F(SoulListsTest, EachEquipPressSendsARequestAndAnEmptyListStillLeadsBack) {
   EXPECT_EQ(board("GoToTeamPageIsShowEquip"), "0");
 }
 
+TEST_F(SoulListsTest, TheBagAndTheBatchPopupLogTheirMaking) {
+  show("DragonSoulContainer");
+  EXPECT_THAT(log(), Contains("qelCreat_DragonSoulContainer"));
+  open("DragonMultiSelectPage");
+  EXPECT_THAT(log(), Contains("Z#:qelCreate_DragonSoulPage!"));
+}
+
 TEST_F(SoulListsTest, TheUpgradeButtonNeedsASoulBelowItsTop) {
   constexpr auto kPopup = "DragonSoulCommonInfoWithUpgrade";
   handOff(kPopup, 12);
