@@ -318,7 +318,9 @@ TEST_F(SoulMainPageTest, AResultPopupClosedEarlyLeavesTheNextItsWholeTime) {
   wait(2);
   tap("onClose");
   draw("onExtractionTimes", "reward { itemType: 10000 }");
-  wait(4.5);
+  frames(2);
+  EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0U);
+  wait(4.3);
   EXPECT_TRUE(isOpen("DragonSoulGetTenPopup"));
   wait(0.6);
   EXPECT_FALSE(isOpen("DragonSoulGetTenPopup"));

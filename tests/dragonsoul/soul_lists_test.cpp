@@ -136,6 +136,9 @@ TEST_F(SoulListsTest, TheBagAndTheBatchPopupLogTheirMaking) {
   EXPECT_THAT(log(), Contains("qelCreat_DragonSoulContainer"));
   open("DragonMultiSelectPage");
   EXPECT_THAT(log(), Contains("Z#:qelCreate_DragonSoulPage!"));
+  tap("onChooseStart1");
+  frames(2);
+  EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0U);
 }
 
 TEST_F(SoulListsTest, TheUpgradeButtonNeedsASoulBelowItsTop) {
