@@ -282,6 +282,15 @@ TEST_F(SoulMainPageTest, AnErrorReplyLiftsTheBlockerButArmedFlightsStillCome) {
   EXPECT_TRUE(isOpen("DragonSoulGetPopup"));
 }
 
+TEST_F(SoulMainPageTest, ADrawThatKeepsTheStageStillPlaysItsChange) {
+  enter(2);
+  tap("onExtraction");
+  reply(50104, "stage: 2");
+  EXPECT_EQ(timeline(), "Ani_Boom");
+  EXPECT_TRUE(visible("mDragonSoulAniA2") && visible("mDragonSoulAniB2"));
+  EXPECT_FALSE(blocked());
+}
+
 TEST_F(SoulMainPageTest, TenDrawsShowTheStageAtOnceAndNothingFlies) {
   holdMany(3);
   enter();
