@@ -59,7 +59,7 @@ class RankActivityPage final : public Page {
     dropMessagesWhenHubMovesOn();
     list_.onDraw(&RankActivityPage::drawRow);
     list_.onButton("onReceive", &RankActivityPage::onGetReward);
-    list_.onButtons("onRewardQuality", &RankActivityPage::onShowResInfo, Numbering::WholeNumber);
+    list_.onButtons("onRewardQuality", &RankActivityPage::onShowResInfo);
   }
 
  private:

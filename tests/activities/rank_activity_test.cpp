@@ -53,6 +53,10 @@ TEST_F(RankActivityTest, ShowsTheTiersAndTheirItems) {
   EXPECT_EQ(row(2).text("mMAECARechargeNum"), "rest " + tr("@NoLimit"));
   row(2).tap("onRewardQuality2");
   EXPECT_THAT(calls(), Contains("showResInfo 61000 10001"));
+  // Only the last character of a slot's event numbers the slot.
+  back();
+  row(2).press("onRewardQuality12");
+  EXPECT_THAT(calls(), Contains("showResInfo 61000 10001"));
 }
 
 TEST_F(RankActivityTest, AClaimKeepsTheListInPlaceAndItsPopupEndsTheActivity) {
