@@ -43,10 +43,10 @@ class MonthCard2 final : public MonthCard2Base {
     onLoggedButton("onMonthCard2Btn", [this] { ShowPage(2); });
     onLoggedButton("onReceiveBtn", &MonthCard2::onReceiveBtn);
     onLoggedButton("onclicked", [this] { chest_.onTapped(); });
-    onButton("qelOnSpineAnimationDone", [this] { chest_.onAnimationDone(); });
-    onButtons("onOnceRewardQuality", [this](int slot) { showReward(tabCard().buyrewards(), slot); });
-    onButtons("onRewardQuality", [this](int slot) { showReward(activeCard().dailyrewards(), slot); });
-    onButtons("onEveryDayRewardQuality", [this](int slot) { showReward(tabCard().dailyrewards(), slot); });
+    onLoggedButton("qelOnSpineAnimationDone", [this] { chest_.onAnimationDone(); });
+    onLoggedButtons("onOnceRewardQuality", [this](int slot) { showReward(tabCard().buyrewards(), slot); });
+    onLoggedButtons("onRewardQuality", [this](int slot) { showReward(activeCard().dailyrewards(), slot); });
+    onLoggedButtons("onEveryDayRewardQuality", [this](int slot) { showReward(tabCard().dailyrewards(), slot); });
     onReply(OPCODE_MONTHLY_CARD_INFO_S, &MonthCard2::onInfo);
     onReply(OPCODE_MONTHLY_CARD_GET_MONTHLYCARD_S, &MonthCard2::onBought);
     onReply(OPCODE_MONTHLY_CARD_GET_REWARD_S, &MonthCard2::onClaimed);

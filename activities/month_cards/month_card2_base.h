@@ -32,6 +32,14 @@ class MonthCard2Base : public Page {
     });
   }
 
+  template <class Handler>
+  void onLoggedButtons(std::string_view word, Handler handler) {
+    onButtons(word, [this, word, run = bound(handler)](int number) {
+      log("{}.{}", name(), word);
+      run(number);
+    });
+  }
+
   /// Reward n goes to slot n. Slots beyond the list stay as they are; an unknown item shows its count alone.
   void drawRewards(const CardSlots& slots, const CardRewards& list) const {
     int slot = 0;

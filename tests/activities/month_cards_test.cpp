@@ -47,8 +47,11 @@ TEST_F(MonthCard2Test, TheTabDecidesWhatIsShownAndBought) {
   EXPECT_THAT(calls(), ElementsAre("buyMonthCard large", "buyMonthCard small"));
   EXPECT_THAT(notices(), ElementsAre("@BuyFailTitle"));
 
+  log();
   for (const auto* slot : {"onRewardQuality1", "onOnceRewardQuality2", "onEveryDayRewardQuality1"}) press(slot);
   EXPECT_THAT(calls(), ElementsAre("showResInfo 61000 10001"));
+  EXPECT_THAT(log(), ElementsAre("MonthCard2.onRewardQuality", "MonthCard2.onOnceRewardQuality",
+                                 "MonthCard2.onEveryDayRewardQuality"));
 }
 
 TEST_F(MonthCard2Test, APurchaseAndAClaimEachOpenThePopup) {
