@@ -158,6 +158,31 @@ TEST_F(AstrologyTest, OnlyADrawAfterADrawThatLeftThreeTargetsExplodesThem) {
   wait(3);
 }
 
+TEST_F(AstrologyTest, AnInfoReplyBetweenTwoDrawsDoesNotHideTheCompletion) {
+  openWith(sky(10));
+  tap("onFace1");
+  reply(20406, sky(20, "1, 2, 3"));
+  wait(3);
+  reply(20402, sky(20));
+  reply(20406, sky(30));
+  wait(1.2);
+  EXPECT_EQ(timeline(), "Ani1");
+}
+
+TEST_F(AstrologyTest, EveryDrawReplyFliesFromTheLatestTap) {
+  openWith(sky(10));
+  tap("onFace1");
+  tap("onFace2");
+  EXPECT_THAT(sent(), ElementsAre("20405 starId: 1", "20405 starId: 3"));
+  for (const int total : {20, 30}) {
+    reply(20406, sky(total));
+    wait(0.5);
+    EXPECT_TRUE(flies("mAstrologyItem2")) << total;
+    EXPECT_FALSE(flies("mAstrologyItem1")) << total;
+    wait(2);
+  }
+}
+
 TEST_F(AstrologyTest, ThePopupShowsAndClaimsTheSteps) {
   openWith(sky(30, "", "rewardLevel: 1"));
   tap("onViewReward");
