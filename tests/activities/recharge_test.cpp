@@ -113,6 +113,29 @@ TEST_F(RechargeTiersTest, TheSecondFeedbackPageHasItsOwnOpcodesAndNoMarks) {
   EXPECT_THAT(looks(), ElementsAre("1 claimed", "3 claimed", "5 open", "7", "9"));
 }
 
+TEST_F(RechargeTiersTest, OnlyTheFirstFeedbackPageHearsOfATopUp) {
+  std::string tiers;
+  for (int id = 1; id <= 100; ++id) tiers += fmt::format(" items {{ rewardId: {} }}", id);
+  const struct {
+    int type;
+    int info;
+    const char* name;
+  } pages[] = {{kFeedbackSingle, 234, "RechargeFeedbackSingle"}, {kSingleRecharge, 30502, "SingleRechargePage"}};
+  for (const auto& each : pages) {
+    SCOPED_TRACE(each.name);
+    show("MainPage");
+    openActivity(each.type);
+    reply(each.info, tiers);
+    const auto& list = *page(each.name).container().getVarScrollView("mContentView");
+    const Point top = list.getContentOffset();
+    scroll(300);
+    const Point scrolled = list.getContentOffset();
+    ASSERT_NE(scrolled, top);
+    post(MsgRechargeSuccess{});
+    EXPECT_EQ(list.getContentOffset(), scrolled);
+  }
+}
+
 TEST_F(RechargeTiersTest, SingleRechargeTiersBringTheirOwnState) {
   openActivity(kSingleRecharge);
   page("SingleRechargePage").press("qelExit");
