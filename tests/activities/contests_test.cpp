@@ -109,6 +109,20 @@ TEST_F(TournamentTest, TheRefreshWaitCountsOnlyWhileThePageIsOpen) {
   EXPECT_EQ(text("mTExplain"), "00:00:10");
 }
 
+TEST_F(TournamentTest, ARefreshWaitThatHasRunOutStaysOutOnLaterVisits) {
+  openWith(standing(5) + opponent(10));
+  wait(11);
+  for (int visit = 0; visit < 2; ++visit) {
+    tap("onBackBtn");
+    wait(30);
+    openWith(standing(5) + opponent(10));
+    frames(2);
+    EXPECT_EQ(text("mTExplain"), "00:00:00");
+    tap("onRefreshBtn");
+    EXPECT_THAT(sent(), ElementsAre("30213 version: 1"));
+  }
+}
+
 TEST_F(TournamentTest, OutsideItsHoursTheCardsShowThePodium) {
   open("TournamentPage");
   press("onPlayerClick1");
