@@ -3,6 +3,7 @@
 
 #include "activities/astrology/install.h"
 #include "activities/astrology/rules.h"
+#include "framework/common/text.h"
 #include "framework/page/page.h"
 
 namespace qel::activities {
@@ -20,7 +21,6 @@ class AstrologyRewardPage final : public Page {
     logSteps({Step::onInit, Step::onGameMessage, Step::onUnLoad});
     onButton("onReceiveReward", [this] { send(OPCODE_ASTROLOGY_REWARD_C, versioned<OPAstrologyReward>(1)); });
     onButton("onClose", &AstrologyRewardPage::pop);
-    onButtons("onFace", &AstrologyRewardPage::showReward, Numbering::WholeNumber);
     onReply(OPCODE_ASTROLOGY_REWARD_S, &AstrologyRewardPage::onClaimed);
   }
 
@@ -63,6 +63,13 @@ class AstrologyRewardPage final : public Page {
   void showReward(int id) {
     const StarStep* step = valueAt(steps_, id);
     if (step && isShown(id, *step)) host().popups.showResInfo(step->firstReward->type, step->firstReward->itemId);
+  }
+
+  /// Any other name that holds "onFace" taps a step: "onFace" and one digit name it by that digit, and a longer name
+  /// by its last two characters.
+  void onUnexpected(std::string_view event) override {
+    if (event.find("onFace") == event.npos) return;
+    if (const auto step = toInt(event.substr(event.size() - (event.size() == 7 ? 1 : 2)))) showReward(*step);
   }
 
   void onClaimed(const OPAstrologyRewardRet& reply) {

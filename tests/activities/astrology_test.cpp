@@ -205,6 +205,26 @@ TEST_F(AstrologyTest, ThePopupShowsAndClaimsTheSteps) {
   EXPECT_THAT(calls(), Contains("showResInfo 61000 10010"));
 }
 
+TEST_F(AstrologyTest, AStepIsTappedByTheEndOfItsEventsName) {
+  openWith(sky(30));
+  tap("onViewReward");
+  calls();
+  const struct {
+    const char* event;
+    Lines shown;
+  } cases[] = {
+      {"onFace3", {"showResInfo 61000 10003"}},
+      {"onFace110", {"showResInfo 61000 10010"}},
+      {"onFace05", {"showResInfo 61000 10005"}},
+      {"onFace11", {}},
+      {"onFace", {}},
+  };
+  for (const auto& each : cases) {
+    page("AstrologyRewardPage").press(each.event);
+    EXPECT_EQ(calls(), each.shown) << each.event;
+  }
+}
+
 TEST_F(AstrologyTest, AClaimAnsweredAfterThePopupClosedIsStillGranted) {
   openWith(sky(30));
   for (const auto* button : {"onViewReward", "onReceiveReward", "onClose"}) tap(button);
