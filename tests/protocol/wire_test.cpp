@@ -7,6 +7,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "protocol/Login_pb.pb.h"
 #include "protocol/UserBasicInfo_pb.pb.h"
 #include "protocol/UserBattle_pb.pb.h"
 #include "protocol/UserChangeInfo_pb.pb.h"
@@ -68,6 +69,16 @@ TEST(Wire, FixedTagsAndTypes) {
        bytes({0x0A, 8, 0x08, 1, 0x10, 2, 0x18, 3, 0x20, 4, 0x10, 5})},
       {"DragonSoul", "id: 1 itemid: 2 level: 3 pInfo { type: 8 num: 9 } exp: 5 buffvalue: 'b' bagType: 7",
        bytes({0x08, 1, 0x10, 2, 0x18, 3, 0x22, 4, 0x08, 8, 0x10, 9, 0x28, 5, 0x32, 1, 'b', 0x38, 7})},
+      {"OPUserDiscipleInfoRet.DiscipleInfo", "id: 1 itemid: 2", bytes({0x08, 1, 0x10, 2})},
+      {"OPUserEquipInfoRet.EquipInfo.PropertyInfo", "type: 3", bytes({0x08, 3})},
+      {"OPUserTreasureInfoRet.TreasureInfo.PropertyInfo", "type: 3 num: 4", bytes({0x08, 3, 0x10, 4})},
+      {"OPUserDiscipleInfo", "version: 2 id: 3", bytes({0x08, 2, 0x10, 3})},
+      {"OPUserSoulInfo", "version: 2 id: 3", bytes({0x08, 2, 0x10, 3})},
+      {"OPUserEquipleInfo", "version: 2 id: 3", bytes({0x08, 2, 0x10, 3})},
+      {"OPUserToolInfo", "version: 2 id: 3", bytes({0x08, 2, 0x10, 3})},
+      {"OPUserTreasureInfo", "version: 2", bytes({0x08, 2})},
+      {"OPLogin", "puid: 'a' pwd: 'b' version: 3 deviceid: 'd' platform: 'p'",
+       bytes({0x0A, 1, 'a', 0x12, 1, 'b', 0x18, 3, 0x22, 1, 'd', 0x2A, 1, 'p'})},
   };
   for (const Sample& sample : samples) expectWire(sample);
 }
@@ -78,6 +89,12 @@ TEST(Wire, AnUnsetRequiredFieldGoesOutWithItsDefault) {
       {"OPUserBattleArray", "", bytes({0x08, 1})},
       {"OPUserCareerInfo", "", bytes({0x08, 1})},
       {"OPUserDiscipleInfo", "", bytes({0x08, 1})},
+      {"OPUserSoulInfo", "", bytes({0x08, 1})},
+      {"OPUserEquipleInfo", "", bytes({0x08, 1})},
+      {"OPUserToolInfo", "", bytes({0x08, 1})},
+      {"OPUserTreasureInfo", "", bytes({0x08, 1})},
+      {"OPGetUserFragmentInfo", "", bytes({0x08, 1})},
+      {"OPShowUserBattleArray", "", bytes({0x08, 1, 0x10, 0, 0x18, 0, 0x20, 0})},
       {"OPUserSkillInfo", "version: 2", bytes({0x08, 2})},
       {"OPAccumulationLoginInfo", "", bytes({0x08, 0})},
       {"OPLogin", "", bytes({0x0A, 2, 'i', 'd', 0x12, 0})},
@@ -85,6 +102,15 @@ TEST(Wire, AnUnsetRequiredFieldGoesOutWithItsDefault) {
       {"OPAccumulationLoginGetRewardRet", "", bytes({0x08, 0, 0x12, 0, 0x1A, 0})},
   };
   for (const Sample& sample : samples) expectWire(sample);
+}
+
+TEST(Wire, TheLoginRequestReadsItsOptionalDefaults) {
+  OPLogin request;
+  ASSERT_TRUE(parse(bytes({0x0A, 1, 'a', 0x12, 0}), request));
+  EXPECT_EQ(request.version(), 1);
+  EXPECT_EQ(request.deviceid(), "0");
+  EXPECT_EQ(request.platform(), "none");
+  EXPECT_FALSE(request.has_version());
 }
 
 TEST(Wire, ThePlayerRecordKeepsItsOrderAndSilverBeyond32Bits) {
