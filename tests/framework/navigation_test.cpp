@@ -107,6 +107,26 @@ TEST_F(ActivityList, AsksAgainAfterTenMinutesALevelOrAnEmptyList) {
   EXPECT_TRUE(asksAt(24));
 }
 
+using Navigation = PageTest;
+
+TEST_F(Navigation, EachOperationPostsItsMessageAndTheFightItsBytes) {
+  const PageManager pages(host());
+  pages.showPage("RechargePage");
+  pages.showPage("RechargePage", false);
+  pages.pushPage("TeamPage");
+  pages.refreshPage("TeamPage");
+  pages.popPage("TeamPage");
+  pages.removeAdventure(std::nullopt);
+  pages.removeAdventure(12);
+  pages.showFight("\x08\x01", false);
+  EXPECT_THAT(messages(),
+              ElementsAre("ChangePage RechargePage", "ChangePage RechargePage keep", "PushPage TeamPage",
+                          "RefreshPage TeamPage", "PopPage TeamPage", "AdventureRemoveItem 12", "CoverShow FightPage"));
+  EXPECT_THAT(calls(), ElementsAre("setMessage 2 bytes"));
+  pages.showFight("\x08\x01\x10", true);
+  EXPECT_THAT(calls(), ElementsAre("setMessage 3 bytes", "setFightType FT_Playback"));
+}
+
 struct Jump : PageTest {
   /// Whether the condition lets a jump through that goes nowhere.
   bool holds(std::string_view condition, int id = 0) { return jumpPage(layer(), "", id, JumpType{2}, condition); }
