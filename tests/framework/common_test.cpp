@@ -66,6 +66,23 @@ TEST_F(Helpers, WhatIsMissingOrNoNumberIsLoggedAndSkipped) {
                                  "The setting Limit is not a number"));
 }
 
+TEST_F(Helpers, BoardVariablesSettingsByQualityAndActivitiesByTag) {
+  EXPECT_FALSE(common().getBlackBoardVariable("Tab"));
+  common().setBlackBoardVariable("Tab", 2);
+  common().setBlackBoardVariable("Tab", "3");
+  EXPECT_EQ(common().getBlackBoardVariable("Tab"), "3");
+  EXPECT_EQ(common().getBlackBoardInt("Tab"), 3);
+  for (const auto* key : {"ImageFileLargeQuality3", "MemBgImageFileQuality3", "ImageFileQualityMask3"}) {
+    setSetting(key, std::string(key) + ".png");
+  }
+  EXPECT_THAT((Lines{common().getImageFileLargeQuality(3), common().getMemBgImageFileQuality(3),
+                     common().getQualityMaskImageFile(3)}),
+              ElementsAre("ImageFileLargeQuality3.png", "MemBgImageFileQuality3.png", "ImageFileQualityMask3.png"));
+  reply(106, "adventureItem { id: 5 adventureId: 27 }");
+  EXPECT_EQ(common().getAdventureIdByTag(5), 27);
+  EXPECT_EQ(common().getAdventureIdByTag(4), 0);
+}
+
 TEST_F(Helpers, IconsTakeTheirQualityAndScale) {
   Node* icon = openPage(R"(<sprite var="mIcon"/>)").view().node("mIcon");
   for (const auto& [quality, shown] : {std::pair{0, 4}, {1, 1}, {5, 5}, {6, 4}}) {
