@@ -96,6 +96,9 @@ class FeatureLayer {
   void RegisterUpdateHandler(std::string_view name, std::function<void()> handler);
   void RemoveUpdateHandler(std::string_view name);
 
+  /// Expires with the layer: what the host keeps for good (its bus's and its connection's handlers) watches it.
+  std::weak_ptr<const bool> lifetime() const { return alive_; }
+
   /// Runs `work`; an exception out of it is logged as a fault of `where`. Every call from the host passes here.
   template <class Work>
   void contain(std::string_view where, Work&& work) const {
@@ -133,6 +136,7 @@ class FeatureLayer {
   std::map<std::string, PageDefinition, std::less<>> pages_;
   std::map<const void*, std::map<std::string, std::shared_ptr<void>, std::less<>>> states_;
   std::vector<std::unique_ptr<UpdateHandler>> updateHandler_;
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace qel

@@ -10,11 +10,13 @@ void Services::promptNotEnoughGold(GoldPrompt form) const {
 }
 
 void Services::listenToBytes(int opcode, BytesHandler handler) const {
-  host().packets.registerPacketHandler(opcode, [self = *this, opcode, run = std::move(handler)](auto bytes) {
-    self.layer().contain("a reply listener", [&] {
-      if (!run(bytes)) self.logUndecodable(opcode);
-    });
-  });
+  host().packets.registerPacketHandler(
+      opcode, [alive = layer().lifetime(), self = *this, opcode, run = std::move(handler)](auto bytes) {
+        if (alive.expired()) return;
+        self.layer().contain("a reply listener", [&] {
+          if (!run(bytes)) self.logUndecodable(opcode);
+        });
+      });
 }
 
 }  // namespace qel

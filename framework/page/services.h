@@ -74,12 +74,14 @@ class Services {
   void listen(Reply<M> reply, Handler handler) const {
     listenToBytes(reply.opcode, decoding<M>(std::move(handler)));
   }
-  /// The same for a game message.
+  /// The same for a game message, for as long as the layer lives.
   template <class M, class Handler>
   void listen(Handler handler) const {
-    host().messages.regisiterMessageHandler(M::id, [layer = layer_, handler](const GameMessage& message) {
-      if (const M* typed = getTrueType<M>(message)) layer->contain("a message listener", [&] { handler(*typed); });
-    });
+    host().messages.regisiterMessageHandler(
+        M::id, [alive = layer_->lifetime(), layer = layer_, handler](const GameMessage& message) {
+          const M* typed = getTrueType<M>(message);
+          if (typed && !alive.expired()) layer->contain("a message listener", [&] { handler(*typed); });
+        });
   }
 
  protected:

@@ -3,6 +3,7 @@
 
 #include "framework/page_registry.h"
 #include "framework/player/login.h"
+#include "protocol/UserRewards_pb.pb.h"
 #include "tests/framework/open_page.h"
 
 namespace qel {
@@ -20,6 +21,19 @@ TEST_F(Layer, StartsWithoutItsTable) {
   const FeatureLayer second(host());  // The driver drops the log of its own layer's start.
   EXPECT_THAT(log(), ElementsAre("The table AnalyticsButtonConfig.txt is missing", "main.qel excute"));
   EXPECT_THAT(complaints(), testing::Each(HasSubstr("AnalyticsButtonConfig.txt")));
+}
+
+TEST_F(Layer, AGoneLayerHearsNothingMore) {
+  int heard = 0;
+  {
+    FeatureLayer gone(host());
+    Services(gone).listen(Reply<OPUserRewardRet>{9002}, [&] { ++heard; });
+    Services(gone).listen<MsgRechargeSuccess>([&](const MsgRechargeSuccess&) { ++heard; });
+  }
+  replyBytes(9002, "");
+  post(MsgRechargeSuccess{});
+  post(MsgButtonPressed{"A", "onGo", 7});
+  EXPECT_EQ(heard, 0);
 }
 
 TEST_F(Layer, EachEntryToTheMainMenuSendsOneNotice) {
