@@ -71,6 +71,26 @@ TEST_F(PlunderTest, ThePageButtonsShowTheSegmentOfThePage) {
   }
 }
 
+TEST_F(PlunderTest, TheFieldsPageCountDecidesTheButtonsAndTheRightArrow) {
+  openMap();
+  const struct {
+    int pages, page, shown;
+    bool right;
+  } cases[] = {{0, 1, 0, false}, {6, 2, 6, false}, {7, 1, 6, true}, {7, 7, 1, false}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(fmt::format("{} of {}", expected.page, expected.pages));
+    reply(30802, fmt::format("areaType: 1 curPage: {} normalAreaMaxPage: {} {}", expected.page, expected.pages,
+                             planetsOf(1, expected.page)));
+    EXPECT_EQ(enabled("mRightBtn"), expected.right);
+    for (int button = 1; button <= 6; ++button) {
+      EXPECT_EQ(visible(fmt::format("mContentBtn{}", button)), button <= expected.shown) << button;
+    }
+  }
+  press("onRightBtn");
+  tap("onLeftBtn");
+  EXPECT_THAT(sent(), ElementsAre(pageRequest(1, 1)));
+}
+
 TEST_F(PlunderTest, TheArrowsStayWithinTheField) {
   openMap(8);
   for (const auto* button : {"onLeftBtn", "onLeftBtn", "onRegionalBtn3", "onRightBtn", "onRightBtn", "onRightBtn"}) {
@@ -229,6 +249,62 @@ TEST_F(PlunderTest, TheOwnPlanetCanBeGivenUpWhileItIsHeld) {
   EXPECT_FALSE(visible("mGiveUpNode"));
   EXPECT_EQ(text("mHold"), tr("@PlanetPlunderOccupy"));
   EXPECT_EQ(text("mClassAndName"), tr("@PlanetPlunderNoStr"));
+}
+
+TEST_F(PlunderTest, AnEnteredMapKeepsItsSearchBarAndAsksAgain) {
+  openMap();
+  tap("onSearchPlanet");
+  show("MainPage");
+  openActivity(180);
+  EXPECT_THAT(sent(), ElementsAre("30801 default: 1", kMailRequest));
+  EXPECT_TRUE(visible("mSearchContent"));
+}
+
+TEST_F(PlunderTest, AfterTheFightTheRebuiltMapShowsTheWonPlanet) {
+  openMap();
+  tap("onPlanet3");
+  tap("onEasyPlanet");
+  reply(30806, "occupyResult: 2 planet { id: 13 areaType: 1 pageId: 1 location: 3 plantType: 4 state: 2 period: 50 }");
+  EXPECT_THAT(sent(), ElementsAre("30805 areaType: 1 id: 13", kMailRequest));
+  fight();
+  EXPECT_THAT(pages(), ElementsAre("AdventurePage", "PlanetPlunderPage"));
+  EXPECT_THAT(sent(), ElementsAre("30801 default: 1", kMailRequest));
+  EXPECT_FALSE(host().timers.hasKey("HoldPlanet"));
+  reply(30802, "areaType: 1 curPage: 1 myPlanetId: 13 period: 40 occupyPlanetType: 4 " + planetsOf(1, 1));
+  EXPECT_TRUE(visible("mOccupation3"));
+  EXPECT_EQ(secondsLeft("HoldPlanet"), 40);
+}
+
+TEST_F(PlunderTest, AReplayRebuildsTheReportsAboveTheMap) {
+  openReports(R"(sysMsg { eventTime: 1 msgInfo: '{"id":16,"p1":"Ann","b":4}' })");
+  row(1).tap("onViewBtn");
+  reply(10024, "recordId: 4");
+  EXPECT_THAT(pages(), Contains("FightPage"));
+  back();
+  EXPECT_THAT(pages(), ElementsAre("AdventurePage", "PlanetPlunderPage", "PlanetPlunderFightReport"));
+  EXPECT_THAT(sent(), ElementsAre("10023 recordId: 4", "30801 default: 1", kMailRequest, "30811 isRefreshReadTime: 1"));
+}
+
+TEST_F(PlunderTest, AMailListReachesTheMapAndTheReportsAlike) {
+  openReports("sysMsg { eventTime: 1 } sysMsg { eventTime: 2 } readTime: 1");
+  EXPECT_THAT(rowKeys(), ElementsAre(2, 1));
+  EXPECT_EQ(page("PlanetPlunderPage").text("mMainTopSubNodeNum"), "1");
+  reply(30812, "");
+  EXPECT_THAT(rowKeys(), IsEmpty());
+  EXPECT_TRUE(page("PlanetPlunderPage").visible("mMainTopSubNode"));
+}
+
+TEST_F(PlunderTest, AClaimedRowOffersItsClaimAgainWhenItIsDrawnAnew) {
+  std::string mails;
+  for (int mail = 1; mail <= 60; ++mail) {
+    mails += fmt::format(R"(sysMsg {{ eventTime: {} relationId: {} msgInfo: '{{"id":13}}' }})", mail, mail);
+  }
+  openReports(mails);
+  row(60).tap("onRewardBtn");
+  EXPECT_THAT(sent(), ElementsAre("91 id: 60 msgType: 0"));
+  EXPECT_FALSE(row(60).canTap("onRewardBtn"));
+  EXPECT_TRUE(row(1).canTap("onRewardBtn"));
+  EXPECT_TRUE(row(60).canTap("onRewardBtn"));
 }
 
 TEST_F(PlunderTest, TheBadgeCountsTheMailsAfterTheReadTime) {
