@@ -99,6 +99,37 @@ TEST_F(HuntTest, TenSeeksShowWhatCanBeShown) {
   EXPECT_EQ(text("mRemainingNum"), tr("@ExploreTreasureLeftTimes", {"10"}));
 }
 
+TEST_F(HuntTest, TenCommonSeeksTellTheCommonTriesLeft) {
+  setText("@ExploreTreasureLeftTimes", "#v1#/#v1#");
+  openHunt("commonPrice: 2 commonSurplusTimes: 10 advancedSurplusTimes: 7");
+  set("silvercoins", 20);
+  tap("onCommonTreasure");
+  EXPECT_EQ(text("onOneGold") + " " + text("onTenGold"), "2 20");
+  EXPECT_TRUE(visible("mCoin") && !visible("mGold"));
+  tap("onTen");
+  EXPECT_THAT(sent(), ElementsAre("30705 exploreType: 1 times: 10"));
+  std::string finds;
+  for (int find = 0; find < 10; ++find) finds += kFind;
+  reply(30706, finds + "exploreTreasureInfo { commonSurplusTimes: 0 advancedSurplusTimes: 7 }");
+  EXPECT_THAT(pages(), ElementsAre("AdventurePage", "SeekingTreasurePage", "PlanetTreasureSeekPopupTen"));
+  EXPECT_EQ(text("mRemainingNum"), "0/0");
+  EXPECT_TRUE(visible("mPlanetPic1") && !visible("mPlanetPic2"));
+  EXPECT_THAT(log(), Not(Contains(HasSubstr("0/0"))));
+}
+
+TEST_F(HuntTest, AnEnteredPageWaitsForItsReplyButItsPopupsAndARefreshUseWhatIsKept) {
+  openHunt();
+  show("MainPage");
+  openActivity(181);
+  EXPECT_THAT(sent(), ElementsAre("30701 termId: 1"));
+  EXPECT_EQ(text("mCommonRemainNum"), "");
+  tap("onCommonTreasure");
+  EXPECT_EQ(text("onOneGold"), "20");
+  tap("onClose");
+  post(MsgMainFrameRefreshPage{"AnotherPage"});
+  EXPECT_EQ(text("mCommonRemainNum"), "9");
+}
+
 TEST_F(HuntTest, NoSeekIsSentWithoutTermsOrAtAnOverflowingPrice) {
   openActivity(181);
   sent();
@@ -158,6 +189,34 @@ TEST_F(HuntTest, ThePoolListsATabsItemsInAGrid) {
   EXPECT_EQ(row(5000).text("name"), "");
   tap("onTab3");
   EXPECT_THAT(rowKeys(), IsEmpty());
+}
+
+TEST_F(HuntTest, AGridHasARowMoreThanItsFullRowsAndATabKeepsAnEarlierPool) {
+  openHunt();
+  tap("onViewReward");
+  std::string items;
+  for (int place = 1; place <= 12; ++place) {
+    items += fmt::format("items {{ itemType: 61000 itemId: {} Tabs: {} }}", 10000 + place, place <= 7 ? 1 : 2);
+  }
+  reply(30704, items);
+  const auto lines = [&] {
+    const float height =
+        page("PlanetTreasureGetPopup").container().getVarScrollView("mHandBookSV")->getContentSize().height;
+    return height / row(rowKeys().front()).container().getContentSize().height;
+  };
+  EXPECT_THAT(rowKeys(), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+  EXPECT_FLOAT_EQ(lines(), 2);
+  EXPECT_EQ(row(6).container().getPosition().y, 0);
+  EXPECT_GT(row(5).container().getPosition().y, 0);
+  tap("onTab2");
+  EXPECT_FLOAT_EQ(lines(), 2);
+  tap("onClose");
+
+  tap("onViewReward");
+  tap("onTab2");
+  EXPECT_THAT(rowKeys(), ElementsAre(8, 9, 10, 11, 12));
+  reply(30704, items);
+  EXPECT_TRUE(selected("mTab1") && !selected("mTab2"));
 }
 
 }  // namespace

@@ -85,5 +85,21 @@ TEST_F(RadarTest, TheTickerRisesARowInThirtyFramesAndBeginsAgain) {
   EXPECT_LT(tickerY(), start + 18);
 }
 
+TEST_F(RadarTest, AnInfoWithoutTimeEndsTheCountDownAndAShortTickerStandsStill) {
+  for (const auto* awards : {"text\n", "text\na\n"}) {
+    SCOPED_TRACE(awards);
+    setTable("MirelAwardInfo.txt", awards);
+    openRadar("type: 1 time: 100");
+    frames();
+    EXPECT_TRUE(visible("mCD"));
+    const float start = tickerY();
+    reply(40202, "type: 1 time: 0");
+    frames(40);
+    EXPECT_FALSE(visible("mCD") || host().timers.hasKey("MirelCoolDownTime"));
+    EXPECT_FLOAT_EQ(tickerY(), start);
+    show("MainPage");
+  }
+}
+
 }  // namespace
 }  // namespace qel
