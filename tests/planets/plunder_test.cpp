@@ -307,6 +307,28 @@ TEST_F(PlunderTest, AClaimedRowOffersItsClaimAgainWhenItIsDrawnAnew) {
   EXPECT_TRUE(row(60).canTap("onRewardBtn"));
 }
 
+TEST_F(PlunderTest, TheGoldPriceShowsOnlyWhenItIsPaid) {
+  openMap(1, "myPlanetId: 13 period: 100");
+  const struct {
+    int id;
+    bool free, shown;
+  } cases[] = {{91, false, true}, {91, true, false}, {13, false, false}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.id);
+    std::string planets;
+    for (int at = 1; at <= 5; ++at) {
+      planets += fmt::format(
+          "planet {{ id: {} areaType: 1 pageId: 1 location: {} plantType: 1 state: 1 consumeDiamond: 35 isFree: {} }}",
+          at == 1 ? expected.id : 90 + at, at, at == 1 && expected.free);
+    }
+    reply(30804, planets);
+    tap("onPlanet1");
+    EXPECT_EQ(visible("mConsumeGold"), expected.shown);
+    EXPECT_EQ(visible("mGiveUpNode"), expected.id == 13);
+    tap("onClose");
+  }
+}
+
 TEST_F(PlunderTest, TheBadgeCountsTheMailsAfterTheReadTime) {
   openMap();
   const std::string mails = "sysMsg { eventTime: 5000000000 } sysMsg { eventTime: 5000000001 } ";
