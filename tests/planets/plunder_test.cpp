@@ -176,6 +176,15 @@ TEST_F(PlunderTest, TheOwnOccupationRunsOutOnce) {
   EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(PlunderTest, TheDelayedMailRequestGoesWithTheMap) {
+  openHolding();
+  wait(100.5);
+  EXPECT_THAT(sent(), ElementsAre(pageRequest(1, 1)));
+  show("MainPage");
+  wait(2);
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(PlunderTest, AnOccupationThatEndsOutOfSightAsksForThePageOnShowAndStaysReachable) {
   openMap(3, "myPlanetId: 99 period: 5");
   reply(30804, planetsOf(2, 4));
@@ -366,6 +375,12 @@ TEST_F(PlunderTest, EachKindOfMailHasItsRowAndItsButtons) {
                                   "30813 playerId: 77", kMailRequest));
   EXPECT_TRUE(visible("mOccupation4"));
   EXPECT_EQ(text("mGoldNum"), "5005");
+}
+
+TEST_F(PlunderTest, AMailsTextIsWrappedAtFifteenCharacters) {
+  setText("@SysMsg_16", "#v1#");
+  openReports(R"(sysMsg { msgInfo: '{"id":16,"p1":"一二三四五六七八九十一二三四五六七八九十"}' })");
+  EXPECT_EQ(row(1).text("mContent"), "一二三四五六七八九十一二三四五\n六七八九十");
 }
 
 TEST_F(PlunderTest, RecycledRowsTakeTheLookOfTheirMail) {
