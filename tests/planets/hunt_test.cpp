@@ -44,6 +44,17 @@ TEST_F(HuntTest, OnlyTheInfoReplyStartsTheCountDown) {
   EXPECT_FALSE(visible("mCD"));
 }
 
+TEST_F(HuntTest, AnInfoWithoutStopTimeEndsTheCountDownAndLeavesItsLabel) {
+  openHunt("stopTime: 61");
+  frames();
+  const std::string shown = text("mCD");
+  reply(30702, "stopTime: 0");
+  wait(2);
+  EXPECT_FALSE(host().timers.hasKey("SeekingTreasurePageTime"));
+  EXPECT_TRUE(visible("mCD"));
+  EXPECT_EQ(text("mCD"), shown);
+}
+
 TEST_F(HuntTest, ASeekTestsTheTriesAndThenTheCurrency) {
   openHunt();
   const struct {
