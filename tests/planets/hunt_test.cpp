@@ -176,6 +176,18 @@ TEST_F(HuntTest, AClaimMarksOnlyItsBox) {
   EXPECT_TRUE(visible("mBox12") && visible("mBox23") && !visible("mBox22") && visible("mBox31"));
 }
 
+TEST_F(HuntTest, ABoxSlotWithoutARewardOpensNothing) {
+  openHunt();
+  tap("onBox3");
+  EXPECT_THAT(rowKeys(), IsEmpty());
+  reply(30708, "state: 9 rewardInfos { reward { itemType: 61000 itemId: 10001 count: 2 } }");
+  EXPECT_EQ(row(1).text("mContinueLogin"), tr("@GoldBoxAward"));
+  EXPECT_FALSE(row(1).visible("mRewardNode2"));
+  row(1).press("onRewardQuality2");
+  row(1).tap("onRewardQuality1");
+  EXPECT_THAT(calls(), ElementsAre("showResInfo 61000 10001"));
+}
+
 TEST_F(HuntTest, ThePoolListsATabsItemsInAGrid) {
   openHunt();
   tap("onViewReward");
