@@ -124,6 +124,39 @@ TEST_F(AccumulationLoginTest, AnEntryThatTheThrottleStopsStillCountsForTheTenMin
   EXPECT_THAT(sent(), ElementsAre(kInfoRequest));
 }
 
+TEST_F(AccumulationLoginTest, WithNothingToClaimTheLadderStaysOpen) {
+  openWith(R"({"c":0, "1":1})");
+  EXPECT_TRUE(isOpen("AccumulationLogin"));
+  for (const int step : {1, 2, 3}) {
+    EXPECT_EQ(row(step).text("mRewardBtnName"), tr("@GetReward"));
+    EXPECT_FALSE(row(step).enabled("mRewardBtn"));
+  }
+}
+
+TEST_F(AccumulationLoginTest, AnEmptyLadderEndsTheActivityAtItsFirstStatus) {
+  setTable("AccumulationLoginConfig.txt", "index\tdays\trewardContent\n");
+  set("activity.4", 1);
+  openWith(R"({"c":5})");
+  EXPECT_FALSE(isOpen("AccumulationLogin"));
+  EXPECT_FALSE(host().serverData.hasAdventureId(4));
+}
+
+TEST_F(AccumulationLoginTest, LogsItsStepsAndHearsNoReplyOnceGone) {
+  set("activity.4", 1);
+  set("activity.4.tips", 2);
+  openWith(R"({"c":3})");
+  press("qelGameMessage");
+  tap("onClose");
+  EXPECT_THAT(log(), testing::IsSupersetOf({"OnCreat_AccumulationLogin", "AccumulationLogin.onGameMessage",
+                                            "AccumulationLogin.onExit", "AccumulationLogin.onUnLoad"}));
+  reply(250, R"(userReward { goldCoins: 1 })");
+  status(R"({"c":3, "1":1, "2":1, "3":1})");
+  EXPECT_NE(player().goldcoins, 1);
+  EXPECT_TRUE(host().serverData.hasAdventureId(4));
+  EXPECT_THAT(messages(), Not(Contains(HasSubstr("Goods"))));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(AccumulationLoginTest, ABadReplyChangesNothing) {
   openWith(R"({"c":3, "1":1})");
   for (const auto* json : {"", "[1]", R"({"c":"7"})", R"({"c":7)"}) status(json);

@@ -142,6 +142,19 @@ TEST_F(Popups, TheLastTierIsOnTopAndItsSlotsOpenTheirItems) {
   EXPECT_TRUE(isOpen("ResInfoPage"));
 }
 
+TEST_F(Popups, ATierShowsItsFirstFourRewardsAndNoTiersNoRows) {
+  popups().showRewardTiers({{"six", "11001_1001_1,11001_1001_2,11001_1001_3,11001_1001_4,11001_1001_5,11001_1001_6"}});
+  frames();
+  std::string counts;
+  for (int slot = 1; slot <= 4; ++slot) counts += row(1).text(numbered("mRewardCount", slot));
+  EXPECT_EQ(counts, "x1x2x3x4");
+  tap("onClose");
+  popups().showRewardTiers({});
+  frames();
+  EXPECT_TRUE(isOpen("RewardViewPage"));
+  EXPECT_EQ(rowViews(), 0);
+}
+
 TEST_F(Popups, ASingleItemShowsItsCountOrItsLevel) {
   const struct {
     GoodsShowSingleInfo goods;

@@ -1,6 +1,7 @@
 // Granting rewards, and showing them in slots and in the goods popup.
 #include <google/protobuf/text_format.h>
 
+#include "framework/popups/goods_list.h"
 #include "framework/rewards/player_stores.h"
 #include "tests/framework/open_page.h"
 
@@ -120,6 +121,34 @@ TEST_F(Rewards, ThePopupListsWhatWasGrantedWithoutUnknownItems) {
   EXPECT_FALSE(isOpen("GoodsShowListPage"));
 }
 
+TEST_F(Rewards, ThePopupOpensWithoutRowsAndAShowingGrantsNothing) {
+  const UserBasicInfo before = player();
+  rewards().setRewardLogic(message(""), {.title = "@Sure", .content = "@Cancle"});
+  frames();
+  EXPECT_THAT(messages(), ElementsAre("PushPage GoodsShowListPage", "TitleStatusChange"));
+  EXPECT_EQ(text("mTitle") + text("mPackPageMsg"), tr("@Sure") + tr("@Cancle"));
+  EXPECT_EQ(rowViews(), 0);
+
+  rewards().onShowRewardInfo({RewardRecord{11001, 1001, 20}, std::nullopt, RewardRecord{61000, 10001, 2}}, {});
+  frames();
+  EXPECT_EQ(player(), before);
+  EXPECT_THAT(messages(), ElementsAre("PushPage GoodsShowListPage", "TitleStatusChange"));
+  EXPECT_EQ(text("mTitle") + text("mPackPageMsg"), tr("@PackPreviewTitleView") + tr("@PackPreviewMsgView"));
+  EXPECT_THAT(rowKeys(), ElementsAre(1, 2));
+}
+
+TEST_F(Rewards, ARowThatAPageFilledWithoutAnIdOpensNothing) {
+  layer().state<GoodsViewPage>().mViewGoodsListInfo = {{.type = 11001, .count = 3, .quality = 2, .name = "bag"}};
+  open("GoodsShowListPage");
+  EXPECT_EQ(row(1).text("mPropName") + row(1).text("mNumber") + row(1).text("mPropTag"), "bag3");
+  row(1).tap("onFrameButton");
+  EXPECT_THAT(calls(), IsEmpty());
+  // The list stays for whoever opens the popup next without filling it.
+  tap("onClose");
+  open("GoodsShowListPage");
+  EXPECT_THAT(rowKeys(), ElementsAre(1));
+}
+
 TEST_F(Rewards, SharingFollowsTheChannel) {
   setTable("PlatformRoles.txt", "channel\tshareSwitch\nshares\t2\nquiet\t0\n");
   for (const auto& [channel, shares] : {std::pair{"quiet", false}, {"unknown", false}, {"shares", true}}) {
@@ -152,6 +181,16 @@ TEST_F(Rewards, SlotsAndTheirTapsCloseUpOverWhatCannotBeShown) {
   EXPECT_EQ(rewards().getRewardInfo(kGaps), "元宝x5,小还丹x2");
 }
 
+TEST_F(Rewards, SlotsWithoutNamesLeaveTheNameLabelsAlone) {
+  const View view = openPage(R"(<RewardSlots n="4"/>)").view();
+  const std::string name = text("mRewardName1");
+  rewards().setRewardContainerRenderNoName(getResTable("61000_1_1,11001_1001_5"), view, 4);
+  EXPECT_EQ(text("mRewardName1"), name);
+  EXPECT_EQ(text("mRewardCount1"), "x5");
+  EXPECT_TRUE(visible("mRewardNode1"));
+  EXPECT_FALSE(visible("mRewardNode2"));
+}
+
 TEST_F(Rewards, EachKindOfItemOpensItsOwnDetails) {
   for (const auto& [type, id] :
        {std::pair{61000, 10001}, {51000, 1100}, {31000, 101}, {41000, 201}, {11001, 1001}, {61000, 1}, {81000, 301}}) {
@@ -165,8 +204,9 @@ TEST_F(Rewards, EachKindOfItemOpensItsOwnDetails) {
 }
 
 TEST_F(Rewards, AGiftPackListsItsContentByMainType) {
-  setTable("Tools.txt", "itemID\tincludeStr\n1\t11001:1001:20,,x:y:z,51000:1:1,51000:1100:1\n2\t \n");
-  rewards().showGiftPackage(2);
+  setTable("Tools.txt", "itemID\tincludeStr\n1\t11001:1001:20,,x:y:z,51000:1:1,51000:1100:1\n2\t \n3\tnone\n4\t\n");
+  for (const int tool : {2, 3, 4, 5}) rewards().showGiftPackage(tool);
+  rewards().showResInfo(61000, 5);
   EXPECT_THAT(messages(), IsEmpty());
   rewards().showResInfo(61000, 1);
   frames();
