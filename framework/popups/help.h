@@ -15,7 +15,9 @@ inline constexpr std::string_view kDefaultHelpTitle = "@Explanation";
 /// Its parameters, as module state. `CommonPopups` sets them and opens it.
 class CommonHelpPageVar {
  public:
-  explicit CommonHelpPageVar(const Host& host) : language_(host.language) {}
+  /// Before the first `set`, the popup shows the usual title over no rows.
+  explicit CommonHelpPageVar(const Host& host)
+      : language_(host.language), title_(language_.getString(kDefaultHelpTitle)) {}
 
   void set(HelpRows rows, std::string_view titleKey = kDefaultHelpTitle) {
     rows_ = std::move(rows);

@@ -27,6 +27,11 @@ struct Popups : OpenPageTest {
 };
 
 TEST_F(Popups, HelpStacksItsParagraphsEachAsTallAsItsText) {
+  open("CommonHelpPage");
+  EXPECT_EQ(text("mExplanation"), tr("@Explanation"));
+  EXPECT_EQ(rowViews(), 0);
+  back();
+
   popups().goHelpPage("A_first#B_" + std::string(46, 'x') + "y\n3\n4#");
   frames();
   EXPECT_EQ(text("mExplanation"), tr("@Explanation"));
