@@ -55,8 +55,12 @@ TEST_F(ActivityList, ListsWhatIsOfferedByLevelAndLocksTheRest) {
              {.id = 5, .picture = "none"},
              {.id = 6, .picture = "0"},
              {.id = 7, .level = "x", .alwaysListed = 1, .alwaysOpens = 1}});
+  set("silvercoins", 9'007'199'254'740'993);
   enter({1, 2, 5, 6});
   EXPECT_EQ(text("mTi"), "80/120");
+  EXPECT_EQ(text("mCoin") + " " + text("mGold") + " " + text("mFightValue"),
+            fmt::format("9007199254740993 {} {}", player().goldcoins, player().fightValue));
+  EXPECT_THAT(calls(), Contains("setButtonIndex 4"));
   EXPECT_THAT(pictures(), ElementsAre("pic7", "pic3", "pic2", "pic1"));
   EXPECT_FALSE(rowAt(2).visible("GradeOpenNode"));
   EXPECT_TRUE(rowAt(3).visible("mAdvOpenLevel"));
