@@ -80,6 +80,13 @@ TEST_F(AccumulationLoginTest, RowsShowTheirStatus) {
   }
 }
 
+TEST_F(AccumulationLoginTest, OnlyTheNumberOneMarksAClaim) {
+  openWith(R"({"c":7, "1":true, "2":"1", "3":1.0, "9":1})");
+  EXPECT_TRUE(row(3).enabled("mRewardBtn"));
+  EXPECT_TRUE(row(2).enabled("mRewardBtn"));
+  EXPECT_EQ(row(1).text("mRewardBtnName"), tr("@AlreadyGetReward"));
+}
+
 TEST_F(AccumulationLoginTest, ATapOpensTheItemDrawnInTheSlot) {
   openWith(R"({"c":3})");
   EXPECT_FALSE(row(2).visible("mRewardNode2"));
