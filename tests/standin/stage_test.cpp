@@ -1,4 +1,7 @@
 // The page stack, the connection, the hub and fights.
+#include <tuple>
+
+#include "protocol/AdventureInfo_pb.pb.h"
 #include "protocol/DisposeSysMsgInfo_pb.pb.h"
 #include "tests/standin/probe.h"
 
@@ -6,6 +9,7 @@ namespace qel {
 namespace {
 
 using Stage = ProbeTest;
+using testing::UnorderedElementsAre;
 
 TEST_F(Stage, NavigationWaitsForTheHandlerAndKeepsItsOrder) {
   open("A");
@@ -109,6 +113,50 @@ TEST_F(Stage, TheHubSwitchesPushesAndRemovesActivities) {
   EXPECT_THAT(pages(), ElementsAre("AdventurePage"));
   EXPECT_FALSE(host().serverData.hasAdventureId(1));
   EXPECT_THROW(tap("First"), DriverError);
+}
+
+TEST_F(Stage, TheHostTakesTheActivityListBeforeAnyoneHearsItAndShowsItsBadges) {
+  openActivity(12);
+  OPAdventureInfoRet list;
+  for (const auto& [tag, activity, tips] : {std::tuple{7, 1, 2}, {8, 2, 0}}) {
+    auto& item = *list.add_adventureitem();
+    item.set_id(tag);
+    item.set_adventureid(activity);
+    item.set_itemcount(tips);
+  }
+  const auto held = [&] { return host().serverData.getAdventureItemInfoMapTotalNum(); };
+  host().packets.registerPacketHandler(106, [&](std::string_view) {
+    EXPECT_NE(host().serverData.getAdventureItemInfoByID(7), nullptr);
+  });
+  events();
+  react = [&](const std::string& event) {
+    EXPECT_EQ(host().serverData.getAdventureItemInfoByID(7)->tipCount, 2) << event;
+  };
+  replyBytes(106, protocol::serialize(list));
+  EXPECT_THAT(events(), ElementsAre("B 106"));
+  react = nullptr;
+  frames();
+  Target first = page("AdventurePage").rowAt(0, "hostStrip");
+  EXPECT_TRUE(first.visible("hostBadge"));
+  EXPECT_EQ(first.text("hostTips"), "2");
+  EXPECT_FALSE(page("AdventurePage").rowAt(1, "hostStrip").visible("hostBadge"));
+
+  for (int claim = 0; claim < 3; ++claim) host().serverData.deductTipCountByAdventureID(1);
+  frames();
+  EXPECT_EQ(host().serverData.getAdventureItemInfoByID(7)->tipCount, 0);
+  EXPECT_FALSE(page("AdventurePage").rowAt(0, "hostStrip").visible("hostBadge"));
+  replyBytes(106, "\xff");
+  EXPECT_EQ(held(), 2);
+}
+
+TEST_F(Stage, EachFailureReachesEveryOpenPageOnce) {
+  openActivity(12);
+  open("A");
+  events();
+  for (const Failure failure : {Failure::SendFailed, Failure::ConnectFailed, Failure::Timeout, Failure::PacketError}) {
+    fail(failure);
+    EXPECT_THAT(events(), UnorderedElementsAre("B error", "A error"));
+  }
 }
 
 TEST_F(Stage, AFightEndsOnTheOpenPagesAndRebuildsTheNamedOnes) {
