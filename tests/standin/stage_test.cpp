@@ -159,6 +159,39 @@ TEST_F(Stage, EachFailureReachesEveryOpenPageOnce) {
   }
 }
 
+TEST_F(Stage, TheSmallServicesKeepTheirWord) {
+  setLayout("Probe", R"(<row><button var="mTab1"/><button var="mTab2"/><button var="mTab4"/></row>)");
+  open("A");
+  PtxContainer& a = container();
+  MenuItem* const tabs[] = {a.getVarMenuItem("mTab1"), a.getVarMenuItem("mTab2"), nullptr,
+                            a.getVarMenuItem("mTab4"), nullptr};
+  for (const int chosen : {2, 4, 3, 0, 6}) {
+    host().resources.setTabLabelAdapte(tabs, chosen);
+    for (const int tab : {1, 2, 4}) EXPECT_EQ(selected(fmt::format("mTab{}", tab)), tab == chosen) << chosen;
+  }
+
+  host().mainFrame.showNoTouch();
+  host().mainFrame.showNoTouch();
+  EXPECT_TRUE(blocked());
+  host().mainFrame.hideNoTouch();
+  EXPECT_FALSE(blocked());
+
+  UserDefault& stored = host().userDefault;
+  EXPECT_EQ(stored.getString("AdventureHelp_3"), "");
+  stored.setString("AdventureHelp_3", "one");
+  stored.setString("AdventureHelp_3", "two");
+  stored.flush();
+  host().sound.playEffect("click.mp3");
+  EXPECT_EQ(stored.getString("AdventureHelp_3"), "two");
+  EXPECT_THAT(calls(), ElementsAre("flush", "playEffect click.mp3"));
+
+  const RestrictedWord& words = host().wordFilter;
+  EXPECT_TRUE(words.isStringOK("好名字"));
+  EXPECT_FALSE(words.isStringOK("我是管理员"));
+  EXPECT_TRUE(words.isSecretOK("abc123"));
+  for (const auto* secret : {"ab c", "密码12", "ab_1"}) EXPECT_FALSE(words.isSecretOK(secret)) << secret;
+}
+
 TEST_F(Stage, AFightEndsOnTheOpenPagesAndRebuildsTheNamedOnes) {
   openActivity(12);
   host().scenes.addRebuildPages("C", RebuildMode::Pushed);  // Left by a fight that was refused.
