@@ -79,6 +79,40 @@ TEST_F(Scenes, HostileNumbersAndCyclesChangeNothing) {
   EXPECT_THAT(complaints.take(), SizeIs(2));
 }
 
+TEST_F(Scenes, PointsConvertThroughPositionsAnchorsAndScales) {
+  const auto page = show("<node/>");
+  page->setPosition({100, 50});
+  const auto outer = scene.createNode();
+  outer->setContentSize({40, 20});
+  outer->setAnchorPoint({0.5F, 0.5F});
+  outer->setPosition({10, 10});
+  outer->setScale(2);
+  const auto inner = scene.createNode();
+  inner->setPosition({5, 5});
+  outer->addChild(inner);
+  page->addChild(outer);
+
+  EXPECT_EQ(outer->convertToWorldSpace({}), (Point{70, 40}));
+  EXPECT_EQ(inner->convertToWorldSpace({1, 2}), (Point{82, 54}));
+  EXPECT_EQ(inner->convertToNodeSpace({82, 54}), (Point{1, 2}));
+  EXPECT_EQ(outer->convertToNodeSpace(inner->convertToWorldSpace({})), inner->getPosition());
+  inner->removeFromParent();
+  EXPECT_EQ(inner->convertToWorldSpace({1, 2}), (Point{6, 7}));
+}
+
+TEST_F(Scenes, FadesTurnsAndRepeatsGoByTheClock) {
+  const auto page = show("<node/>");
+  page->runAction(FadeOut{2});
+  page->runAction(RepeatForever{{RotateBy{1, 90}, note("lap")}});
+  scene.advance(1);
+  EXPECT_EQ(page->look().opacity, 127);
+  EXPECT_EQ(page->look().rotation, 90);
+  scene.advance(1.5F);
+  EXPECT_EQ(page->look().opacity, 0);
+  EXPECT_EQ(page->look().rotation, 225);
+  EXPECT_THAT(events, ElementsAre("lap", "lap"));
+}
+
 TEST_F(Scenes, OnlyTheLatestTimelineReportsItsEnd) {
   const auto page = show(R"(<stack><node var="n" hidden="1"/><timeline name="A" seconds="1"/>
     <timeline name="B" seconds="2"><show var="n"/><hide var="n"/><move var="n" y="10"/></timeline></stack>)");
