@@ -71,8 +71,9 @@ void Driver::frames(int count) {
 
 void Driver::wait(double seconds) {
   if (!(seconds >= 0 && seconds < 1e9)) throw DriverError(fmt::format("cannot wait {} seconds", seconds));
-  // A power of two adds up without error, so whole seconds pass exactly.
-  const double step = std::exp2(std::ceil(std::log2(std::max(seconds / kMaxFrames, 1.0 / 64))));
+  // A power of two adds up without error, so whole seconds pass exactly. No frame is longer than a second, so a page
+  // that polls a count-down sees every whole second of it.
+  const double step = std::exp2(std::ceil(std::log2(std::clamp(seconds / kMaxFrames, 1.0 / 64, 1.0))));
   for (; seconds > 0; seconds -= step) standIn().frame(static_cast<float>(std::min(step, seconds)));
 }
 

@@ -52,7 +52,7 @@ class Driver : public Target {
   /// Confirms the open text input.
   void type(std::string_view text);
   void post(GameMessage message);
-  /// Frames of a sixtieth of a second. A long wait takes longer frames.
+  /// Frames of a sixtieth of a second. A long wait takes longer frames, of a second at most.
   void frames(int count = 1);
   void wait(double seconds);
 

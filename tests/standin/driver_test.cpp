@@ -70,12 +70,20 @@ TEST_F(Driving, ScrollsAFarRowIntoSight) {
   EXPECT_THROW(rowAt(100), DriverError);
 }
 
-TEST_F(Driving, WaitsExactly) {
+TEST_F(Driving, WaitsExactlyAndShowsEverySecond) {
   host().timers.createTimeCalcultor("t", 100'000);
   wait(1);
   EXPECT_EQ(host().timers.getTimeLeft("t"), 99'999);
+  std::int64_t lowest = 99'999;
+  std::int64_t skipped = 0;
+  layer().RegisterUpdateHandler("watch", [&] {
+    const std::int64_t left = host().timers.getTimeLeft("t");
+    skipped += std::max<std::int64_t>(lowest - left - 1, 0);
+    lowest = std::min(lowest, left);
+  });
   wait(86'400);
   EXPECT_EQ(host().timers.getTimeLeft("t"), 13'599);
+  EXPECT_EQ(skipped, 0);
 }
 
 }  // namespace
