@@ -125,9 +125,8 @@ TEST_F(Stage, TheHostTakesTheActivityListBeforeAnyoneHearsItAndShowsItsBadges) {
     item.set_itemcount(tips);
   }
   const auto held = [&] { return host().serverData.getAdventureItemInfoMapTotalNum(); };
-  host().packets.registerPacketHandler(106, [&](std::string_view) {
-    EXPECT_NE(host().serverData.getAdventureItemInfoByID(7), nullptr);
-  });
+  host().packets.registerPacketHandler(
+      106, [&](std::string_view) { EXPECT_NE(host().serverData.getAdventureItemInfoByID(7), nullptr); });
   events();
   react = [&](const std::string& event) {
     EXPECT_EQ(host().serverData.getAdventureItemInfoByID(7)->tipCount, 2) << event;
@@ -163,8 +162,8 @@ TEST_F(Stage, TheSmallServicesKeepTheirWord) {
   setLayout("Probe", R"(<row><button var="mTab1"/><button var="mTab2"/><button var="mTab4"/></row>)");
   open("A");
   PtxContainer& a = container();
-  MenuItem* const tabs[] = {a.getVarMenuItem("mTab1"), a.getVarMenuItem("mTab2"), nullptr,
-                            a.getVarMenuItem("mTab4"), nullptr};
+  MenuItem* const tabs[] = {a.getVarMenuItem("mTab1"), a.getVarMenuItem("mTab2"), nullptr, a.getVarMenuItem("mTab4"),
+                            nullptr};
   for (const int chosen : {2, 4, 3, 0, 6}) {
     host().resources.setTabLabelAdapte(tabs, chosen);
     for (const int tab : {1, 2, 4}) EXPECT_EQ(selected(fmt::format("mTab{}", tab)), tab == chosen) << chosen;
