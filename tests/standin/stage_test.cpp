@@ -191,6 +191,23 @@ TEST_F(Stage, TheSmallServicesKeepTheirWord) {
   for (const auto* secret : {"ab c", "密码12", "ab_1"}) EXPECT_FALSE(words.isSecretOK(secret)) << secret;
 }
 
+TEST_F(Stage, AnEmbeddedPageHearsOnlyItsSubscriptionsAndItsParent) {
+  open("A");
+  const auto inner = host().engine.createPage("B");
+  container().addChild(inner);
+  events();
+  frames(3);
+  EXPECT_EQ(ticks, 3);
+  fail(Failure::Timeout);
+  EXPECT_THAT(events(), ElementsAre("A error"));
+  replyBytes(106, "");
+  EXPECT_THAT(events(), UnorderedElementsAre("A 106", "B 106"));
+  inner->Exit();
+  inner->unload();
+  EXPECT_THAT(events(), ElementsAre("B exit", "B unload"));
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "A"));
+}
+
 TEST_F(Stage, AFightEndsOnTheOpenPagesAndRebuildsTheNamedOnes) {
   openActivity(12);
   host().scenes.addRebuildPages("C", RebuildMode::Pushed);  // Left by a fight that was refused.
