@@ -71,14 +71,16 @@ void FeatureLayer::GamePrecedure_update() {
 
 void FeatureLayer::GamePrecedure_preEnterMainMenu() {
   host_.log.write("GamePrecedure_preEnterMainMenu");
-  contain("GamePrecedure_preEnterMainMenu", [this] { send_version_check_package(); });
+  send_version_check_package();
 }
 
 void FeatureLayer::send_version_check_package() {
-  host_.log.write("send_version_check_package");
-  OPAssembleFinish notice;
-  notice.set_status(-1);
-  Services(*this).send(OPCODE_ASSEMBLE_FINISH_C, notice);
+  contain("send_version_check_package", [this] {
+    host_.log.write("send_version_check_package");
+    OPAssembleFinish notice;
+    notice.set_status(-1);
+    Services(*this).send(OPCODE_ASSEMBLE_FINISH_C, notice);
+  });
 }
 
 void FeatureLayer::GamePrecedure_enterBackGround() { host_.log.write("GamePrecedure_enterBackGround"); }

@@ -51,7 +51,10 @@ class FeatureLayer {
   std::vector<std::string> pageNames() const;
   /// Once a frame.
   void GamePrecedure_update();
+  /// Before the main menu opens: logs, and sends the notice.
   void GamePrecedure_preEnterMainMenu();
+  /// The notice that the client has assembled, on 3011.
+  void send_version_check_package();
   void GamePrecedure_enterBackGround();
   void GamePrecedure_enterForeground();
   void MainScene_onLeagueButton();
@@ -125,7 +128,6 @@ class FeatureLayer {
   template <class>
   static constexpr char kTypeKey = 0;
 
-  void send_version_check_package();
   void runHook(std::string_view name, const std::function<void()>& hook) const;
   void logFault(std::string_view where) const;
   std::shared_ptr<Page> newestPage(std::string_view name) const;

@@ -41,26 +41,31 @@ TEST_F(Layer, EachEntryToTheMainMenuSendsOneNotice) {
   layer().GamePrecedure_preEnterMainMenu();
   layer().GamePrecedure_enterBackGround();
   layer().GamePrecedure_enterForeground();
-  EXPECT_THAT(sent(), ElementsAre("3011 status: -1"));
+  layer().send_version_check_package();
+  EXPECT_THAT(sent(), ElementsAre("3011 status: -1", "3011 status: -1"));
   EXPECT_THAT(log(), ElementsAre("GamePrecedure_preEnterMainMenu", "send_version_check_package",
-                                 "GamePrecedure_enterBackGround", "GamePrecedure_enterForeground"));
+                                 "GamePrecedure_enterBackGround", "GamePrecedure_enterForeground",
+                                 "send_version_check_package"));
 }
 
 TEST_F(Layer, UpdateHandlersMayChangeTheRegistryDuringATick) {
-  std::string ran;
-  layer().RegisterUpdateHandler("first", [&] { ran += "replaced "; });
+  std::multiset<std::string> ran;  // Handlers run in no set order.
+  layer().RegisterUpdateHandler("first", [&] { ran.insert("replaced"); });
   layer().RegisterUpdateHandler("first", [&] {
     layer().RemoveUpdateHandler("first");
     layer().RemoveUpdateHandler("victim");
     layer().RemoveUpdateHandler("unknown");
-    layer().RegisterUpdateHandler("late", [&] { ran += "late "; });
-    ran += "first ";
+    layer().RegisterUpdateHandler("late", [&] { ran.insert("late"); });
+    ran.insert("first");
   });
-  layer().RegisterUpdateHandler("victim", [&] { ran += "victim "; });
+  layer().RegisterUpdateHandler("victim", [&] { ran.insert("victim"); });
+  layer().RegisterUpdateHandler("other", [&] { ran.insert("other"); });
+  log();
   frames();
-  EXPECT_EQ(ran, "first ");
+  EXPECT_THAT(ran, testing::UnorderedElementsAre("first", "other"));
   frames(2);
-  EXPECT_EQ(ran, "first late late ");
+  EXPECT_THAT(ran, testing::UnorderedElementsAre("first", "other", "other", "other", "late", "late"));
+  EXPECT_THAT(log(), IsEmpty());
 }
 
 TEST_F(Layer, AnExceptionStopsOnlyItsOwnHandler) {
