@@ -22,16 +22,19 @@ struct Helpers : OpenPageTest {
 
 TEST_F(Helpers, TimeTexts) {
   const struct {
-    int seconds;
+    std::int64_t seconds;
     const char *full, *hours, *twoParts, *activity;
   } cases[] = {
       {-5, "0S", "", "E", ">0D00H00M00S"},
+      {0, "0S", "", "E", ">0D00H00M00S"},
       {59, "59S", "", "59S", ">0D00H00M59S"},
       {60, "1M0S", "", "1M", ">0D00H01M00S"},
       {3600, "1H0M0S", "1H", "1H", ">0D01H00M00S"},
       {86400, "1D0H0M0S", "1D0H", "1D", ">1D00H00M00S"},
       {86461, "1D0H1M1S", "1D0H", "1D1M", ">1D00H01M01S"},
       {90061, "1D1H1M1S", "1D1H", "1D1H", ">1D01H01M01S"},
+      {864001, "10D0H0M1S", "10D0H", "10D1S", ">10D00H00M01S"},
+      {8'640'000'000'059, "100000000D0H0M59S", "100000000D0H", "100000000D59S", ">100000000D00H00M59S"},
   };
   for (const auto& time : cases) {
     EXPECT_EQ(common().second2DateString(time.seconds), time.full);
@@ -39,6 +42,11 @@ TEST_F(Helpers, TimeTexts) {
     EXPECT_EQ(common().secondToDateXXYY(time.seconds), time.twoParts);
     EXPECT_EQ(common().activityTimeText(time.seconds), time.activity);
   }
+  std::vector<std::string> parts;
+  for (const auto& [value, allowZero] : {std::pair{0, false}, {-1, true}, {0, true}, {2, false}}) {
+    Common::appendTimePart(parts, value, "S", allowZero);
+  }
+  EXPECT_THAT(parts, ElementsAre("0S", "2S"));
 }
 
 TEST_F(Helpers, TheDayChangesAtLocalMidnight) {
@@ -84,7 +92,8 @@ TEST_F(Helpers, BoardVariablesSettingsByQualityAndActivitiesByTag) {
 }
 
 TEST_F(Helpers, IconsTakeTheirQualityAndScale) {
-  Node* icon = openPage(R"(<sprite var="mIcon"/>)").view().node("mIcon");
+  const View view = openPage(R"(<sprite var="mIcon"/><button style="frame" var="mFrame"/>)").view();
+  Node* icon = view.node("mIcon");
   for (const auto& [quality, shown] : {std::pair{0, 4}, {1, 1}, {5, 5}, {6, 4}}) {
     common().setQualityColor(icon, quality);
     EXPECT_EQ(color("mIcon"), common().getQualityColor(shown)) << quality;
@@ -92,6 +101,11 @@ TEST_F(Helpers, IconsTakeTheirQualityAndScale) {
   for (const auto& [type, scale] : {std::pair{31000, 1.2F}, {33000, 1.2F}, {61000, 0.4F}}) {
     common().setScaleByResInfoType(icon, type);
     EXPECT_FLOAT_EQ(icon->getScaleX(), scale) << type;
+  }
+  MenuItemImage* frame = view.imageButton("mFrame");
+  for (const auto& [quality, shown] : {std::pair{0, 4}, {2, 2}, {9, 4}}) {
+    common().setFrameQuality(frame, quality);
+    EXPECT_EQ(image("mFrame"), host().resources.getFrameNormalSpirte(shown)) << quality;
   }
 }
 

@@ -26,6 +26,15 @@ TEST_F(Pages, ANumberedFamilyGetsItsNumberAndUnknownEventsAreIgnored) {
   EXPECT_THAT(log(), IsEmpty());
 }
 
+TEST_F(Pages, AStandardEventReachesItsOwnHandlerWhateverIsWiredUnderItsName) {
+  OpenPage& opened = openPage();
+  int wired = 0;
+  for (const auto* event : {"qelEnter", "qelExecute", "qelTimeout"}) opened.onButton(event, [&] { ++wired; });
+  for (const auto* event : {"qelEnter", "qelExecute", "qelTimeout"}) press(event);
+  EXPECT_EQ(wired, 0);
+  EXPECT_EQ(opened.packetErrors, 1);
+}
+
 TEST_F(Pages, UndecodableBytesAndFailuresArePacketErrors) {
   OpenPage& opened = openPage();
   std::vector<int> gold;

@@ -29,6 +29,13 @@ TEST(Text, SplittingKeepsEmptyFieldsAndDropsThoseBeyondTheLimit) {
   EXPECT_THAT(Split("ab", ""), ElementsAre("ab"));
 }
 
+TEST(Text, TrimmingTakesEveryKindOfWhiteSpaceFromBothEndsOnly) {
+  for (const auto& [text, trimmed] :
+       {std::pair{"", ""}, {" \t\n\r\v\f", ""}, {"\t a \t b\r\n", "a \t b"}, {"x", "x"}}) {
+    EXPECT_EQ(trim(text), trimmed) << text;
+  }
+}
+
 TEST(Text, PlaceholdersAreFilledLiterallyAndInOrder) {
   EXPECT_EQ(fill("#v1# #v1# #v2#", {5, "100%"}), "5 5 100%");
   EXPECT_EQ(fill("#v1# #v2#", {5}), "5 #v2#");
