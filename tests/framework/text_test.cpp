@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <sstream>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -92,6 +93,10 @@ TEST(Bit, OperandsAndShiftsOutOfRange) {
   EXPECT_EQ(bit::brshift(256, 4), 16U);
   for (const int places : {-1, 0, 32}) EXPECT_EQ(bit::bor(bit::brshift(256, places), bit::blshift(1, places)), 0U);
   EXPECT_EQ(bit::blshift(0x80000001, 1), 2U);
+  EXPECT_EQ(bit::blshift(1, 31), 0x80000000U);
+  for (const auto& [a, b, both] : {std::tuple{200, 128, 128U}, {65, 128, 0U}, {224, 64, 64U}, {0xC3, 0xC0, 0xC0U}}) {
+    EXPECT_EQ(bit::band(a, b), both) << a;
+  }
   EXPECT_EQ(bit::b2d(bit::d2b(0x80000005)), 0x80000005U);
   std::ostringstream line;
   bit::print(line, bit::d2b(5));
