@@ -51,6 +51,7 @@ std::shared_ptr<void>& FeatureLayer::stateSlot(const void* type, std::string_vie
 
 void FeatureLayer::RegisterUpdateHandler(std::string_view name, std::function<void()> handler) {
   RemoveUpdateHandler(name);
+  if (!handler) return;  // As good as removing it.
   updateHandler_.push_back(std::make_unique<UpdateHandler>(UpdateHandler{std::string(name), std::move(handler)}));
 }
 

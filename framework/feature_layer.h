@@ -95,7 +95,8 @@ class FeatureLayer {
     return *static_cast<State*>(slot.get());
   }
 
-  /// The handler runs every frame from the next tick on, in place of an earlier one of that name.
+  /// The handler runs every frame from the next tick on, in place of an earlier one of that name. An empty one only
+  /// removes that.
   void RegisterUpdateHandler(std::string_view name, std::function<void()> handler);
   void RemoveUpdateHandler(std::string_view name);
 

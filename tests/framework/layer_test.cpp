@@ -60,6 +60,8 @@ TEST_F(Layer, UpdateHandlersMayChangeTheRegistryDuringATick) {
   });
   layer().RegisterUpdateHandler("victim", [&] { ran.insert("victim"); });
   layer().RegisterUpdateHandler("other", [&] { ran.insert("other"); });
+  layer().RegisterUpdateHandler("emptied", [&] { ran.insert("emptied"); });
+  layer().RegisterUpdateHandler("emptied", nullptr);
   log();
   frames();
   EXPECT_THAT(ran, testing::UnorderedElementsAre("first", "other"));
