@@ -67,9 +67,7 @@ class WishstoneCollected final : public CommonPage {
     onButton("onRight", [this] { turn(kRightArrow); });
     onButton("onLeft", [this] { turn(kLeftArrow); });
     onButton("onReceiveReward", &WishstoneCollected::onReceiveReward);
-    for (int slot = 1; slot <= kWishstoneRewardSlots; ++slot) {
-      onButton(numbered("onRewardQuality", slot), [this, slot] { onRewardQuality(slot); });
-    }
+    onButtons("onRewardQuality", &WishstoneCollected::onRewardQuality);
     onReply(OPCODE_WISHSTONECOLLECTED_INFO_S, &WishstoneCollected::onEventState);
     onReply(OPCODE_WISHSTONECOLLECTEREWARD_INFO_S, &WishstoneCollected::onRewardTiers);
     onReply(OPCODE_WISHSTONECOLLECTED_REWARD_S, &WishstoneCollected::onClaimed);

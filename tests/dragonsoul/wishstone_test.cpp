@@ -109,6 +109,9 @@ TEST_F(WishstoneTest, ATapOpensTheItemDrawnInTheSlot) {
   EXPECT_THAT(calls(), IsEmpty());
   tap("onRewardQuality1");
   EXPECT_THAT(calls(), ElementsAre(HasSubstr("showEquipPage 1100")));
+  // The slot is the last character of the event's name.
+  page("WishstoneCollected").press("onRewardQuality21");
+  EXPECT_THAT(calls(), ElementsAre(HasSubstr("showEquipPage 1100")));
 }
 
 TEST_F(WishstoneTest, MissingEventDataIsNotDrawn) {
