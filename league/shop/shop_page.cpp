@@ -171,8 +171,9 @@ class LeagueShopPage final : public LeaguePage {
     if (!countDown_.exists()) return view().setText("mLeagueShopCD", "00:00:00");
     if (const auto left = countDown_.poll()) {
       view().setText("mLeagueShop", text(auctionRuns() ? "@LeagueShopCD" : "@LowerLeagueShopCD"));
-      view().setText("mLeagueShopCD", fmt::format("{:02}{}{:02}{}{:02}{}", *left / 3600, text("@Hour"), *left / 60 % 60,
-                                                  text("@Minute"), *left % 60, text("@Second")));
+      // Whole days are dropped: the hours are those within the day.
+      view().setText("mLeagueShopCD", fmt::format("{:02}{}{:02}{}{:02}{}", *left / 3600 % 24, text("@Hour"),
+                                                  *left / 60 % 60, text("@Minute"), *left % 60, text("@Second")));
     }
   }
 

@@ -55,7 +55,7 @@ void ShopRowPainter::draw(const Treasure& treasure, bool auctionRuns) const {
 
 void ShopRowPainter::drawBidState(int bid, bool auctionRuns) const {
   const bool hasBid = bid != kNoBid;
-  row_.setText(auctionRuns && hasBid ? "mMyPriceNum" : "mDealPriceNum", hasBid ? std::to_string(bid) : "");
+  row_.setText(auctionRuns && hasBid ? "mMyPriceNum" : "mDealPriceNum", bid);
   if (!auctionRuns) {
     row_.setVisible("mAllBtnNode", false);
     row_.setVisible("mDealPriceNode", true);
