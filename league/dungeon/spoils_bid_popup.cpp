@@ -30,6 +30,8 @@ class LeagueAuctionPopPage final : public LeagueCommonPage {
  private:
   void onEnter() override {
     entry_.forget();
+    // The layout's prompt until a price is taken, also on a container entered before: it has no price to show.
+    view().resetToLayout({"mInputNum"});
     const AuctionItem* chosen = content_.chosenSpoils();
     item_ = chosen ? std::optional(*chosen) : std::nullopt;
     registerPacket();

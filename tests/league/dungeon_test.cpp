@@ -287,6 +287,21 @@ TEST_F(LeagueDungeon, SpoilsAreBidOnRaisedAndGivenUp) {
   EXPECT_THAT(sent(), ElementsAre(HasSubstr("type: 2"))) << "the last opening's mode";
 }
 
+TEST_F(LeagueDungeon, TheSpoilsPriceShowsTheLayoutsPromptUntilAPriceIsTaken) {
+  enterAuction();
+  rowAt(1).tap("onAuction");
+  const std::string prompt = text("mInputNum");
+  EXPECT_EQ(prompt, "点击输入");
+  typeInto("onPriceNum", "10");
+  EXPECT_EQ(text("mInputNum"), "10");
+  press("qelEnter");
+  EXPECT_EQ(text("mInputNum"), prompt) << "entered again, it holds no price";
+  tap("onConfirmation");
+  typeInto("onPriceNum", "x");
+  EXPECT_EQ(text("mInputNum"), "") << "a refused text";
+  EXPECT_THAT(notices(), ElementsAre("@LeagueAuctionNeedPrice", "@IsNumber"));
+}
+
 TEST_F(LeagueDungeon, APopupWithoutItsRecordSendsNothingAndStillClosesOnItsReply) {
   for (const auto& [popup, opcode] : {std::pair{"LeagueBattleOpenBattlePage", 50154},
                                       {"LeagueBattleAbandonPage", 50156},
