@@ -96,6 +96,7 @@ class LeagueBattlePage final : public LeagueCommonPage {
     const bool stillOpen = std::ranges::any_of(battle_.battleItem, [this](const AllianceBattleItem& stage) {
       return stage.itemid() == state_.nowOpenBarrierNum && isOpened(stage);
     });
+    // A closed stage's count-down would run on into the stage opened next, and give that one up at its last second.
     if (!stillOpen) stageClock_.remove();
     rebuildAllItem();
     refreshPage();

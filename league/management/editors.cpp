@@ -44,6 +44,7 @@ class Editor : public LeaguePage {
     state_.contentTex = edited;
   }
 
+  /// The text that went out, not one typed since. A reply when nothing was sent keeps the held text, not an empty one.
   void storeSentText() { held_ = state_.contentTex.value_or(held_); }
 
   TextField field_;

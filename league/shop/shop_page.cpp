@@ -56,6 +56,7 @@ void readShopTable(const Host& host, std::string_view file, ShopTable& table) {
 }
 
 Point openingOffset(const ListMetrics& list, int anchor) {
+  // An anchor past the end, left by a longer list, would scroll every row out of sight.
   if (anchor < 1 || anchor > list.count) return list.top();
   return {0, list.view.height - list.row.height * static_cast<float>(list.count + 1 - anchor)};
 }
