@@ -300,6 +300,14 @@ TEST_F(LeagueDungeon, TheSpoilsPriceShowsTheLayoutsPromptUntilAPriceIsTaken) {
   typeInto("onPriceNum", "x");
   EXPECT_EQ(text("mInputNum"), "") << "a refused text";
   EXPECT_THAT(notices(), ElementsAre("@LeagueAuctionNeedPrice", "@IsNumber"));
+
+  player().personalAllianceContribution = 0;
+  press("qelEnter");
+  typeInto("onPriceNum", "10");
+  EXPECT_EQ(text("mInputNum"), "0");
+  tap("onConfirmation");
+  EXPECT_THAT(notices(), ElementsAre("@LeagueAuctionNeedPrice")) << "capped at no contribution";
+  EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_F(LeagueDungeon, APopupWithoutItsRecordSendsNothingAndStillClosesOnItsReply) {

@@ -245,6 +245,9 @@ TEST_F(LeagueShop, ARaiseIsGoodForOnePressAndOnlySuccessCloses) {
   reply(80010, "version: 1");
   EXPECT_THAT(sent(), ElementsAre("80009 id: 92 value: 1"));
   EXPECT_THAT(messages(), IsEmpty());
+  typeInto("onPriceNum", "99999");
+  tap("onConfirmation");
+  EXPECT_THAT(sent(), ElementsAre("80009 id: 92 value: 1200")) << "all the contribution";
   reply(80010, "version: 0");
   EXPECT_THAT(messages(), ElementsAre("PushPage LeagueShopPage", "PopPage LeagueAuctionPopUpPage"));
   EXPECT_THAT(notices(), ElementsAre("@IsDYNumber", "@AuctionAddSuccess"));
