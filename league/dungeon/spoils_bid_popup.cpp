@@ -59,6 +59,7 @@ class LeagueAuctionPopPage final : public LeagueCommonPage {
   }
 
   void onConfirmation() {
+    // Below 0 too: a contribution below 0 caps a price there, and no bid may be negative.
     if (entry_.price() <= 0) return notice("@LeagueAuctionNeedPrice");
     if (!item_) return;
     OPAllianceBattleAuction request;

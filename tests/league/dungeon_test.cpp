@@ -301,12 +301,14 @@ TEST_F(LeagueDungeon, TheSpoilsPriceShowsTheLayoutsPromptUntilAPriceIsTaken) {
   EXPECT_EQ(text("mInputNum"), "") << "a refused text";
   EXPECT_THAT(notices(), ElementsAre("@LeagueAuctionNeedPrice", "@IsNumber"));
 
-  player().personalAllianceContribution = 0;
-  press("qelEnter");
-  typeInto("onPriceNum", "10");
-  EXPECT_EQ(text("mInputNum"), "0");
-  tap("onConfirmation");
-  EXPECT_THAT(notices(), ElementsAre("@LeagueAuctionNeedPrice")) << "capped at no contribution";
+  for (const int contribution : {0, -5}) {
+    player().personalAllianceContribution = contribution;
+    press("qelEnter");
+    typeInto("onPriceNum", "10");
+    EXPECT_EQ(text("mInputNum"), std::to_string(contribution));
+    tap("onConfirmation");
+    EXPECT_THAT(notices(), ElementsAre("@LeagueAuctionNeedPrice")) << "capped at " << contribution;
+  }
   EXPECT_THAT(sent(), IsEmpty());
 }
 

@@ -38,6 +38,7 @@ struct LeagueShop : LeagueTest {
     for (const auto& [node, letter] : {std::pair{"mAuctionBtnNode", 'B'},
                                        {"mMarkUpBtnNode", 'R'},
                                        {"mAbandonPatBtnNode", 'G'},
+                                       {"mPriceHistoryNode", 'H'},
                                        {"mDealPriceNode", 'D'},
                                        {"mTreasureShopLevelLimitNode", 'L'}}) {
       if (row(key).visible(node)) shown += letter;
@@ -184,7 +185,7 @@ TEST_F(LeagueShop, ATreasureRowShowsItsOwnStateWhateverItsViewShowedBefore) {
   bids[1] = 260;
   listTreasures(100, bids);
   EXPECT_LT(rowViews(), 30);
-  EXPECT_EQ(shownOn(2), "RG");
+  EXPECT_EQ(shownOn(2), "RGH");
   EXPECT_EQ(row(2).text("mMyPriceNum"), "260");
   EXPECT_EQ(row(1).text("mDealPriceNum"), "-1");
   EXPECT_EQ(shownOn(4), "L");
