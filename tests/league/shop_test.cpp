@@ -179,6 +179,24 @@ TEST_F(LeagueShop, TheCountDownShowsTheHoursOfItsDayAndFollowsThePhase) {
   EXPECT_FALSE(visible("mAllCDNode")) << "the last reply's tab wins";
 }
 
+TEST_F(LeagueShop, ATabIsCurrentAtOnceButTheTabOfTheLastReplyWins) {
+  enterShop();
+  tap("onTreasuresTab");
+  listTreasures(100);
+  tap("onCommonTab");
+  frames();
+  EXPECT_TRUE(visible("mCommonBG") && selected("mCommonTab") && !visible("mAllCDNode"));
+  EXPECT_EQ(shownOn(1), "B") << "the treasures stay until the reply";
+  tap("onTreasuresTab");
+  EXPECT_THAT(sent(), ElementsAre("80003", "80001", "80003"));
+  listGoods(2);
+  frames();
+  EXPECT_TRUE(visible("mCommonBG") && !visible("mAllCDNode")) << "although the treasures were pressed last";
+  listTreasures(100);
+  frames();
+  EXPECT_TRUE(visible("mTreasuresBG") && visible("mAllCDNode"));
+}
+
 TEST_F(LeagueShop, ATreasureRowShowsItsOwnStateWhateverItsViewShowedBefore) {
   enterShop();
   std::vector<int> bids(60, -1);
