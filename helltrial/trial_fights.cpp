@@ -110,7 +110,7 @@ void TrialFights::announceGuestOrUnlock() const {
 void TrialFights::endVisit() const {
   state_.info.pati = false;
   state_.info.onceDealResult = false;
-  common().setBlackBoardVariable(kRewardPopupOpen, false);
+  common().setBlackBoardVariable(kRewardPopupOpen, false);  // A popup left open must not hold back the next wins.
 }
 
 }  // namespace qel::helltrial
