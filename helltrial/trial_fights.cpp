@@ -45,6 +45,8 @@ void TrialFights::dealFightEndResult() const {
   if (!blackBoard().hasVarible(kIsFloorFight)) return showSelectAddAttr();
   const bool isFloorFight = blackBoard().getVaribleAsBool(kIsFloorFight);
   if (std::exchange(state_.info.pati, true)) blackBoard().delVarible(kIsFloorFight);
+  // A fight without a result is no win, but a waiting bonus is offered all the same: the fight flag can stay for many
+  // visits, and until a pass offered it every floor fight would be refused for want of it.
   if (!blackBoard().hasVarible(kWon)) return showSelectAddAttr();
 
   const bool won = blackBoard().getVaribleAsBool(kWon);
@@ -108,7 +110,7 @@ void TrialFights::announceGuestOrUnlock() const {
 void TrialFights::endVisit() const {
   state_.info.pati = false;
   state_.info.onceDealResult = false;
-  common().setBlackBoardVariable(kRewardPopupOpen, false);
+  common().setBlackBoardVariable(kRewardPopupOpen, false);  // A popup left open must not hold back the next wins.
 }
 
 }  // namespace qel::helltrial

@@ -130,6 +130,7 @@ class AstrologyPage final : public Page {
 
   void onClaimed(const OPAstrologyRewardRet& reply) {
     state_.throttle.clear(host());
+    // The popup grants what it hears; a reply that comes after it has closed would else be granted by nobody.
     if (!isAstrologyRewardPageEntered(layer())) rewards().setRewardLogic(reply.rewards());
     if (!record_) return;
     record_->set_rewardlevel(reply.rewardlevel());

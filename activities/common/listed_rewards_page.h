@@ -57,7 +57,8 @@ class ListedRewardsPage : public Page {
     list_.rebuildAllItem();
   }
 
-  /// For the claim reply: the item takes the place of every row with its id. A reply without one changes no row.
+  /// For the claim reply: the item takes the place of every row with its id. A reply without one changes no row, since
+  /// an absent item reads as an empty row of id 0.
   void replaceItem(const Item* item, int (Item::*id)() const) {
     for (Item& kept : items_) {
       if (item && (kept.*id)() == (item->*id)()) kept = *item;

@@ -155,6 +155,7 @@ class TournamentPage final : public Page {
 
   /// Arrives while the fight is still being played.
   void onChallenged(const OPChallengeTournamentPlayerRet& reply) {
+    // What the reply leaves out stays as held, rather than falling to 0.
     if (reply.has_vitality()) player().vitality = reply.vitality();
     const std::int64_t rise = std::int64_t{reply.basicinfo().totalscore()} - data_.standing().totalscore();
     if (reply.has_basicinfo() && rise > 0) data_.gotScore = rise;

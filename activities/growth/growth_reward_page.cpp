@@ -24,7 +24,7 @@ constexpr int kBought = 1;
 struct GrowthFundState {
   Ladder GrowthRewardsInfo;
   ClaimedSteps claimed;
-  std::optional<int> buyStatus;  ///< Until the server has told it, the player can neither buy nor claim.
+  int buyStatus = kBought;  ///< Counts as bought until the server says otherwise, so the plan is not offered before.
   TenMinuteRule tenMinutes;
 };
 
@@ -70,15 +70,14 @@ class GrowthRewardPage final : public Page {
 
   void drawPageInfo() {
     view().setText("mGoldNum", needGoldCoins);
-    view().setEnabled("mBuyBtn", state_.buyStatus.value_or(kBought) != kBought);
+    view().setEnabled("mBuyBtn", state_.buyStatus != kBought);
   }
 
   StepStatus statusOf(const LadderStep& step) const { return state_.claimed.statusAt(player().level, step); }
 
   void drawRow(const Row& row, const LadderStep& step) {
     drawFirstReward(row, step.rewardContent);
-    const bool bought = state_.buyStatus.value_or(kNotBought) != kNotBought;
-    const StepStatus status = bought ? statusOf(step) : StepStatus::Locked;
+    const StepStatus status = state_.buyStatus != kNotBought ? statusOf(step) : StepStatus::Locked;
     row.setText("mReceiveTex", text(claimCaption(status)));
     row.setEnabled("mReceiveBtn", status == StepStatus::Claimable);
     row.setText("mLevelConditionsTitle", step.title);

@@ -30,7 +30,7 @@ struct CheckinStatus {
   StepStatus ofDay(double day) const { return stepStatus(day <= checkinDay, day < checkinDay || isCheckined == 1); }
 
   /// A day that waits to be claimed opens at the top of the view, as far as a week's ladder can scroll, and never
-  /// above the top of the list.
+  /// above the top of the list, where the view would show nothing.
   Point opening(const ListMetrics& list) const {
     constexpr std::int64_t kWeek = 7;
     constexpr std::int64_t kFewestRowsDown = 3;

@@ -98,7 +98,7 @@ class MonthCard final : public Page {
       noticeText(*outcome);
       drawCards(reply);
     }
-    if (reply.has_userdiamond()) player().goldcoins = reply.userdiamond();
+    if (reply.has_userdiamond()) player().goldcoins = reply.userdiamond();  // Absent, it is no total of 0.
   }
 
   std::optional<std::string> outcomeText(const oldcard::OPMonthlyCardGetRewardRet& reply) const {

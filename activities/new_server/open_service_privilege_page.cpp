@@ -209,12 +209,14 @@ class OpenServicePrivilegePage final : public Page {
     if (!waiting.empty()) waiting.pop_front();
     if (PrivilegeRow* item = elementAt(state_.OpenServicePrivilegeInfo[tab].rewardContentItems, index)) {
       item->canGetReward = state;
+      // A refused claim gets its button back at once, rather than reading as claimed until the row is drawn again.
       if (state != PrivilegeClaim::Claimed && tab == state_.CurrentTabIndex) list_.redraw(index);
     }
     rewards().setRewardLogic(reward,
                              {.title = "@NewServiceRewardTitle1", .content = "@AccumulationLoginRewardContent"});
   }
 
+  /// A claim that failed was never granted: its row is drawn as it stands, so that it can be claimed again.
   void onPacketError() override {
     for (const int position : unanswered_[state_.CurrentTabIndex]) list_.redraw(position - 1);
     unanswered_ = {};

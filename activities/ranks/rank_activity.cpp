@@ -70,6 +70,7 @@ class RankActivityPage final : public Page {
 
   void onEnter() override {
     list_.release();
+    // Another activity's tiers and time are not this one's: a new id starts afresh and asks, whatever the rules say.
     if (const int id = common().getAdventureIdByTag(tag()); id != info_.adventureId) info_ = {.adventureId = id};
     state_.tag = tag();
     registerPacket();
@@ -77,6 +78,7 @@ class RankActivityPage final : public Page {
     refreshPageInfo();
     const bool due =
         ranking_ == Ranking::Arena ? state_.tenMinutes.letsThrough(host()) : state_.levelChange.letsThrough(host());
+    // Without a reply there is nothing to draw: counting down the first time left of 1 would end the activity.
     if (due || !info_.hasReply) return getAdventureInfo();
     catchUpWithTimer();
     rebuildAllItem();

@@ -193,7 +193,7 @@ class DragonSoulPageInfo final : public Page {
     view().setText("mFragmentNum", player().dragonSoulFragment);
   }
 
-  /// A reply that does not carry the stage leaves it as it was.
+  /// A reply that does not carry the stage leaves it: read as 0, it would let the next draw skip its price check.
   template <class Reply>
   int stageOf(const Reply& reply) const {
     return reply.has_stage() ? reply.stage() : state_.currentLevel;

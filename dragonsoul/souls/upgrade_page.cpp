@@ -172,7 +172,7 @@ class DragonSoulUpgrade final : public Page {
   UpgradeState& state_ = layer().state<UpgradeState>();
   DragonSoulUpgradeVar& lists_ = layer().state<DragonSoulUpgradeVar>();
   SoulIds& selected_ = lists_.selectedDragonSoulIds;
-  SoulIds sent_;  ///< The souls of the request under way.
+  SoulIds sent_;  ///< The souls of the request under way: only they are swallowed, not those selected since.
   Souls souls_{layer()};
   List<int> grid_{*this, soulGrid("mContent", kCellWidthFactor), lists_.showDragonSoulIds};
 };

@@ -195,6 +195,7 @@ class WishstoneCollected final : public CommonPage {
     view().setScaleX("mExp", 0);
   }
 
+  /// The slots close up over unknown items, so a tap opens what its slot shows, not the entry of its number.
   void onRewardQuality(int slot) {
     const auto drawn = rewards().knownItems(getResTable(shownOrb().awardsstr()), kWishstoneRewardSlots);
     if (const ResInfo* item = elementAt(drawn, slot - 1)) rewards().showResInfo(item->type, item->itemId);

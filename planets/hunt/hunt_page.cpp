@@ -55,6 +55,7 @@ class SeekingTreasurePage final : public Page {
   }
 
   void onSought(const OPExploreTreasureRet& reply) {
+    // Without the hunt's state the one held stays; an empty one would clear the score and the boxes.
     if (reply.has_exploretreasureinfo()) info_ = reply.exploretreasureinfo();
     hunt_.userReward.assign(reply.userreward().begin(), reply.userreward().end());
     mainFrame().popPage(kSeekPopup);

@@ -116,6 +116,8 @@ class PlanetPlunderPage final : public CommonPage {
 
   // Buttons.
 
+  /// The planets on show keep their own field until the new page comes: a field written into them before would label
+  /// them wrongly, and stay so when no page comes.
   void onField(int areaType) {
     if (hasPage()) sendNowPageInfoPacket(areaType, 1);
   }
@@ -214,6 +216,7 @@ class PlanetPlunderPage final : public CommonPage {
     view().setText("mMainTopSubNodeNum", unread);
   }
 
+  /// The count-downs keep running: made again from the periods of the last page, they would be wound back.
   void onPlanetPopupClosed() {
     askForMails();
     if (!hasPage()) return;

@@ -107,7 +107,8 @@ class PlanetPlunderPopUpPage final : public CommonPage {
     close();
   }
 
-  /// Leaves the changed planet for the map, which redraws when this popup has closed.
+  /// Leaves the changed planet for the map, which redraws when this popup has closed. Only a reply that carries its
+  /// planet hands one back: an absent one would put an empty record on the map.
   void handBack(const PlanetInfo& planet, bool mine) {
     PlanetInfo* shown = nowPlanetInfo();
     if (!shown) return;
@@ -118,6 +119,7 @@ class PlanetPlunderPopUpPage final : public CommonPage {
     own.myPlanetId = mine ? planet.id() : 0;
     own.occupyPlanetType = mine ? planet.planttype() : 0;
     own.period = planet.period();
+    // Only the changed planet's count-downs start anew; the map leaves the others running.
     restartPlanetCountDown(host(), position_, planet);
     restartHoldCountDown(host(), own);
   }

@@ -94,7 +94,8 @@ class MirelTreasure final : public Page {
   void onStartScanning() {
     const auto price = pageInfo_.needGold();
     if (!price) return;
-    if (player().goldcoins < *price) return promptNotEnoughGold(GoldPrompt::NoticeAndRecharge);
+    // A scan wants more gold than its price: with exactly the price it is refused.
+    if (player().goldcoins <= *price) return promptNotEnoughGold(GoldPrompt::NoticeAndRecharge);
     sendGetGold();
   }
 

@@ -136,7 +136,8 @@ class TimeCardsPage final : public Page {
     drawLuckBar();
   }
 
-  /// Undoes the end of an earlier term. Its buttons can still be hidden after the mark has gone back to 0.
+  /// Undoes the end of an earlier term, which would else keep a new term's buttons away until a restart. Its buttons
+  /// can still be hidden after the mark has gone back to 0.
   void openDrawing() {
     state_.ActivityDrawCardTimeEnd = 0;
     view().setVisible({"mFreeNode", "mSpenNode"}, true);

@@ -45,6 +45,7 @@ std::int64_t singleDrawPrice(const OPTurnPlate& wheel) { return freeDraws(wheel)
 
 std::int64_t longDrawPrice(const OPTurnPlate& wheel) {
   const std::int64_t discount = std::min(freeDraws(wheel), kLongDraw) * bounded(wheel.drawcost());
+  // Free draws can take off more than ten draws cost, and a price below nothing would show and charge as negative.
   return std::max<std::int64_t>(bounded(wheel.drawcost10()) - discount, 0);
 }
 

@@ -61,6 +61,24 @@ TEST_F(LevelUpRewardTest, OnlyAClaimReplyThatListsEveryStepEndsTheActivity) {
   EXPECT_THAT(sent(), IsEmpty());
 }
 
+/// Indexes 1, 2 and 5: three steps.
+struct LevelUpGapsTest : PageTest {
+  LevelUpGapsTest() : PageTest(activities::install) {
+    setTable("LevelUpRewardConfig.txt",
+             "index\tlevel\trewardContent\n1\t10\t11001_1001_5\n2\t20\t11001_1001_6\n5\t30\t11001_1001_7\n");
+    open("LevelUpRewardPage");
+    sent();
+  }
+};
+
+TEST_F(LevelUpGapsTest, TheLadderEndsWhenAsManyIdsAsItHasStepsAreClaimed) {
+  reply(156, "recvRewardItemIds: [1, 2]");
+  EXPECT_THAT(calls(), Not(Contains("removeAdventureItemInfoByAdventureId 5")));
+  reply(156, "recvRewardItemIds: [1, 2, 5]");
+  EXPECT_THAT(calls(), Contains("removeAdventureItemInfoByAdventureId 5"));
+  EXPECT_FALSE(isOpen("LevelUpRewardPage"));
+}
+
 struct GrowthFundTest : PageTest {
   GrowthFundTest() : PageTest(activities::install) {
     setTable("GrowthRewardConfig.txt",
@@ -116,12 +134,14 @@ TEST_F(GrowthFundTest, ReachedRowsAreClaimedOnce) {
   for (const int key : {3, 2}) EXPECT_EQ(row(key).text("mReceiveTex"), tr("@AlreadyGetReward"));
 }
 
-TEST_F(GrowthFundTest, NothingCanBeBoughtOrClaimedBeforeTheServerHasAnswered) {
+TEST_F(GrowthFundTest, BeforeTheServerHasAnsweredThePlanCountsAsBought) {
   tap("onClose");
   open("GrowthRewardPage");
   EXPECT_THAT(sent(), IsEmpty());
   EXPECT_FALSE(enabled("mBuyBtn"));
-  EXPECT_FALSE(row(3).enabled("mReceiveBtn"));
+  EXPECT_FALSE(row(1).enabled("mReceiveBtn"));
+  row(3).tap("onReceiveBtn");
+  EXPECT_THAT(sent(), ElementsAre("30005 version: 1 rewardItemId: 3"));
 }
 
 TEST_F(GrowthFundTest, ADisciplesIconKeepsItsScaleHoweverOftenItIsDrawn) {

@@ -283,6 +283,16 @@ TEST_F(TaskPageTest, TheFirstRewardOpensThePageOfItsKind) {
   EXPECT_EQ(host().blackBoard.ShowSoul, 102);
 }
 
+TEST_F(TaskPageTest, OnlyAToolMarkedNoneOpensItsInformationAndABlankOneAnEmptyPreview) {
+  setTable("Tools.txt", "itemID\tincludeStr\n10001\tnone\n10101\t  \n");
+  for (const auto& [id, opened] : {std::pair{7, "PropInfoPage"}, {8, "GiftPreviewPage"}}) {
+    openWith(daily(id, 1));
+    row(1).tap("onESACFace");
+    EXPECT_EQ(pages().back(), opened) << id;
+  }
+  EXPECT_THAT(calls(), AllOf(Contains("showPage @GiftPackPreviewText"), Not(Contains(HasSubstr("addContent")))));
+}
+
 TEST_F(TaskPageTest, EveryStatusHasANoticeWithAText) {
   openWith(package(1, 2));
   for (const auto* button : {"onFreeBtn", "onDirectBtn", "onESACIcoPic1"}) tap(button);

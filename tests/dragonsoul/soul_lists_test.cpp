@@ -115,6 +115,14 @@ TEST_F(SoulListsTest, OnlyTheUpgradePageRebuildsTheBag) {
   EXPECT_EQ(text("mContainerNum"), "2/50");
 }
 
+TEST_F(SoulListsTest, TheBagHearsNoLoginRewardReply) {
+  show("DragonSoulContainer");
+  player().goldcoins = 7;
+  replyBytes(30604, "\x0a\x02\x10\x09");  // A claimed login reward of 9 gold.
+  EXPECT_EQ(player().goldcoins, 7);
+  EXPECT_THAT(pages(), ElementsAre("DragonSoulContainer"));
+}
+
 TEST_F(SoulListsTest, EachEquipPressSendsARequestAndAnEmptyListStillLeadsBack) {
   setBlackBoard("DragonSoulEquipPageBattleIndex", "1");
   setBlackBoard("DragonSoulEquipPageEquipIndex", "2");

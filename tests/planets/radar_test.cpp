@@ -20,20 +20,23 @@ struct RadarTest : PageTest {
   float tickerY() { return page("MirelTreasure").container().getVarScrollView("mContent")->getContentOffset().y; }
 };
 
-TEST_F(RadarTest, AScanNeedsItsPriceAndIsAnnouncedAfterItsAnimation) {
+TEST_F(RadarTest, AScanNeedsMoreThanItsPriceAndIsAnnouncedAfterItsAnimation) {
   openRadar("type: 2");
   EXPECT_EQ(text("mGoldNum"), "500");
-  player().goldcoins = 499;
-  tap("onStartScanning");
-  EXPECT_THAT(notices(), ElementsAre("@BUYNotEnoughRMB"));
-  EXPECT_TRUE(isOpen("RechargePage"));
-  back();
-  player().goldcoins = 500;
+  for (const int gold : {499, 500}) {
+    player().goldcoins = gold;
+    tap("onStartScanning");
+    EXPECT_THAT(notices(), ElementsAre("@BUYNotEnoughRMB")) << gold;
+    EXPECT_TRUE(isOpen("RechargePage"));
+    back();
+  }
+  EXPECT_THAT(sent(), IsEmpty());
+  player().goldcoins = 501;
   tap("onStartScanning");
   EXPECT_THAT(sent(), ElementsAre("40203 version: 1 adventureId: 27"));
 
   reply(40204, "oldGolden: 500 newGolden: 420 type: 4");
-  EXPECT_EQ(player().goldcoins, 420);
+  EXPECT_EQ(player().goldcoins, 421);
   wait(3);
   EXPECT_FALSE(visible("mStartScanningNode"));
   wait(1.5);

@@ -42,7 +42,8 @@ void TaskRewards::showDetail(const RewardRecord& reward) const {
 
 void TaskRewards::showTool(int toolId) const {
   const ToolItem* tool = findTool(toolId);
-  if (tool && !getGiftContent(tool->includeStr)) return host().popups.showPropInfoPage(toolId, kPropShowMode, false);
+  // Only a tool marked "none" is no gift here; a blank content opens an empty preview, unlike the shared detail view.
+  if (tool && tool->includeStr == "none") return host().popups.showPropInfoPage(toolId, kPropShowMode, false);
   showGiftPreview(toolId);
 }
 
