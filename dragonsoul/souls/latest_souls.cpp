@@ -67,19 +67,28 @@ void LatestSouls::arm(bool& flight) {
   flightTimer_.start(kFlightTimerSeconds);
 }
 
+/// The seconds left on the flight timer at which the flights start: at once for a setting that the timer never shows,
+/// which would otherwise leave the screen blocked for good.
+std::int64_t LatestSouls::startingSecond() const {
+  const auto second = common().getSettingInt(kFlyTime);
+  return second && *second >= 0 && *second <= kFlightTimerSeconds ? *second : kFlightTimerSeconds;
+}
+
 void LatestSouls::onExecute() {
   const auto left = flightTimer_.poll();
-  const auto start = left ? common().getSettingInt(kFlyTime) : std::nullopt;
-  if (!start || *start > kFlightTimerSeconds || *left > *start) return;
+  // Armed flights whose timer has gone start at once rather than never.
+  const bool due = left ? *left <= startingSecond() : isArmed() && !flightTimer_.exists();
+  if (!due) return;
   flightTimer_.remove();
   if (std::exchange(state_.isFly, false)) onFlyToPos();
   if (std::exchange(state_.isFlyFragment, false)) onFlyFragment();
 }
 
+/// A flight with nowhere to go arrives at once, so that its end still lowers the blocker.
 void LatestSouls::onFlyToPos() {
   ScrollView* view = grid_.scrollView();
   Node* parent = stage();
-  if (!view || !parent) return;
+  if (!view || !parent) return onSoulArrived({});
   const auto& won = layer().state<DrawResults>().currentDragSoul;
   auto icon = won ? host().ptx.loadPtxFileNew(won->dynamicPic) : nullptr;
   if (!icon) icon = host().engine.createNode();
@@ -89,26 +98,32 @@ void LatestSouls::onFlyToPos() {
   // The root's position counts twice: the next slot's height allows for that.
   const Point target = root.convertToWorldSpace(root.getPosition() + kHalfCell + state_.nextSlot);
   parent->addChild(icon);
-  fly(*icon, parent->convertToNodeSpace(target) - halfOf(*icon), [this, flying = icon->weak_from_this()] {
-    refreshPage();
-    land(flying);
-    pages().pushPage("DragonSoulGetPopup");
-  });
+  fly(*icon, parent->convertToNodeSpace(target) - halfOf(*icon),
+      [this, flying = icon->weak_from_this()] { onSoulArrived(flying); });
+}
+
+void LatestSouls::onSoulArrived(const std::weak_ptr<Node>& flying) {
+  refreshPage();
+  land(flying);
+  pages().pushPage("DragonSoulGetPopup");
 }
 
 void LatestSouls::onFlyFragment() {
   const Node* button = page_.view().imageButton("mExchangeFragment");
   Node* parent = stage();
-  if (!button || !parent) return;
+  if (!button || !parent) return onFragmentArrived({});
   const auto icon = host().engine.createSprite(setting("DragonSoulFragmentIconToFly"));
   icon->setAnchorPoint({0.5F, 0.5F});
   parent->addChild(icon);
   const Point target = button->convertToWorldSpace(button->getPosition());
-  fly(*icon, parent->convertToNodeSpace(target) + halfOf(*icon), [this, flying = icon->weak_from_this()] {
-    land(flying);
-    // The reply carries the new total, not the number won.
-    host().notices.Msg_Box(text("@getDrgonSoulFragment", 1), common().getQualityColor(kBestQuality));
-  });
+  fly(*icon, parent->convertToNodeSpace(target) + halfOf(*icon),
+      [this, flying = icon->weak_from_this()] { onFragmentArrived(flying); });
+}
+
+void LatestSouls::onFragmentArrived(const std::weak_ptr<Node>& flying) {
+  land(flying);
+  // The reply carries the new total, not the number won.
+  host().notices.Msg_Box(text("@getDrgonSoulFragment", 1), common().getQualityColor(kBestQuality));
 }
 
 /// The node that carries whatever flies.
@@ -119,14 +134,14 @@ Node* LatestSouls::stage() const {
 
 void LatestSouls::fly(Node& node, Point end, std::function<void()> onArrival) {
   const float seconds = common().getSettingSeconds("AstrologyStarMoveTime");
-  const auto takeOff = [this] { mainFrame().showNoTouch(); };
+  const auto takeOff = [this] { page_.blockTouches(); };
   node.runAction(Sequence{
       {CallFunc{page_.guarded(takeOff)}, MoveTo{seconds, end}, CallFunc{page_.guarded(std::move(onArrival))}}});
 }
 
 void LatestSouls::land(const std::weak_ptr<Node>& flying) const {
   if (const auto node = flying.lock()) node->removeFromParent();
-  mainFrame().hideNoTouch();
+  page_.unblockTouches();
 }
 
 }  // namespace qel::dragonsoul

@@ -10,7 +10,7 @@
 
 namespace qel::dragonsoul {
 
-/// A member of the main page. A flight holds the touch blocker until it ends.
+/// A member of the main page. A flight holds the touch blocker for the page until it ends or the page is left.
 class LatestSouls : private Services {
  public:
   explicit LatestSouls(Page& page);
@@ -38,8 +38,11 @@ class LatestSouls : private Services {
   void onShowDragonSoulInfo(int id) const;
   Point onSetScrollViewPosSize(const ScrollView& view);
   void arm(bool& flight);
+  std::int64_t startingSecond() const;
   void onFlyToPos();
+  void onSoulArrived(const std::weak_ptr<Node>& flying);
   void onFlyFragment();
+  void onFragmentArrived(const std::weak_ptr<Node>& flying);
   Node* stage() const;
   void fly(Node& node, Point end, std::function<void()> onArrival);
   void land(const std::weak_ptr<Node>& flying) const;

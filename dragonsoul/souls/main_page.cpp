@@ -89,7 +89,7 @@ class DragonSoulPageInfo final : public Page {
   void onExecute() override { latest_.onExecute(); }
   void onExit() override { latest_.clear(); }
   /// A draw that is refused or lost must not leave the screen blocked.
-  void onPacketError() override { mainFrame().hideNoTouch(); }
+  void onPacketError() override { unblockTouches(); }
 
   void onReceivePacket(int opcode) override {
     Page::onReceivePacket(opcode);
@@ -114,7 +114,7 @@ class DragonSoulPageInfo final : public Page {
     if (const auto refusal = drawRefusal(held, souls_.bagCapacity(), player().silvercoins, price())) {
       return noticeText(*refusal);
     }
-    mainFrame().showNoTouch();
+    blockTouches();
     OPDragonSoulExtract request;
     request.set_times(times);
     send(OPCODE_DRAGON_SOUL_EXTRACT_C, request);
@@ -133,11 +133,11 @@ class DragonSoulPageInfo final : public Page {
     results_.currentDragSoul = item ? std::optional(*item) : std::nullopt;
     if (item) latest_.armSoulFlight();
     if (won.dragonsoulfragment() != 0) latest_.armFragmentFlight();
-    if (!latest_.isArmed()) mainFrame().hideNoTouch();
+    if (!latest_.isArmed()) unblockTouches();
   }
 
   void takeTen(const OPUserRewardRet& won) {
-    mainFrame().hideNoTouch();
+    unblockTouches();
     setCurrentLevel();
     rewards().setRewardLogic(won);
     results_.tenReward = won;

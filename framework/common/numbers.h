@@ -19,9 +19,13 @@ constexpr std::int64_t boundedFor(std::int64_t number, int factor) {
   return std::clamp(number, -limit, limit);
 }
 
+/// A share as a bar, a scale or a fill shows it: from 0 to 1, whatever numbers it came from, and 0 for one that is not
+/// a number. A share outside would draw a mirrored or an absurd bar.
+constexpr float barShare(double share) { return share > 0 ? static_cast<float>(std::min(share, 1.0)) : 0; }
+
 /// How full a bar is, from 0 to 1. One that needs nothing is full.
-constexpr float fractionOf(int part, int whole) {
-  return whole == 0 ? 1 : std::clamp(static_cast<float>(part) / static_cast<float>(whole), 0.F, 1.F);
+constexpr float fractionOf(std::int64_t part, std::int64_t whole) {
+  return whole == 0 ? 1 : barShare(static_cast<double>(part) / static_cast<double>(whole));
 }
 
 }  // namespace qel

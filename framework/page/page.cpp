@@ -51,7 +51,18 @@ void Page::onLoad() {
   if (!layout_.empty()) container_.loadPtxiFile(layout_);
 }
 
+void Page::blockTouches() {
+  blocksTouches_ = true;
+  mainFrame().showNoTouch();
+}
+
+void Page::unblockTouches() {
+  blocksTouches_ = false;
+  mainFrame().hideNoTouch();
+}
+
 void Page::leave() {
+  if (blocksTouches_) unblockTouches();
   if (takesInput_) container_.removeLibOS();
   if (keepsSubscriptions_) return;
   removePacket();

@@ -37,6 +37,12 @@ class Page : public Services {
   void close() { pages().popPage(name_); }
   void pop() { mainFrame().popPage(name_); }
 
+  /// The touch blocker, raised for this page: leaving the page lowers it if the page has not, so that nothing that
+  /// leaving cuts short (a reply that will not be delivered, an animation that is taken down) keeps the screen frozen.
+  void blockTouches();
+  /// Lowers the blocker, whoever raised it.
+  void unblockTouches();
+
   /// For whatever may be called after the page has gone, and then does nothing: actions, callbacks, update handlers.
   template <class Handler>
   auto guarded(Handler handler) {
@@ -202,6 +208,7 @@ class Page : public Services {
   std::vector<Step> loggedSteps_;
   bool keepsSubscriptions_ = false;
   bool takesInput_ = false;
+  bool blocksTouches_ = false;  ///< Raised the touch blocker and has not lowered it.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  ///< Watched by `guarded`.
 };
 

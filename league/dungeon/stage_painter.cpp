@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/common/numbers.h"
 #include "league/league.h"
 
 namespace qel::league {
@@ -29,8 +30,8 @@ BossProgress bossProgress(std::int64_t total, std::int64_t left) {
   }
   if (total == 0) return {};
   const std::int64_t damage = total - left;
-  return {.percent = std::min<std::int64_t>(divideDown(damage * 100, total), 100),
-          .ratio = std::min(static_cast<float>(damage) / static_cast<float>(total), 1.0F)};
+  return {.percent = std::clamp<std::int64_t>(divideDown(damage * 100, total), 0, 100),
+          .ratio = fractionOf(damage, total)};
 }
 
 void StagePainter::draw(const Row& row, const AllianceBattleItem& stage, const StageConfig* config) {

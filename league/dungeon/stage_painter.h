@@ -10,7 +10,7 @@
 
 namespace qel::league {
 
-/// How much of a boss's health is gone. Never more than all of it.
+/// How much of a boss's health is gone: never less than none and never more than all of it, whatever the reply says.
 struct BossProgress {
   std::int64_t percent = 0;  ///< Rounded down.
   float ratio = 0;

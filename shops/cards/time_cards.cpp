@@ -4,6 +4,7 @@
 
 #include "framework/common/activity_text_cache.h"
 #include "framework/common/count_down.h"
+#include "framework/common/numbers.h"
 #include "framework/common/presence.h"
 #include "framework/common/request_rules.h"
 #include "framework/lists/list.h"
@@ -64,9 +65,8 @@ struct TimeCardsState {
   bool drawingIsOver() const { return ActivityDrawCardTimeEnd < 0; }
 };
 
-float luckFraction(int luck, int maximum) {
-  return maximum == 0 ? 0 : std::min(static_cast<float>(luck) / static_cast<float>(maximum), 1.0F);
-}
+/// Empty while the server names no maximum.
+float luckFraction(int luck, int maximum) { return maximum == 0 ? 0 : fractionOf(luck, maximum); }
 
 class TimeCardsPage final : public Page {
  public:

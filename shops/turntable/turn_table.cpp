@@ -239,7 +239,7 @@ class TurnTable final : public CommonPage {
     if (const auto slot = shownWheel() ? landingSlot(*shownWheel(), prize) : std::nullopt) {
       spinTo(*slot, prize);
     } else {
-      mainFrame().hideNoTouch();
+      unblockTouches();
       grantHeldReward();
     }
     if (reply.has_turnplateinfo()) onInfo(reply.turnplateinfo());
@@ -247,7 +247,7 @@ class TurnTable final : public CommonPage {
   }
 
   void spinTo(int slot, const Reward& prize) {
-    mainFrame().showNoTouch();
+    blockTouches();
     view().runAnimation(padded("Praze", slot));
     if (const auto item = findPrize(host(), prize)) {
       view().setImage("mResultPic", item->icon);
@@ -261,13 +261,20 @@ class TurnTable final : public CommonPage {
   void onAnimationDone(std::string_view) override {
     state_.btnClicked = false;
     if (!state_.heldReward) return;
-    mainFrame().hideNoTouch();
+    unblockTouches();
     grantHeldReward();
     showWheel();
   }
 
   void grantHeldReward() {
     if (const auto reward = std::exchange(state_.heldReward, {})) rewards().setRewardLogic(*reward, kRewardPopup);
+  }
+
+  /// A wheel left in mid-spin grants its prize at once, without the popup: the page that would list it has gone, and
+  /// the wheel's centre has shown it already. Leaving also lowers the blocker that the spin raised.
+  void onExit() override {
+    CommonPage::onExit();
+    if (const auto reward = std::exchange(state_.heldReward, {})) rewards().setRewardLogic(*reward);
   }
 
   void onPacketError() override { state_.btnClicked = false; }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "standin/scene/scene_node.h"
 #include "tests/dragonsoul/soul_test.h"
 
@@ -182,9 +184,38 @@ TEST_F(SoulMainPageTest, AFlightDoesNotOutliveItsVisit) {
     draw("onExtraction", kWonSoul);
     wait(leaveAfter);
     enter();
+    EXPECT_FALSE(blocked()) << leaveAfter;
     wait(4);
     EXPECT_FALSE(isOpen("DragonSoulGetPopup"));
-    host().mainFrame.hideNoTouch();
+  }
+}
+
+TEST_F(SoulMainPageTest, LeavingMidwayLeavesTheScreenUsableAndTheWinKept) {
+  const std::function<void()> leaves[] = {[&] { back(); }, [&] { show("MainPage"); }};
+  // Before the reply, while the flights wait for their timer, and in mid-air.
+  for (const double replyAfter : {-1.0, 0.5, 2.5}) {
+    for (const auto& leave : leaves) {
+      holdMany(3);
+      enter();
+      tap("onExtraction");
+      sent();
+      if (replyAfter >= 0) {
+        reply(50104, fmt::format("stage: 2 rewards {{ {} dragonSoulFragment: 230 }}", kWonSoul));
+        wait(replyAfter);
+      }
+      leave();
+      EXPECT_FALSE(blocked()) << replyAfter;
+      EXPECT_THAT(pages(), ElementsAre("MainPage")) << replyAfter;
+      if (replyAfter >= 0) {
+        EXPECT_EQ(held(), "1_2_3_90") << replyAfter;
+        EXPECT_EQ(player().dragonSoulFragment, 230) << replyAfter;
+      }
+      enter();
+      tap("onExtraction");
+      EXPECT_THAT(sent(), ElementsAre("50103 times: 1")) << replyAfter;
+      replyBytes(9999, "");
+      player().dragonSoulFragment = 0;
+    }
   }
 }
 
@@ -305,18 +336,41 @@ TEST_F(SoulMainPageTest, TenDrawsShowTheStageAtOnceAndNothingFlies) {
   EXPECT_THAT(notices(), IsEmpty());
 }
 
-TEST_F(SoulMainPageTest, AFlyTimeThatTheCountDownNeverShowsStartsNoFlight) {
-  for (const char* seconds : {"21", "-1", "1.5", "x"}) {
-    setSetting("DragonSoulFlyTime", seconds);
+TEST_F(SoulMainPageTest, FlightsThatTheirTimerCannotStartFlyAtOnce) {
+  const std::function<void()> unstartables[] = {
+      [&] { setSetting("DragonSoulFlyTime", "21"); }, [&] { setSetting("DragonSoulFlyTime", "-1"); },
+      [&] { setSetting("DragonSoulFlyTime", "1.5"); }, [&] { setSetting("DragonSoulFlyTime", "x"); },
+      [&] { host().timers.removeTimeCalcultor("DragonSoulFlyTime"); }};
+  for (int which = 0; const auto& unstartable : unstartables) {
     holdMany(3);
     enter();
     draw("onExtraction", fmt::format("{} dragonSoulFragment: 5", kWonSoul));
-    wait(25);
-    EXPECT_THAT(pages(), ElementsAre("DragonSoulPage")) << seconds;
-    EXPECT_THAT(notices(), IsEmpty()) << seconds;
-    EXPECT_EQ(rowKeys().size(), 3U) << seconds;
-    host().mainFrame.hideNoTouch();
+    unstartable();
+    wait(1.2);
+    EXPECT_FALSE(blocked()) << which;
+    EXPECT_TRUE(isOpen("DragonSoulGetPopup")) << which;
+    EXPECT_THAT(notices(), ElementsAre(tr("@getDrgonSoulFragment", {"1"}))) << which;
+    EXPECT_EQ(page("DragonSoulPage").rowKeys().size(), 4U) << which++;
+    setSetting("DragonSoulFlyTime", "18");
   }
+}
+
+TEST_F(SoulMainPageTest, FlightsWithNowhereToGoArriveAtOnce) {
+  std::string layout = sample().layout("DragonSoulPage")->text;
+  for (const auto* cut : {R"(<sprite var="mDragonSoulSprite" image="soul/core.png" w="64" h="64"/>)",
+                          R"(<spin var="mDragonSoulSprite" degrees="360"/>)"}) {
+    layout.erase(layout.find(cut), std::string_view(cut).size());
+  }
+  layout.insert(layout.find('>'), R"( absent="mDragonSoulSprite")");
+  setLayout("DragonSoulPage", layout);
+  holdMany(3);
+  enter();
+  draw("onExtraction", fmt::format("{} dragonSoulFragment: 5", kWonSoul));
+  wait(2.1);
+  EXPECT_FALSE(blocked());
+  EXPECT_TRUE(isOpen("DragonSoulGetPopup"));
+  EXPECT_THAT(notices(), ElementsAre(tr("@getDrgonSoulFragment", {"1"})));
+  EXPECT_EQ(page("DragonSoulPage").rowKeys().size(), 4U);
 }
 
 TEST_F(SoulMainPageTest, AResultPopupClosedEarlyLeavesTheNextItsWholeTime) {

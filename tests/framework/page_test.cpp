@@ -105,6 +105,20 @@ TEST_F(Pages, AHandlerMayCloseItsPageAndALaterCallbackDoesNothing) {
   EXPECT_EQ(called, 1);
 }
 
+TEST_F(Pages, LeavingLowersTheBlockerThatThePageStillHolds) {
+  OpenPage& opened = openPage();
+  opened.blockTouches();
+  back();
+  EXPECT_FALSE(blocked());
+
+  OpenPage& again = openPage();
+  again.blockTouches();
+  again.unblockTouches();
+  host().mainFrame.showNoTouch();  // Another's, which this page must leave alone.
+  back();
+  EXPECT_TRUE(blocked());
+}
+
 TEST_F(Pages, AnExceptionInAHandlerLeavesThePageWorking) {
   OpenPage& opened = openPage();
   opened.onButton("onBad", [] { throw std::runtime_error("broken"); });

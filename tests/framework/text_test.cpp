@@ -2,6 +2,7 @@
 #include "framework/common/text.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <tuple>
@@ -127,6 +128,11 @@ TEST(Numbers, WildValuesStopAtTheirLimits) {
   EXPECT_EQ(fractionOf(-1, 4), 0);
   EXPECT_EQ(fractionOf(INT_MAX, 4), 1);
   EXPECT_EQ(fractionOf(0, 0), 1);
+  EXPECT_EQ(fractionOf(INT64_MIN, -1), 1);
+  EXPECT_EQ(fractionOf(INT64_MAX, INT64_MIN), 0);
+  for (const double wild : {-0.5, 7.0, std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    EXPECT_TRUE(barShare(wild) >= 0 && barShare(wild) <= 1) << wild;
+  }
 }
 
 }  // namespace

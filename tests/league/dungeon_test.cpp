@@ -39,23 +39,33 @@ struct LeagueDungeon : LeagueTest {
   bool countsDown() { return host().timers.hasKey("battleLeftTimeKey"); }
 };
 
-TEST(LeagueBoss, ProgressIsWorkedOutInWholeNumbers) {
+TEST(LeagueBoss, ProgressIsWorkedOutInWholeNumbersAndStaysWithinTheBar) {
   constexpr auto most = std::numeric_limits<std::int64_t>::max();
+  constexpr auto least = std::numeric_limits<std::int64_t>::min();
   const struct {
     std::int64_t total, left, percent;
-  } cases[] = {{100, 71, 29}, {3, 1, 66},           {0, 5, 0},         {10, -5, 100},
-               {3, 4, -34},   {most, most / 4, 75}, {most, -most, 100}};
-  for (const auto& one : cases) EXPECT_EQ(bossProgress(one.total, one.left).percent, one.percent) << one.total;
-  EXPECT_EQ(bossProgress(0, 5).ratio, 0);
+    float ratio;
+  } cases[] = {{100, 71, 29, 0.29F},  {3, 1, 66, 2.F / 3},   {0, 5, 0, 0},         {10, -5, 100, 1},
+               {3, 4, 0, 0},          {1000, most, 0, 0},    {-100, 0, 100, 1},    {most, most / 4, 75, 0.75F},
+               {most, -most, 100, 1}, {most, least, 100, 1}, {least, most, 100, 1}};
+  for (const auto& one : cases) {
+    const BossProgress progress = bossProgress(one.total, one.left);
+    EXPECT_EQ(progress.percent, one.percent) << one.total << " " << one.left;
+    EXPECT_FLOAT_EQ(progress.ratio, one.ratio) << one.total << " " << one.left;
+  }
 }
 
 TEST_F(LeagueDungeon, OpenedStagesComeFirstAndAMemberCanOnlyFight) {
-  enterDungeon(closed(1) + opened(2) + closed(3) + opened(4), LeaguePost::Member);
+  enterDungeon(closed(1) + opened(2) + closed(3) +
+                   "battleItem { itemId: 4 openStatus: 1 bossTotalBlood: 1 bossLeftBlood: 10000000000000000 }",
+               LeaguePost::Member);
   std::string names;
   for (int place = 0; place < 4; ++place) names += rowAt(place).text("mCheckPointName");
   EXPECT_EQ(names, "寒冰星幽冥星赤焰星雷鸣星");
   EXPECT_EQ(rowAt(0).text("mExpNum"), "75%");
   EXPECT_FLOAT_EQ(rowAt(0).node("mExpBar").getScaleX(), 0.75F);
+  EXPECT_EQ(rowAt(1).text("mExpNum"), "0%");  // More left than in total.
+  EXPECT_FLOAT_EQ(rowAt(1).node("mExpBar").getScaleX(), 0);
   EXPECT_FALSE(rowAt(0).visible("mGiveUpNode"));
   EXPECT_FALSE(countsDown());
   rowAt(2).tap("onCareerPlanetBtn");

@@ -63,6 +63,11 @@ TEST_F(TimeCardsTest, ShowsTheRankingTheLuckAndTheTiers) {
   EXPECT_EQ(node("mExp").getScaleX(), 0);
   reply(30402, "myLuckyValue: 150 MaxLuckyValue: 100 purpleDrawTime: -2147483648 activitySurplusTime: -2147483648");
   EXPECT_EQ(node("mExp").getScaleX(), 1);
+  reply(30402, "myLuckyValue: -5 MaxLuckyValue: 100");
+  EXPECT_EQ(node("mExp").getScaleX(), 0);
+  reply(30402, "myLuckyValue: 2147483647 MaxLuckyValue: -1");
+  EXPECT_EQ(node("mExp").getScaleX(), 0);
+  reply(30402, "myLuckyValue: 150 MaxLuckyValue: 100 purpleDrawTime: -2147483648 activitySurplusTime: -2147483648");
   EXPECT_EQ(text("mRecruitExplain"), tr("@TimeCardsDynamicRecruitPurpleCard"));
   EXPECT_THAT(rowKeys("mRankView"), IsEmpty());
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/core.h>
 
 #include "framework/popups/add_count.h"
@@ -121,6 +123,31 @@ TEST_F(TurnTableTest, TheRewardWaitsForTheSpinToTheLastPrize) {
   EXPECT_FALSE(blocked());
   EXPECT_EQ(text("mTitle"), tr("@TurnTableRewardRewardTitle"));
   EXPECT_EQ(page("TurnTable").text("mMyDiamond"), "7");
+}
+
+TEST_F(TurnTableTest, AWheelLeftInMidSpinGrantsItsPrizeAndFreesTheScreen) {
+  const std::function<void()> leaves[] = {[&] { back(); }, [&] { show("MainPage"); }, [&] { openActivity(157); }};
+  for (int gold = 7; const auto& leave : leaves) {
+    show("MainPage");
+    openActivity(kActivity);
+    reply(332, wheel());
+    tap("onDraw1time");
+    won(kPill, fmt::format("goldCoins: {}", gold));
+    wait(1);
+    ASSERT_TRUE(blocked());
+    leave();
+    EXPECT_FALSE(blocked()) << gold;
+    EXPECT_EQ(player().goldcoins, gold) << gold;
+    wait(3);
+    EXPECT_FALSE(isOpen("GoodsShowListPage")) << gold;
+
+    openActivity(kActivity);
+    reply(332, wheel("freeDrawTimes: 1"));
+    sent();
+    tap("onDraw1time");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("333"))) << gold++;
+    reply(334);
+  }
 }
 
 TEST_F(TurnTableTest, NoRewardIsLostToASecondReplyOrAMissingSlot) {
