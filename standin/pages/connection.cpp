@@ -29,6 +29,7 @@ std::string_view eventOf(Failure failure) {
 
 void Connection::sendPakcet(int opcode, std::string_view bytes, bool expectReply) {
   sent.add(stage_.server.describe(opcode, bytes));
+  sentBytes.add({opcode, std::string(bytes)});
   if (onRequest) onRequest(opcode);
   if (stage_.server.on) waiting_.push_back({{opcode, std::string(bytes)}, expectReply});
 }

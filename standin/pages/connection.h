@@ -36,6 +36,7 @@ class Connection final : public PacketManager {
   void hurry() { hurried_ = true; }
 
   Journal sent;                               ///< As "249 version: 1 id: 2".
+  Record<Packet> sentBytes;                   ///< The same requests as the server receives them.
   std::function<void(int opcode)> onRequest;  ///< For whoever watches the traffic.
   std::function<void(int opcode)> onReply;
   std::function<void(Answer&)> onAnswer;  ///< May change it before it is delivered.

@@ -52,7 +52,8 @@ void RecyclingList::addItem(const UixReViSvItemData& row, std::shared_ptr<Script
   scroll->addChild(std::move(view));
 }
 
-void RecyclingList::setDynamicItemsStartPosition(int /*index*/) {
+void RecyclingList::setDynamicItemsStartPosition(int index) {
+  startIndex_ = index;
   const auto scroll = scroll_.lock();
   if (!scroll) return;
   scroll->list_ = this;

@@ -19,6 +19,8 @@ class RecyclingList final : public UixReViScrollViewFacade {
 
   /// Once it has started: from the top down, then from the left.
   const std::vector<UixReViSvItemData>& rows() const { return rows_; }
+  /// What the last `setDynamicItemsStartPosition` was given; -1 before any.
+  int startIndex() const { return startIndex_; }
   /// Scrolls the first row of that key into sight and gives its view; null when there is none.
   std::shared_ptr<SceneRow> reveal(int key);
 
@@ -53,6 +55,7 @@ class RecyclingList final : public UixReViScrollViewFacade {
   std::size_t first_ = 0;  ///< The views show the rows from this one on.
   int lines_ = 12;         ///< That have views: one each in a column, one for each cell in a grid.
   int columns_;
+  int startIndex_ = -1;
   bool started_ = false;
   bool horizontal_ = false;
 };

@@ -24,6 +24,7 @@ const TableReader* TableReaders::getTableReader(std::string_view file) {
 }
 
 bool WordFilter::isStringOK(std::string_view text) const {
+  if (acceptsText) return acceptsText(text);
   bool clean = true;
   sample_.forEachRow("RestrictedWords.txt", [&](TableRow row) {
     const auto word = row.cell("word");
@@ -33,6 +34,7 @@ bool WordFilter::isStringOK(std::string_view text) const {
 }
 
 bool WordFilter::isSecretOK(std::string_view text) const {
+  if (acceptsSecret) return acceptsSecret(text);
   return std::ranges::all_of(
       text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }

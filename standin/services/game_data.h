@@ -1,6 +1,7 @@
 // The sample's texts, settings, tables and banned words. Asking for what it lacks is a complaint.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,11 +52,17 @@ class TableReaders final : public TableReaderManager {
 
 class WordFilter final : public RestrictedWord {
  public:
+  using Check = std::function<bool(std::string_view text)>;
+
   explicit WordFilter(const Sample& sample) : sample_(sample) {}
 
+  /// Without `acceptsText`, refuses a text that holds a word of "RestrictedWords.txt".
   bool isStringOK(std::string_view text) const override;
-  /// ASCII letters and digits only.
+  /// Without `acceptsSecret`, ASCII letters and digits only.
   bool isSecretOK(std::string_view text) const override;
+
+  Check acceptsText;  ///< Set by a test to take the place of the sample's rule.
+  Check acceptsSecret;
 
  private:
   const Sample& sample_;

@@ -216,6 +216,14 @@ void Sample::setTable(std::string_view file, std::string_view text) {
   overlay_.tables[std::string(file)] = std::move(table);
 }
 
+void Sample::setRows(std::string_view file, std::string_view rows) {
+  const auto found = table(file);
+  if (!found) throw std::invalid_argument("the sample has no such table");
+  auto changed = std::make_shared<Table>(*found);
+  changed->put(rows);
+  overlay_.tables[std::string(file)] = std::move(changed);
+}
+
 void Sample::setLayout(std::string_view name, std::string_view xml) {
   const std::string key(layoutName(name));
   overlay_.layouts[key] = std::make_shared<const SampleFile>(SampleFile{key + ".xml", std::string(xml), "", key});

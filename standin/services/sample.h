@@ -71,6 +71,8 @@ class Sample {
   void setSetting(std::string_view key, std::string_view value);
   /// The text of a table file, header included.
   void setTable(std::string_view file, std::string_view text);
+  /// Changes or adds rows as `Table::put` does. Throws `std::invalid_argument` when the sample has no such table.
+  void setRows(std::string_view file, std::string_view rows);
   void setLayout(std::string_view name, std::string_view xml);
   void removeText(std::string_view key);
   void removeSetting(std::string_view key);

@@ -49,6 +49,31 @@ void Table::append(std::string_view text) {
   }
 }
 
+void Table::put(std::string_view text) {
+  const auto rows = rowsOf(text);
+  if (rows.empty() || rows_.empty()) return append(text);
+  std::vector<std::size_t> places;
+  for (const auto& name : rows.front()) {
+    places.push_back(placeOf(rows_.front(), name));
+    if (places.back() == rows_.front().size()) throw std::invalid_argument("the table has no column '" + name + "'");
+  }
+  for (auto change = rows.begin() + 1; change != rows.end(); ++change) {
+    const auto write = [&](Row& row) {
+      row.resize(std::max(row.size(), rows_.front().size()));
+      for (std::size_t i = 0; i < places.size(); ++i) row[places[i]] = i < change->size() ? (*change)[i] : "";
+    };
+    const std::string key = change->empty() ? "" : change->front();
+    bool found = false;
+    for (auto row = rows_.begin() + 1; row != rows_.end(); ++row) {
+      if (places.front() < row->size() ? (*row)[places.front()] == key : key.empty()) {
+        write(*row);
+        found = true;
+      }
+    }
+    if (!found) write(rows_.emplace_back());
+  }
+}
+
 std::string_view Table::getData(int row, int column) const {
   if (row < 0 || row >= getLineCount() || column < 0 || column >= std::ssize(rows_[row])) return {};
   return rows_[row][column];

@@ -11,9 +11,17 @@ namespace qel::standin {
 
 class Table final : public TableReader {
  public:
+  Table() = default;
+  /// A copy that the original's changes leave alone.
+  Table(const Table& other) : rows_(other.rows_) {}
+  Table& operator=(const Table&) = delete;
+
   /// Adds the rows of one more file, which may leave columns out or reorder them. Throws `std::invalid_argument` for
   /// a column that the first file lacks.
   void append(std::string_view text);
+  /// Rows whose header names some of the columns, the first of them the key. Each replaces those cells in every row
+  /// of its key, or else is added with the other cells empty. Throws `std::invalid_argument` for an unknown column.
+  void put(std::string_view text);
 
   int getLineCount() const override { return static_cast<int>(rows_.size()); }
   std::string_view getData(int row, int column) const override;
