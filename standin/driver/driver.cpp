@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -24,6 +25,14 @@ Driver::~Driver() = default;
 
 Sample& Driver::sample() { return *sample_; }
 void Driver::setTable(std::string_view file, std::string_view rows) { sample_->setTable(file, rows); }
+void Driver::setRows(std::string_view file, std::string_view rows) {
+  try {
+    sample_->setRows(file, rows);
+  } catch (const std::invalid_argument& error) {
+    throw DriverError(fmt::format("cannot change {}: {}", file, error.what()));
+  }
+}
+
 void Driver::setText(std::string_view key, std::string_view text) { sample_->setText(key, text); }
 void Driver::setSetting(std::string_view key, std::string_view value) { sample_->setSetting(key, value); }
 void Driver::setLayout(std::string_view name, std::string_view xml) { sample_->setLayout(name, xml); }
@@ -34,8 +43,22 @@ void Driver::set(std::string_view name, std::string_view value) {
 
 void Driver::set(std::string_view name, std::int64_t value) { set(name, std::to_string(value)); }
 
+std::string Driver::get(std::string_view name) {
+  auto value = standIn().services().get(name);
+  if (!value) throw DriverError(fmt::format("there is no value {}", name));
+  return std::move(*value);
+}
+
 void Driver::setBlackBoard(std::string_view key, std::string_view value) {
   standIn().services().blackBoard.put(key, value);
+}
+
+void Driver::acceptWords(std::function<bool(std::string_view text)> accepts) {
+  standIn().services().wordFilter.acceptsText = std::move(accepts);
+}
+
+void Driver::acceptSecrets(std::function<bool(std::string_view text)> accepts) {
+  standIn().services().wordFilter.acceptsSecret = std::move(accepts);
 }
 
 void Driver::open(std::string_view name) { post(MsgMainFramePushPage{std::string(name)}); }
@@ -67,6 +90,10 @@ void Driver::post(GameMessage message) {
 
 void Driver::frames(int count) {
   for (; count > 0; --count) standIn().frame(static_cast<float>(kFrame));
+}
+
+void Driver::stillFrames(int count) {
+  for (; count > 0; --count) standIn().frame(0);
 }
 
 void Driver::wait(double seconds) {
@@ -141,6 +168,7 @@ std::string Driver::tr(std::string_view key, const Lines& values) {
 }
 
 Driver::Lines Driver::sent() { return standIn().stage().connection.sent.take(); }
+std::vector<Packet> Driver::sentBytes() { return standIn().stage().connection.sentBytes.take(); }
 Driver::Lines Driver::notices() { return standIn().stage().notices.shown.take(); }
 Driver::Lines Driver::messages() { return standIn().stage().bus.posted.take(); }
 Driver::Lines Driver::calls() { return standIn().services().calls.take(); }
@@ -158,6 +186,7 @@ StandIn& Driver::standIn() {
     standIn_->stage().connection.tick();
     serve(false);
     for (const auto take : {&Driver::sent, &Driver::messages, &Driver::calls, &Driver::log}) (this->*take)();
+    sentBytes();
   }
   return *standIn_;
 }

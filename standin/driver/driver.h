@@ -1,6 +1,7 @@
 // Acts as the player and as the server, for tests and tours.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,13 +32,21 @@ class Driver : public Target {
   Sample& sample();
   /// Rows end with a line feed and cells with a tab; row 0 is the header.
   void setTable(std::string_view file, std::string_view rows);
+  /// Changes or adds rows of a table that the sample has. The header names some of its columns, the first of them the
+  /// key: a row replaces the cells of those columns in each row of its key, or else is added with the rest empty.
+  void setRows(std::string_view file, std::string_view rows);
   void setText(std::string_view key, std::string_view text);
   void setSetting(std::string_view key, std::string_view value);
   void setLayout(std::string_view name, std::string_view xml);
   /// A named value of the services, such as "level" or "tool.10046".
   void set(std::string_view name, std::string_view value);
   void set(std::string_view name, std::int64_t value);
+  /// Reads a named value, such as "default.Key" for a user default.
+  std::string get(std::string_view name);
   void setBlackBoard(std::string_view key, std::string_view value);
+  /// What the word filter and the league password check accept, in place of the sample's rules.
+  void acceptWords(std::function<bool(std::string_view text)> accepts);
+  void acceptSecrets(std::function<bool(std::string_view text)> accepts);
 
   // The player.
 
@@ -54,6 +63,8 @@ class Driver : public Target {
   void post(GameMessage message);
   /// Frames of a sixtieth of a second. A long wait takes longer frames, of a second at most.
   void frames(int count = 1);
+  /// Frames in which no time passes: replies arrive, actions run and pages tick, but no clock moves.
+  void stillFrames(int count = 1);
   void wait(double seconds);
 
   // The server.
@@ -85,6 +96,8 @@ class Driver : public Target {
 
   /// Requests, as "249 version: 1 id: 2".
   Lines sent();
+  /// The same requests as the server receives them, taken apart from `sent`.
+  std::vector<Packet> sentBytes();
   /// Notices, as they were given: a key stays a key.
   Lines notices();
   /// Posted messages, as "PushPage RechargePage" or "AdventureRemoveItem 3".

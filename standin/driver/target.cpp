@@ -220,6 +220,11 @@ int Target::rowViews(std::string_view scrollView) {
   return static_cast<int>(SceneNode::of(scope().scrollView(scrollView).getContainer()).children().size());
 }
 
+int Target::listStart(std::string_view scrollView) {
+  const RecyclingList* list = scope().scrollView(scrollView).list();
+  return list ? list->startIndex() : -1;
+}
+
 void Target::scroll(float points, std::string_view scrollView) {
   const Scope here = scope();
   SceneScroll& view = here.scrollView(scrollView);

@@ -52,6 +52,8 @@ class Target {
   /// Every row's `mID`, in reading order.
   std::vector<int> rowKeys(std::string_view scrollView = {});
   int rowViews(std::string_view scrollView = {});
+  /// The index that the list's `setDynamicItemsStartPosition` was given last; -1 before any.
+  int listStart(std::string_view scrollView = {});
   /// Drags the content towards its end (down or right) by that many points; negative goes back.
   void scroll(float points, std::string_view scrollView = {});
 

@@ -181,6 +181,7 @@ TEST_F(AccumulationLoginTest, ALongLadderOpensAtItsNextStepAndIdlesForFree) {
   for (int step = 1; step <= 10000; ++step) table += fmt::format("{0}\t{0}\t11001_1001_5\n", step);
   setTable("AccumulationLoginConfig.txt", table);
   openWith(R"({"c":9, "1":1, "2":1, "3":1, "4":1, "5":1, "6":1, "7":1, "8":1})");
+  EXPECT_EQ(listStart(), 10000 - 9);  // The rows count from the bottom, and the list from 0.
   EXPECT_LE(rowViews(), 12);
   EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
   tap("onRewardBtn");

@@ -17,8 +17,8 @@ TEST_F(OnlineRewardTest, TheButtonWaitsForTheCountDownWhichRunsOnWhileThePageIsC
   EXPECT_EQ(text("mTimer"), "00:00:00");
   EXPECT_FALSE(enabled("mRewardBtnMenu"));
   reply(30302, "OnlineRewardId: 2 remainTime: 30");
-  frames(2);
-  EXPECT_THAT(text("mTimer"), testing::AnyOf("00:00:30", "00:00:29"));
+  stillFrames();
+  EXPECT_EQ(text("mTimer"), "00:00:30");
   EXPECT_FALSE(enabled("mRewardBtnMenu"));
   EXPECT_EQ(allocationsDuring([&] { frames(10); }), 0);
   host().timers.removeTimeCalcultor("AdventureNextRewardTimeID13");

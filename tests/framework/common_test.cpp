@@ -121,6 +121,9 @@ TEST_F(Helpers, TypedTextIsCheckedInOrder) {
                                                      {"云中客", Accepted}, {"abcd", WrongLength}};
   for (const auto& [typed, result] : cases) EXPECT_EQ(checkTypedText(host(), typed, {2, 3}), result) << typed;
   EXPECT_EQ(checkTypedText(host(), "云中客", {.secret = true}), Forbidden);
+  acceptSecrets([](std::string_view text) { return text != "abc"; });
+  EXPECT_EQ(checkTypedText(host(), "云中客", {.secret = true}), Accepted);
+  EXPECT_EQ(checkTypedText(host(), "abc", {.secret = true}), Forbidden);
 }
 
 TEST_F(Helpers, TheTenMinuteRuleComparesMinutesOfTheHour) {

@@ -43,6 +43,9 @@ TEST_F(Layer, EachEntryToTheMainMenuSendsOneNotice) {
   layer().GamePrecedure_enterForeground();
   layer().send_version_check_package();
   EXPECT_THAT(sent(), ElementsAre("3011 status: -1", "3011 status: -1"));
+  // A negative int32 is sign-extended to ten bytes on the wire.
+  const auto minusOne = testing::Field(&standin::Packet::bytes, "\x08\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01");
+  EXPECT_THAT(sentBytes(), ElementsAre(minusOne, minusOne));
   EXPECT_THAT(log(), ElementsAre("GamePrecedure_preEnterMainMenu", "send_version_check_package",
                                  "GamePrecedure_enterBackGround", "GamePrecedure_enterForeground",
                                  "send_version_check_package"));

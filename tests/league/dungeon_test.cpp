@@ -200,10 +200,9 @@ TEST_F(LeagueDungeon, TheLastSecondGivesUpOnceUnlessTheServerHasClosedTheStage) 
 }
 
 TEST_F(LeagueDungeon, RewardsFillFiveSlotsAtMost) {
-  setTable(
-      "resourcegalaxy.txt",
-      "index\tname\tlevel\tcost\tfight\tdamage\twin\tpic\tbg\n"
-      "1\tx\t1\t5\t1_1_1,1_1_1,1_1_1,1_1_1,1_1_1,1_1_1\t\t61000_10001_1,bad,61000_9_1,51000_1100_1\tp.png\tb.png\n");
+  setRows("resourcegalaxy.txt",
+          "index\tfightReward\thighDamageReward\twinReward\n"
+          "1\t1_1_1,1_1_1,1_1_1,1_1_1,1_1_1,1_1_1\t\t61000_10001_1,bad,61000_9_1,51000_1100_1\n");
   enterDungeon(closed(1));
   rowAt(0).tap("onSeeReward");
   EXPECT_THAT(notices(), ElementsAre("Overflow Items"));

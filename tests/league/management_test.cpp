@@ -109,6 +109,24 @@ TEST_F(LeagueManagement, ANewPasswordNeedsAllThreeFieldsAndIsNeverShownOrLogged)
   EXPECT_THAT(log(), Not(Contains(HasSubstr("newer123"))));
 }
 
+TEST_F(LeagueManagement, TheHostDecidesWhichPasswordsAndWordsWillDo) {
+  acceptSecrets([](std::string_view text) { return text.starts_with("密"); });
+  acceptWords([](std::string_view text) { return text != "rude"; });
+  openFromMenu("onCode");
+  typeInto("onOldPassword", "密码密码");
+  typeInto("onNewPassword", "abcd");
+  EXPECT_THAT(notices(), ElementsAre("@LeagueSecretError"));
+  EXPECT_EQ(text("mOldPassword"), "****");
+  EXPECT_EQ(text("mNewPassword"), tr("@InputNewSecret"));
+  back();
+  openFromMenu("onDeclaration");
+  typeInto("onInput", "rude");
+  typeInto("onInput", "abc123");
+  EXPECT_THAT(notices(), ElementsAre("@NameHaveForbbidenChar"));
+  tap("onConfirm");
+  EXPECT_THAT(sent(), ElementsAre(R"(40043 info: "abc123")"));
+}
+
 TEST_F(LeagueManagement, APasswordPageHoldsNothingWhenOpenedAgain) {
   openFromMenu("onCode");
   for (const auto* button : {"onOldPassword", "onNewPassword", "onConfirmPassword"}) typeInto(button, "1234");

@@ -167,6 +167,7 @@ TEST_F(TurnTableTest, NoRewardIsLostToASecondReplyOrAMissingSlot) {
 
 TEST_F(TurnTableTest, TheLockEndsWithAnEmptyReplyAFailureOrANewVisit) {
   openWith(wheel() + R"(help: "a_b" version: 4)");
+  EXPECT_EQ(get("default.AdventureHelp_155") + get("default.AdventureVersion_155"), "a_b4");
   const std::function<void()> releases[] = {[&] { reply(334); }, [&] { fail(Failure::Timeout); },
                                             [&] { replyBytes(334, "\xff"); },
                                             [&] {

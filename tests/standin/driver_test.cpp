@@ -1,4 +1,7 @@
 // The driver does what a player can, and no more.
+#include <fmt/format.h>
+
+#include "standin/services/services.h"
 #include "tests/standin/probe.h"
 
 namespace qel {
@@ -56,7 +59,9 @@ TEST_F(Driving, ScrollsAFarRowIntoSight) {
     list->addItem({100 - i, i, {0, 100.F * static_cast<float>(i)}}, made);
   }
   view.setContentSize({600, 10'000});
+  EXPECT_EQ(listStart(), -1);
   list->setDynamicItemsStartPosition(99);
+  EXPECT_EQ(listStart(), 99);
 
   row(50).tap("onRow");
   EXPECT_EQ(tapped, 50);
@@ -84,6 +89,51 @@ TEST_F(Driving, WaitsExactlyAndShowsEverySecond) {
   wait(86'400);
   EXPECT_EQ(host().timers.getTimeLeft("t"), 13'599);
   EXPECT_EQ(skipped, 0);
+
+  int ticks = 0;
+  layer().RegisterUpdateHandler("watch", [&] { ++ticks; });
+  const auto& clock = standIn().services().clock;
+  const auto elapsed = clock.elapsed();
+  stillFrames(3);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(clock.elapsed(), elapsed);
+}
+
+TEST_F(Driving, ChangesRowsOfATableInPlace) {
+  setRows("AdventureConfig.txt", "adventureType\tptxi\tname\n12\tC\t\n14\tA\tFourth\n");
+  const auto* table = sample().table("AdventureConfig.txt").get();
+  ASSERT_EQ(table->getLineCount(), 5);
+  for (const auto& [row, values] : {std::pair{2, "2 12 b C"}, {3, "3 13 c C"}, {4, " 14  A"}}) {
+    EXPECT_EQ(fmt::format("{} {} {} {}", table->cell(row, "index"), table->cell(row, "adventureType"),
+                          table->cell(row, "iconPic"), table->cell(row, "ptxi")),
+              values);
+  }
+  EXPECT_EQ(table->cell(2, "name"), "");
+  EXPECT_EQ(table->cell(4, "name"), "Fourth");
+  EXPECT_THROW(setRows("AdventureConfig.txt", "adventureType\tcolour\n12\tred\n"), DriverError);
+  EXPECT_THROW(setRows("Nothing.txt", "id\n1\n"), DriverError);
+}
+
+TEST_F(Driving, HandsOverTheBytesSentAndWhatTheHostLeavesOpen) {
+  host().packets.sendPakcet(3011, std::string("\x08\xff\xff\xff\xff\x0f", 6), false);
+  EXPECT_THAT(sent(), ElementsAre("3011 status: -1"));
+  const auto packets = sentBytes();
+  ASSERT_EQ(packets.size(), 1);
+  EXPECT_EQ(packets[0].opcode, 3011);
+  EXPECT_EQ(packets[0].bytes, std::string("\x08\xff\xff\xff\xff\x0f", 6));
+  EXPECT_THAT(sentBytes(), IsEmpty());
+
+  host().userDefault.setString("AdventureHelp_3", "seen");
+  EXPECT_EQ(get("default.AdventureHelp_3"), "seen");
+  EXPECT_THROW(get("nothing"), DriverError);
+
+  const RestrictedWord& words = host().wordFilter;
+  acceptWords([](std::string_view text) { return text != "管理员"; });
+  acceptSecrets([](std::string_view text) { return text.starts_with("密"); });
+  EXPECT_FALSE(words.isStringOK("管理员"));
+  EXPECT_TRUE(words.isStringOK("我是管理员"));
+  EXPECT_TRUE(words.isSecretOK("密码 12"));
+  EXPECT_FALSE(words.isSecretOK("abc123"));
 }
 
 }  // namespace
