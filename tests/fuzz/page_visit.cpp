@@ -61,6 +61,7 @@ void PageVisit::close() {
        {&Driver::sent, &Driver::notices, &Driver::messages, &Driver::calls, &Driver::log, &Driver::complaints}) {
     (game_.*take)();
   }
+  game_.sentBytes();
 }
 
 std::ptrdiff_t PageVisit::heapGrowth(int visits) {
