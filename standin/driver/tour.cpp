@@ -90,8 +90,8 @@ class Tour {
     const auto verb = words.word();
     if (verb == "expect") {
       expect(words);
-    } else if (verb == "picture") {
-      picture(words.rest());
+    } else if (verb == "picture" || verb == "unchanged") {
+      picture(words.rest(), verb == "unchanged");
     } else if (act(verb, words)) {
       pause();
     } else {
@@ -229,8 +229,17 @@ class Tour {
     driver_.wait(kPauseSeconds);
   }
 
-  void picture(std::string_view caption) {
-    if (takePicture_) takePicture_(caption);
+  /// Each picture should show what its caption says, so a repeated one is a step that did nothing, unless the tour
+  /// says that it was meant to.
+  void picture(std::string_view caption, bool unchanged) {
+    require(!unchanged || pictures_ > 0, "there is no picture before to be unchanged from");
+    ++pictures_;
+    if (takePicture_) {
+      const bool same = takePicture_(caption);
+      require(same || !unchanged, "the picture has changed since the one before");
+      require(!same || unchanged,
+              "the picture is the same as the one before; write 'unchanged' where nothing is meant to change");
+    }
     for (const auto* label : shownLabels(driver_.standIn().scene().root())) {
       if (showsRawKey(label->look().text)) complaints_.push_back("a raw key is on the screen: " + label->look().text);
     }
@@ -241,7 +250,8 @@ class Tour {
   const TakePicture& takePicture_;
   Target target_ = driver_;
   std::optional<Failure> failure_;  ///< Awaits the next request.
-  Driver::Lines complaints_;        ///< Of the last step.
+  int pictures_ = 0;
+  Driver::Lines complaints_;  ///< Of the last step.
 };
 
 }  // namespace

@@ -51,20 +51,27 @@ void Gallery::begin(const SampleFile& tour) {
   }
 }
 
-void Gallery::add(const Scene& scene, std::string_view page, std::string_view caption) {
+bool Gallery::add(const Scene& scene, std::string_view page, std::string_view caption) {
   const auto file = fmt::format("{}.{:02}.{}.png", tour_, thumbnails_.size() + 1, page);
   auto& picture = camera_.shoot(scene);
   savePng(picture, folder_ / file);
+  std::string pixels(static_cast<const char*>(picture.pixels), static_cast<std::size_t>(picture.pitch) * picture.h);
+  const bool same = !thumbnails_.empty() && pixels == lastPixels_;
+  lastPixels_ = std::move(pixels);
   thumbnails_.push_back(halved(picture));
   body_ += fmt::format(
       "<figure><a href=\"{0}\"><img src=\"{0}\" loading=\"lazy\" alt=\"{1}\"></a>"
       "<figcaption><b>{1}</b> {2}</figcaption></figure>\n",
       escaped(file), escaped(page), escaped(caption));
+  return same;
 }
 
 void Gallery::end(std::string_view error) {
   if (!error.empty()) body_ += fmt::format("<pre>{}</pre>\n", escaped(error));
-  if (!thumbnails_.empty()) savePng(*contactSheet(thumbnails_), folder_ / (tour_ + ".sheet.png"));
+  if (thumbnails_.empty()) return;
+  const auto sheet = tour_ + ".sheet.png";
+  savePng(*contactSheet(thumbnails_), folder_ / sheet);
+  body_ += fmt::format("<p><a href=\"{}\">All of {} on one sheet</a></p>\n", escaped(sheet), escaped(tour_));
 }
 
 std::filesystem::path Gallery::writeIndex() const {

@@ -20,7 +20,8 @@ class Gallery {
 
   /// Removes the pictures that the tour left on an earlier run.
   void begin(const SampleFile& tour);
-  void add(const Scene& scene, std::string_view page, std::string_view caption);
+  /// Answers whether the picture is the same as the tour's one before.
+  bool add(const Scene& scene, std::string_view page, std::string_view caption);
   /// Writes the tour's contact sheet. `error` is empty unless the tour failed.
   void end(std::string_view error);
   /// Gives the path of index.html.
@@ -32,6 +33,7 @@ class Gallery {
   std::string feature_;
   std::string tour_;
   std::vector<Surface> thumbnails_;  ///< Of the present tour.
+  std::string lastPixels_;           ///< Of its last picture.
   std::string contents_;
   std::string body_;
 };

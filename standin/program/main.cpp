@@ -47,7 +47,7 @@ bool play(const Sample& sample, const SampleFile& tour, Gallery& gallery) {
   Driver driver(sample, game::install);
   const auto takePicture = [&](std::string_view caption) {
     const auto pages = driver.pages();
-    gallery.add(driver.standIn().scene(), pages.empty() ? "Nothing" : pages.back(), caption);
+    return gallery.add(driver.standIn().scene(), pages.empty() ? "Nothing" : pages.back(), caption);
   };
   std::string error;
   gallery.begin(tour);

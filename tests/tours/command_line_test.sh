@@ -26,10 +26,13 @@ expect 0 out/AccumulationLogin.png --page AccumulationLogin
 expect 0 'There is no display'
 ls "$work"/out/host/good.{01.MainPage,sheet}.png || exit 1
 grep -F 'a &#60;caption&#62;' "$work/out/index.html" || exit 1
+grep -F 'href="host/good.sheet.png"' "$work/out/index.html" || exit 1
 
 printf 'back\ntap onNothing\n' >"$work/sample/host/tours/bad.tour"
 expect 1 'bad.tour:2: onNothing' --tour
 expect 0 '1 played' --tour host/good
+printf 'picture\npicture\n' >"$work/sample/host/tours/twice.tour"
+expect 1 'twice.tour:2: the picture is the same as the one before' --tour host/twice
 
 printf '<column>\n<lable/>\n</column>' >"$work/sample/host/layouts/HostMainPage.xml"
 expect 1 'HostMainPage.xml:2: <lable>' --page AddCountPage

@@ -9,9 +9,14 @@ namespace {
 struct TourLanguage : PageTest {
   /// The error, or "" when the tour passes.
   std::string play(std::string steps) {
+    pictures.clear();
     try {
-      playTour({.path = "a.tour", .text = std::move(steps)}, *this, setups,
-               [this](std::string_view caption) { pictures.push_back(pages().back() + ':' + std::string(caption)); });
+      playTour({.path = "a.tour", .text = std::move(steps)}, *this, setups, [this](std::string_view caption) {
+        // The page in front stands for the picture.
+        const bool same = !pictures.empty() && pictures.back().starts_with(pages().back() + ':');
+        pictures.push_back(pages().back() + ':' + std::string(caption));
+        return same;
+      });
       return "";
     } catch (const TourError& error) {
       return error.what();
@@ -69,6 +74,13 @@ TEST_F(TourLanguage, AFaultNamesItsLineAndItsReason) {
     EXPECT_THAT(play(std::string("# Line 1.\n") + step), AllOf(testing::StartsWith("a.tour:2: "), HasSubstr(reason)));
   }
   EXPECT_EQ(play("setup raw\npicture\nback"), "a.tour:2: a raw key is on the screen: 3@Day");
+}
+
+TEST_F(TourLanguage, APictureThatRepeatsTheOneBeforeMustSaySo) {
+  EXPECT_EQ(play("picture\nopen RechargePage\npicture\nwait 1\nunchanged nothing was bought\nback"), "");
+  EXPECT_THAT(play("picture\npicture"), HasSubstr("a.tour:2: the picture is the same as the one before"));
+  EXPECT_THAT(play("picture\nopen RechargePage\nunchanged"), HasSubstr("a.tour:3: the picture has changed"));
+  EXPECT_THAT(play("unchanged"), HasSubstr("a.tour:1: there is no picture before"));
 }
 
 }  // namespace
