@@ -34,6 +34,8 @@ class Connection final : public PacketManager {
 
   /// The next tick also answers the requests that its own replies cause.
   void hurry() { hurried_ = true; }
+  /// Whether requests wait for the next tick to answer them.
+  bool isAnswering() const { return !waiting_.empty(); }
 
   Journal sent;                               ///< As "249 version: 1 id: 2".
   Record<Packet> sentBytes;                   ///< The same requests as the server receives them.

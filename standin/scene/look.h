@@ -69,6 +69,8 @@ struct Look {
   bool enabled = true;
   bool selected = false;
   bool pressed = false;  ///< A finger is on the button.
+
+  bool operator==(const Look&) const = default;
 };
 
 }  // namespace qel::standin

@@ -1,6 +1,7 @@
 // The stand-in's scene.
 #include "standin/scene/scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -95,6 +96,13 @@ void Scene::advance(float seconds) {
   }
   std::erase_if(awake_, [](const auto& node) { return node.expired(); });
   sweep();
+}
+
+bool Scene::isMoving() const {
+  return std::ranges::any_of(awake_, [](const auto& node) {
+    const auto awake = node.lock();
+    return awake && awake->isAttached();
+  });
 }
 
 void Scene::sweep() {

@@ -62,6 +62,8 @@ class Scene final : public Engine, public AnimMgr, public ShiftToManager {
 
   /// One frame of actions and timelines, then a sweep.
   void advance(float seconds);
+  /// Whether an action or a timeline runs, which the next frame moves on.
+  bool isMoving() const;
   /// Destroys the nodes that were removed and that nobody else holds. Call it only while no handler is running.
   void sweep();
   /// Destroys every node. The pages' handlers die with them, so call it before the feature layer goes.
