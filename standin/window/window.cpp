@@ -2,16 +2,23 @@
 #include "standin/window/window.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 #include "standin/pages/stage.h"
 #include "standin/scene/scene.h"
+#include "standin/services/services.h"
 
 namespace qel::standin {
 namespace {
 
-constexpr std::chrono::microseconds kFrame{1'000'000 / 60};
+using Steady = std::chrono::steady_clock;
+
+constexpr std::int64_t kSecond = 1'000'000;  ///< Of the stand-in's clock, which counts microseconds.
+constexpr std::chrono::microseconds kFrame{kSecond / 60};
+/// After the clock's next second, so that the frame surely passes it.
+constexpr std::chrono::milliseconds kMargin{2};
+/// In milliseconds: input is looked for at least this often.
+constexpr std::int64_t kLongestWait = 1000;
 constexpr float kWheelStep = 60;
 
 Point inScene(int x, int y) { return {static_cast<float>(x), kScreen.height - static_cast<float>(y)}; }
@@ -53,18 +60,66 @@ Window::Window(Driver& driver)
 
 bool Window::frame() {
   auto& standIn = driver_.standIn();
-  for (SDL_Event event; SDL_PollEvent(&event);) {
+  for (SDL_Event event;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(nextFrame() - Steady::now()).count();
+    const bool arrived =
+        left > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::int64_t>(left, kLongestWait)))
+                 : SDL_PollEvent(&event);
+    if (!arrived && left <= 0) break;
+    if (!arrived) continue;
     if (event.type == SDL_QUIT) return false;
+    exposed_ = exposed_ || event.type == SDL_WINDOWEVENT;
+    touched_ = true;
     handle(event);
     standIn.settle();
   }
-  std::this_thread::sleep_until(lastFrame_ + kFrame);
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = Steady::now();
   standIn.frame(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
   followTextInput();
-  renderer_.draw(standIn.scene());
-  SDL_RenderPresent(target_.get());
+  const bool changed = sight_.update(standIn.scene().root());
+  if (changed || std::exchange(exposed_, false)) {
+    renderer_.draw(standIn.scene());
+    SDL_RenderPresent(target_.get());
+    ++drawings_;
+  }
+  moving_ = changed || standIn.scene().isMoving() || standIn.stage().connection.isAnswering();
+  touched_ = false;
+  const std::int64_t elapsed = standIn.services().clock.elapsed();
+  nextSecond_ = now + std::chrono::microseconds(kSecond - elapsed % kSecond) + kMargin;
   return true;
+}
+
+Steady::time_point Window::nextFrame() const {
+  return moving_ || touched_ || exposed_ ? lastFrame_ + kFrame : nextSecond_;
+}
+
+bool Window::Sight::update(const SceneNode& root) {
+  next_ = 0;
+  changed_ = false;
+  visit(root);
+  if (next_ != seen_.size()) {
+    seen_.resize(next_, {nullptr, 0, {}});
+    changed_ = true;
+  }
+  return changed_;
+}
+
+void Window::Sight::visit(const SceneNode& node) {
+  const Look& look = node.look();
+  const std::size_t children = node.children().size();
+  if (next_ == seen_.size()) {
+    seen_.push_back({&node, children, look});
+    changed_ = true;
+  } else if (Seen& before = seen_[next_]; before.node != &node || before.children != children || before.look != look) {
+    before.node = &node;
+    before.children = children;
+    before.look = look;
+    changed_ = true;
+  }
+  ++next_;
+  // As the renderer, which draws nothing of a hidden node.
+  if (!look.visible || look.opacity == 0) return;
+  for (const auto& child : node.children()) visit(*child);
 }
 
 SDL_Point Window::onDesktop(Point point) const {

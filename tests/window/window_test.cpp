@@ -74,6 +74,21 @@ TEST_F(RealWindow, TheCumulativeLoginRoadIsPlayedWithTheMouse) {
   EXPECT_TRUE(soonInFront("AccumulationLogin"));
 }
 
+TEST_F(RealWindow, AnIdlePageSleepsAndIsDrawnWhenItsCountDownTicks) {
+  open("OnlineRewardPage");
+  ASSERT_TRUE(soon([&] { return text("mTimer") == "00:00:09"; }));  // Within a second, the page has come to rest.
+  const auto tick = std::chrono::steady_clock::now();
+  const int drawn = window->drawings();
+  int frames = 0;
+  ASSERT_TRUE(soon([&] {
+    ++frames;
+    return text("mTimer") == "00:00:07";
+  }));
+  EXPECT_GT(std::chrono::steady_clock::now() - tick, std::chrono::milliseconds(1900));
+  EXPECT_EQ(window->drawings() - drawn, 2);
+  EXPECT_LT(frames, 10) << "rather than 60 a second";
+}
+
 TEST_F(RealWindow, TypedTextReachesThePage) {
   const auto board = showBoard(*this, "<node/>");
   std::string received;
