@@ -40,8 +40,9 @@ inline std::vector<std::string_view> SplitEx(std::string_view text, std::string_
 /// Without the white space at both ends.
 std::string_view trim(std::string_view text);
 
-/// Replaces every "#v1#" by the first value, then every "#v2#" by the second, and so on.
-std::string fill(std::string text, std::initializer_list<TextArg> values);
+/// Replaces every "#v1#" by the first value, every "#v2#" by the second, and so on, in one pass: a value is never read
+/// for placeholders, so a name that holds one shows as it is. A placeholder without a value stays.
+std::string fill(std::string_view text, std::initializer_list<TextArg> values);
 
 /// Breaks lines wider than `width`, a character of one byte counting half. The one after a break does not count.
 std::string autoReturn(std::string_view text, int width);

@@ -38,11 +38,17 @@ TEST(Text, TrimmingTakesEveryKindOfWhiteSpaceFromBothEndsOnly) {
   }
 }
 
-TEST(Text, PlaceholdersAreFilledLiterallyAndInOrder) {
+TEST(Text, PlaceholdersAreFilledInOnePassAndAValueIsNeverReadAgain) {
   EXPECT_EQ(fill("#v1# #v1# #v2#", {5, "100%"}), "5 5 100%");
   EXPECT_EQ(fill("#v1# #v2#", {5}), "5 #v2#");
-  EXPECT_EQ(fill("#v1#", {"#v2#", "x"}), "x");
+  EXPECT_EQ(fill("#v1# beat #v2#", {"#v2#", "Bob"}), "#v2# beat Bob");
+  EXPECT_EQ(fill("#v2#: #v1#", {"#v2#", "#v1#"}), "#v1#: #v2#");
+  EXPECT_EQ(fill("#v1#|#v2#|#v3#", {"#v3#", "5s", "gold"}), "#v3#|5s|gold");
   EXPECT_EQ(fill("#v1#", {"<#v1#>"}), "<#v1#>");
+  EXPECT_EQ(fill("#v1##v2#", {"#v", "2#"}), "#v2#");
+  EXPECT_EQ(fill("##v1#v2#", {"a", "b"}), "#av2#");
+  EXPECT_EQ(fill("#v10# #v1#", {1, 2, 3, 4, 5, 6, 7, 8, 9, "ten"}), "ten 1");
+  EXPECT_EQ(fill("#v01# #v0# #v# #v+1# #v1", {"a"}), "#v01# #v0# #v# #v+1# #v1");
 }
 
 TEST(Text, OnlyAWholeNumberInRangeIsANumber) {
