@@ -61,6 +61,13 @@ std::string fill(std::string_view text, std::initializer_list<TextArg> values) {
   return filled.append(text);
 }
 
+std::string forLog(std::string_view text) {
+  if (text.size() <= kMostLoggedBytes) return std::string(text);
+  std::size_t cut = kMostLoggedBytes;
+  while (cut > 0 && bit::band(static_cast<unsigned char>(text[cut]), 0xC0) == 0x80) --cut;
+  return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+}
+
 std::string autoReturn(std::string_view text, int width) {
   std::string wrapped;
   std::int64_t halves = 0;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <tuple>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "framework/common/bit.h"
@@ -49,6 +50,16 @@ TEST(Text, PlaceholdersAreFilledInOnePassAndAValueIsNeverReadAgain) {
   EXPECT_EQ(fill("##v1#v2#", {"a", "b"}), "#av2#");
   EXPECT_EQ(fill("#v10# #v1#", {1, 2, 3, 4, 5, 6, 7, 8, 9, "ten"}), "ten 1");
   EXPECT_EQ(fill("#v01# #v0# #v# #v+1# #v1", {"a"}), "#v01# #v0# #v# #v+1# #v1");
+}
+
+TEST(Text, AnOutsideTextIsCutForTheLogBeforeACharacterAndMarked) {
+  EXPECT_EQ(forLog(""), "");
+  EXPECT_EQ(forLog(std::string(kMostLoggedBytes, 'x')), std::string(kMostLoggedBytes, 'x'));
+  EXPECT_EQ(forLog(std::string(1 << 20, 'x')), std::string(kMostLoggedBytes, 'x') + "... (1048576 bytes)");
+  std::string chinese;
+  while (chinese.size() <= kMostLoggedBytes) chinese += "一";
+  const std::string cut = forLog(chinese);
+  EXPECT_EQ(cut, chinese.substr(0, kMostLoggedBytes / 3 * 3) + fmt::format("... ({} bytes)", chinese.size()));
 }
 
 TEST(Text, OnlyAWholeNumberInRangeIsANumber) {
