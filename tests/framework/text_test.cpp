@@ -118,7 +118,7 @@ TEST(Bit, OperandsAndShiftsOutOfRange) {
   EXPECT_EQ(bit::b2d(bit::d2b(0x80000005)), 0x80000005U);
   std::ostringstream line;
   bit::print(line, bit::d2b(5));
-  EXPECT_EQ(line.str(), std::string(29, '0') + "101\n");
+  EXPECT_EQ(line.str(), "00000000000000000000000000000101\n");
 }
 
 TEST(TableUtils, MapsAreCombinedMergedAndMapped) {
