@@ -6,6 +6,7 @@
 #include "activities/login/install.h"
 #include "framework/common/json.h"
 #include "framework/common/request_rules.h"
+#include "framework/common/text.h"
 #include "protocol/AccumulationLogin_pb.pb.h"
 
 namespace qel::activities {
@@ -56,7 +57,7 @@ class AccumulationLogin final : public LadderPage {
     const auto marks = json::decode(reply.loginstatus());
     const auto days = marks ? marks->number("c") : std::nullopt;
     if (!days) {
-      log("AccumulationLogin: the login status is unreadable: {}", reply.loginstatus());
+      log("AccumulationLogin: the login status is unreadable: {}", forLog(reply.loginstatus()));
       return rebuildAllItem();
     }
     sortLadder(ladder_);

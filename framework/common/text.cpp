@@ -41,15 +41,31 @@ std::string_view trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
-std::string fill(std::string text, std::initializer_list<TextArg> values) {
-  int place = 0;
-  for (const TextArg& value : values) {
-    const auto placeholder = fmt::format("#v{}#", ++place);
-    for (auto at = text.find(placeholder); at != text.npos; at = text.find(placeholder, at + value.view().size())) {
-      text.replace(at, placeholder.size(), value.view());
+std::string fill(std::string_view text, std::initializer_list<TextArg> values) {
+  std::string filled;
+  filled.reserve(text.size());
+  for (auto mark = text.find("#v"); mark != text.npos; mark = text.find("#v")) {
+    filled.append(text.substr(0, mark));
+    text.remove_prefix(mark);
+    // "#v", the place as `std::to_string` writes it, "#".
+    const auto end = text.find('#', 2);
+    const auto place = end == text.npos ? std::nullopt : numberAfter(text.substr(0, end), "#v");
+    if (place && *place >= 1 && *place <= std::ssize(values) && text.substr(2, end - 2) == std::to_string(*place)) {
+      filled.append(values.begin()[*place - 1].view());
+      text.remove_prefix(end + 1);
+    } else {
+      filled += text.front();
+      text.remove_prefix(1);
     }
   }
-  return text;
+  return filled.append(text);
+}
+
+std::string forLog(std::string_view text) {
+  if (text.size() <= kMostLoggedBytes) return std::string(text);
+  std::size_t cut = kMostLoggedBytes;
+  while (cut > 0 && bit::band(static_cast<unsigned char>(text[cut]), 0xC0) == 0x80) --cut;
+  return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
 }
 
 std::string autoReturn(std::string_view text, int width) {

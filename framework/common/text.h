@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -40,8 +41,15 @@ inline std::vector<std::string_view> SplitEx(std::string_view text, std::string_
 /// Without the white space at both ends.
 std::string_view trim(std::string_view text);
 
-/// Replaces every "#v1#" by the first value, then every "#v2#" by the second, and so on.
-std::string fill(std::string text, std::initializer_list<TextArg> values);
+/// Replaces every "#v1#" by the first value, every "#v2#" by the second, and so on, in one pass: a value is never read
+/// for placeholders, so a name that holds one shows as it is. A placeholder without a value stays.
+std::string fill(std::string_view text, std::initializer_list<TextArg> values);
+
+/// The most bytes of an outside text that a log line shows.
+inline constexpr std::size_t kMostLoggedBytes = 100;
+/// An outside text (a server's, a table's, the host's) as a log line may hold it: a longer one is cut before a
+/// character and ends in "... (<length> bytes)".
+std::string forLog(std::string_view text);
 
 /// Breaks lines wider than `width`, a character of one byte counting half. The one after a break does not count.
 std::string autoReturn(std::string_view text, int width);

@@ -15,15 +15,11 @@ struct TypedTextRule {
   bool secret = false;  ///< A password, which has a filter of its own.
 };
 
-/// In the order of the tests. `Forbidden` is a character of four bytes, or the word filter's refusal.
+/// In the order of the tests. `Forbidden` is a text that is not valid UTF-8, a character of four bytes, or the word
+/// filter's refusal.
 enum class TypedText { Empty, Forbidden, WrongLength, Accepted };
 
-inline TypedText checkTypedText(const Host& host, std::string_view text, const TypedTextRule& rule) {
-  if (text.empty()) return TypedText::Empty;
-  const bool allowed = rule.secret ? host.wordFilter.isSecretOK(text) : host.wordFilter.isStringOK(text);
-  if (host.maths.isStringHasUTF8mb4(text) || !allowed) return TypedText::Forbidden;
-  const int length = host.maths.calculateStringCharacters(text);
-  return length < rule.minLength || length > rule.maxLength ? TypedText::WrongLength : TypedText::Accepted;
-}
+/// The host's checks are not trusted to see broken UTF-8, which is refused before they are asked.
+TypedText checkTypedText(const Host& host, std::string_view text, const TypedTextRule& rule);
 
 }  // namespace qel

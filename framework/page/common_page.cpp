@@ -1,5 +1,7 @@
 #include "framework/page/common_page.h"
 
+#include "framework/common/text.h"
+
 namespace qel {
 
 CommonPage::CommonPage(const PageContext& context, const CommonPageOptions& options)
@@ -26,7 +28,9 @@ void CommonPage::onReceiveMessage(const GameMessage& message) {
   Page::onReceiveMessage(message);
 }
 
-void CommonPage::onUnexpected(std::string_view event) { log("error===>unExpected event Name : {}->{}", name(), event); }
+void CommonPage::onUnexpected(std::string_view event) {
+  log("error===>unExpected event Name : {}->{}", name(), forLog(event));
+}
 
 void CommonPage::logDefault(std::string_view handler) const {
   if (!showLog_) return;

@@ -157,11 +157,18 @@ bool Driver::typing() { return standIn().stage().input.isOpen(); }
 std::string Driver::tr(std::string_view key, const Lines& values) {
   const std::string* found = sample_->text(key);
   if (!found) throw DriverError(fmt::format("there is no text {}", key));
-  std::string result = *found;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::string mark = fmt::format("#v{}#", i + 1);
-    for (auto at = result.find(mark); at != std::string::npos; at = result.find(mark, at + values[i].size())) {
-      result.replace(at, mark.size(), values[i]);
+  // Character by character: a value is copied and never looked at again.
+  std::string result;
+  for (std::size_t at = 0; at < found->size();) {
+    const std::string_view rest = std::string_view(*found).substr(at);
+    std::size_t place = 0;
+    while (place < values.size() && !rest.starts_with(fmt::format("#v{}#", place + 1))) ++place;
+    if (place == values.size()) {
+      result += rest.front();
+      ++at;
+    } else {
+      result += values[place];
+      at += fmt::format("#v{}#", place + 1).size();
     }
   }
   return result;

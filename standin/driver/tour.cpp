@@ -97,7 +97,9 @@ class Tour {
     } else {
       require(setStage(verb, words), "there is no step '{}'", verb);
     }
-    require(words.empty(), "'{}' is left over", words.rest());
+    // Apart, since `rest` empties the words and the order of a call's arguments is not fixed.
+    const auto leftOver = words.rest();
+    require(leftOver.empty(), "'{}' is left over", leftOver);
     for (auto& complaint : driver_.complaints()) complaints_.push_back(std::move(complaint));
   }
 

@@ -168,6 +168,8 @@ TEST_F(AccumulationLoginTest, ABadReplyChangesNothing) {
   openWith(R"({"c":3, "1":1})");
   for (const auto* json : {"", "[1]", R"({"c":"7"})", R"({"c":7)"}) status(json);
   EXPECT_THAT(log(), Contains(R"(AccumulationLogin: the login status is unreadable: {"c":"7"})"));
+  status(std::string(1 << 20, '['));
+  EXPECT_THAT(log(), ElementsAre(testing::EndsWith("[[[... (1048576 bytes)"))) << "a server writes no more than a line";
   replyBytes(248, "\xff");
   replyBytes(250, "\x12\x05");
   EXPECT_THAT(log(), Contains("The reply 250 does not decode"));

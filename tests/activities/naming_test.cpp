@@ -47,7 +47,7 @@ TEST_F(NamingTest, ATypedNameIsCheckedBeforeItIsKept) {
   enterName("abc");
   enterName("");
   EXPECT_THAT(notices(), ElementsAre("@UserNameIsNull", "@NameHaveForbbidenChar"));
-  for (const auto* forbidden : {"😀", "外挂"}) {
+  for (const auto* forbidden : {"😀", "外挂", "ab\xe4\xb8"}) {
     enterName(forbidden);
     EXPECT_THAT(notices(), ElementsAre("@NameHaveForbbidenChar"));
   }

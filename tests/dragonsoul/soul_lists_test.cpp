@@ -88,8 +88,11 @@ TEST_F(SoulListsTest, EachQualityHasItsLetterStarsAndBadge) {
     tap("onClose");
     show("DragonSoulContainer");
     EXPECT_EQ(row(1).visible("mDSoulQuality"), each.badge != nullptr) << each.itemId;
-    if (each.badge) EXPECT_EQ(row(1).image("mDSoulQuality"), each.badge);
-    if (!each.badge) EXPECT_THAT(complaints(), testing::Each(HasSubstr("FrameColor_Quality"))) << each.itemId;
+    if (each.badge) {
+      EXPECT_EQ(row(1).image("mDSoulQuality"), each.badge);
+    } else {
+      EXPECT_THAT(complaints(), testing::Each(HasSubstr("FrameColor_Quality"))) << each.itemId;
+    }
   }
 }
 

@@ -174,8 +174,11 @@ TEST_F(WishstoneTest, TwelveRanksOpenAtTheTopAndTheTiersKeepTheirOrder) {
   for (int place = 0; place < 12; ++place) {
     const bool badge = place < 3;
     EXPECT_EQ(rowAt(place).visible("mRanking"), !badge) << place;
-    if (badge) EXPECT_TRUE(rowAt(place).visible(fmt::format("mRanking{}", place + 1))) << place;
-    if (!badge) EXPECT_EQ(rowAt(place).text("mRanking"), std::to_string(place + 1));
+    if (badge) {
+      EXPECT_TRUE(rowAt(place).visible(fmt::format("mRanking{}", place + 1))) << place;
+    } else {
+      EXPECT_EQ(rowAt(place).text("mRanking"), std::to_string(place + 1));
+    }
     EXPECT_EQ(rowAt(place).text("mPlayName"), fmt::format("P{}", place + 1));
   }
   for (int visit = 0; visit < 2; ++visit) {

@@ -120,6 +120,10 @@ TEST_F(Helpers, TypedTextIsCheckedInOrder) {
                                                      {"😀", Forbidden},    {"云", WrongLength},
                                                      {"云中客", Accepted}, {"abcd", WrongLength}};
   for (const auto& [typed, result] : cases) EXPECT_EQ(checkTypedText(host(), typed, {2, 3}), result) << typed;
+  // Cut, overlong, a surrogate, a stray continuation: each passes the stand-in's own checks.
+  for (const auto* broken : {"ab\xe4\xb8", "\xc0\xaf\xc0\xaf", "a\xed\xa0\x80", "ab\xb8"}) {
+    EXPECT_EQ(checkTypedText(host(), broken, {2, 3}), Forbidden) << broken;
+  }
   EXPECT_EQ(checkTypedText(host(), "云中客", {.secret = true}), Forbidden);
   acceptSecrets([](std::string_view text) { return text != "abc"; });
   EXPECT_EQ(checkTypedText(host(), "云中客", {.secret = true}), Accepted);

@@ -145,6 +145,8 @@ TEST_F(Pages, ThePageClassLogsUnexpectedEventsAndOnRequestItsDefaults) {
   tap("onClose");
   press("onHelp");
   EXPECT_THAT(log(), ElementsAre("OnCreate__Quiet", "error===>unExpected event Name : Quiet->onHelp"));
+  press(std::string(5000, 'x'));
+  EXPECT_THAT(log(), ElementsAre(forLog(std::string(5000, 'x')).insert(0, "error===>unExpected event Name : Quiet->")));
   open("Loud");
   tap("onClose");
   EXPECT_THAT(log(), ElementsAre("OnCreate__Loud", "Loud   onInit  called!", "Loud   onLoad  called!",

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <tuple>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "framework/common/bit.h"
@@ -38,11 +39,27 @@ TEST(Text, TrimmingTakesEveryKindOfWhiteSpaceFromBothEndsOnly) {
   }
 }
 
-TEST(Text, PlaceholdersAreFilledLiterallyAndInOrder) {
+TEST(Text, PlaceholdersAreFilledInOnePassAndAValueIsNeverReadAgain) {
   EXPECT_EQ(fill("#v1# #v1# #v2#", {5, "100%"}), "5 5 100%");
   EXPECT_EQ(fill("#v1# #v2#", {5}), "5 #v2#");
-  EXPECT_EQ(fill("#v1#", {"#v2#", "x"}), "x");
+  EXPECT_EQ(fill("#v1# beat #v2#", {"#v2#", "Bob"}), "#v2# beat Bob");
+  EXPECT_EQ(fill("#v2#: #v1#", {"#v2#", "#v1#"}), "#v1#: #v2#");
+  EXPECT_EQ(fill("#v1#|#v2#|#v3#", {"#v3#", "5s", "gold"}), "#v3#|5s|gold");
   EXPECT_EQ(fill("#v1#", {"<#v1#>"}), "<#v1#>");
+  EXPECT_EQ(fill("#v1##v2#", {"#v", "2#"}), "#v2#");
+  EXPECT_EQ(fill("##v1#v2#", {"a", "b"}), "#av2#");
+  EXPECT_EQ(fill("#v10# #v1#", {1, 2, 3, 4, 5, 6, 7, 8, 9, "ten"}), "ten 1");
+  EXPECT_EQ(fill("#v01# #v0# #v# #v+1# #v1", {"a"}), "#v01# #v0# #v# #v+1# #v1");
+}
+
+TEST(Text, AnOutsideTextIsCutForTheLogBeforeACharacterAndMarked) {
+  EXPECT_EQ(forLog(""), "");
+  EXPECT_EQ(forLog(std::string(kMostLoggedBytes, 'x')), std::string(kMostLoggedBytes, 'x'));
+  EXPECT_EQ(forLog(std::string(1 << 20, 'x')), std::string(kMostLoggedBytes, 'x') + "... (1048576 bytes)");
+  std::string chinese;
+  while (chinese.size() <= kMostLoggedBytes) chinese += "一";
+  const std::string cut = forLog(chinese);
+  EXPECT_EQ(cut, chinese.substr(0, kMostLoggedBytes / 3 * 3) + fmt::format("... ({} bytes)", chinese.size()));
 }
 
 TEST(Text, OnlyAWholeNumberInRangeIsANumber) {
@@ -101,7 +118,7 @@ TEST(Bit, OperandsAndShiftsOutOfRange) {
   EXPECT_EQ(bit::b2d(bit::d2b(0x80000005)), 0x80000005U);
   std::ostringstream line;
   bit::print(line, bit::d2b(5));
-  EXPECT_EQ(line.str(), std::string(29, '0') + "101\n");
+  EXPECT_EQ(line.str(), "00000000000000000000000000000101\n");
 }
 
 TEST(TableUtils, MapsAreCombinedMergedAndMapped) {

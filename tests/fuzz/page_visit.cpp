@@ -15,11 +15,13 @@ namespace {
 using standin::Driver;
 
 std::ptrdiff_t liveHeap() {
-  if (!__sanitizer_get_current_allocated_bytes) throw std::logic_error("Only AddressSanitizer counts live bytes.");
+  if (!measuresHeap()) throw std::logic_error("Only AddressSanitizer counts live bytes.");
   return static_cast<std::ptrdiff_t>(__sanitizer_get_current_allocated_bytes());
 }
 
 }  // namespace
+
+bool measuresHeap() { return __sanitizer_get_current_allocated_bytes != nullptr; }
 
 std::map<std::string, const standin::SampleFile*> toursByPage(const standin::Sample& sample) {
   std::map<std::string, const standin::SampleFile*> tours;

@@ -14,6 +14,9 @@ namespace qel::fuzz {
 /// For each page that a tour makes, the first such tour.
 std::map<std::string, const standin::SampleFile*> toursByPage(const standin::Sample& sample);
 
+/// Whether the heap's live bytes can be measured, which only AddressSanitizer does.
+bool measuresHeap();
+
 /// A flat heap may still differ by this many bytes, as a kept text, such as a random name, varies in length.
 inline constexpr std::ptrdiff_t kHeapSlack = 64;
 

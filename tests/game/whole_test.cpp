@@ -35,6 +35,7 @@ TEST_F(WholeGame, TheProgramStartsOnAPageHoweverItIsReached) {
 
 // `scripts/fuzz heap` does the same with a thousand visits.
 TEST_F(WholeGame, VisitsLeaveTheHeapFlat) {
+  if (!fuzz::measuresHeap()) GTEST_SKIP() << "Only AddressSanitizer counts the heap's live bytes.";
   for (const auto& [page, tour] : fuzz::toursByPage(projectSample())) {
     EXPECT_LE(fuzz::PageVisit(projectSample(), *tour, page).heapGrowth(10), fuzz::kHeapSlack) << page;
   }

@@ -142,8 +142,12 @@ TEST_F(LeagueJoining, ARefusedNameGetsOneNoticeAndLeavesTheAcceptedOne) {
   open("LeagueCreatePage");
   typeInto("onEnterName", "一二三四五六");
   const std::pair<const char*, const char*> refusals[] = {
-      {"", "@NameHaveForbbidenChar"},  {"外挂盟", "@NameHaveForbbidenChar"},        {"😀", "@NameHaveForbbidenChar"},
-      {"一", "@LeagueNameCountError"}, {"一二三四五六七", "@LeagueNameCountError"},
+      {"", "@NameHaveForbbidenChar"},
+      {"外挂盟", "@NameHaveForbbidenChar"},
+      {"😀", "@NameHaveForbbidenChar"},
+      {"一", "@LeagueNameCountError"},
+      {"一二三四五六七", "@LeagueNameCountError"},
+      {"盟\xe4\xb8", "@NameHaveForbbidenChar"},
   };
   for (const auto& [typed, refusal] : refusals) {
     typeInto("onEnterName", typed);

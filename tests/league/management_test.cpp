@@ -50,13 +50,14 @@ TEST_F(LeagueManagement, TheDeclarationHoldsFifteenCharacters) {
   EXPECT_EQ(text("mContent"), "宣言");
   typeInto("onInput", std::string(15, 'x'));
   typeInto("onInput", std::string(16, 'y'));
+  typeInto("onInput", "ab\xe4\xb8");
   tap("onConfirm");
   EXPECT_THAT(sent(), ElementsAre(R"(40043 info: "xxxxxxxxxxxxxxx")"));
   EXPECT_EQ(ownLeague().declaration, "宣言");
   reply(40044);
   EXPECT_THAT(messages(), ElementsAre("PopPage LeagueDeclarationPage")) << "nothing else is redrawn";
   EXPECT_EQ(ownLeague().declaration, std::string(15, 'x'));
-  EXPECT_THAT(notices(), ElementsAre("@LeagueDecTexNum", "@LeagueDeclarationModifySuccess"));
+  EXPECT_THAT(notices(), ElementsAre("@LeagueDecTexNum", "@NameHaveForbbidenChar", "@LeagueDeclarationModifySuccess"));
   EXPECT_EQ(pages().back(), "LeagueHomePage");
 }
 

@@ -41,6 +41,12 @@ TEST_F(Driving, TypesOnlyIntoAnOpenInput) {
   EXPECT_THAT(events(), ElementsAre("A enter", "A typed 名字"));
 }
 
+TEST_F(Driving, FillsATextsPlaceholdersWithoutReadingTheValues) {
+  setText("@Beat", "#v1# beat #v2#, #v1##v10#");
+  EXPECT_EQ(tr("@Beat", {"#v2#", "Bob"}), "#v2# beat Bob, #v2##v10#");
+  EXPECT_EQ(tr("@Beat", {"a", "b", "", "", "", "", "", "", "", "j"}), "a beat b, aj");
+}
+
 TEST_F(Driving, ScrollsAFarRowIntoSight) {
   setLayout("ProbeRow", R"(<ListRow h="100"><button on="onRow"/></ListRow>)");
   open("A");

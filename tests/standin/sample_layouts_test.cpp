@@ -15,7 +15,9 @@ struct SampleLayouts : SceneFixture {
 
 TEST_F(SampleLayouts, AllParse) {
   for (const auto& [name, xml] : layouts) {
-    if (xml.find("<fragment") == std::string::npos) EXPECT_TRUE(scene.layout(name)) << name;
+    if (xml.find("<fragment") == std::string::npos) {
+      EXPECT_TRUE(scene.layout(name)) << name;
+    }
   }
 }
 
