@@ -45,9 +45,7 @@ void TrialFights::dealFightEndResult() const {
   if (!blackBoard().hasVarible(kIsFloorFight)) return showSelectAddAttr();
   const bool isFloorFight = blackBoard().getVaribleAsBool(kIsFloorFight);
   if (std::exchange(state_.info.pati, true)) blackBoard().delVarible(kIsFloorFight);
-  // A fight without a result is no win, but a waiting bonus is offered all the same: the fight flag can stay for many
-  // visits, and until a pass offered it every floor fight would be refused for want of it.
-  if (!blackBoard().hasVarible(kWon)) return showSelectAddAttr();
+  if (!blackBoard().hasVarible(kWon)) return;
 
   const bool won = blackBoard().getVaribleAsBool(kWon);
   if (!isFloorFight) {

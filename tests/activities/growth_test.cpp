@@ -144,6 +144,17 @@ TEST_F(GrowthFundTest, BeforeTheServerHasAnsweredThePlanCountsAsBought) {
   EXPECT_THAT(sent(), ElementsAre("30005 version: 1 rewardItemId: 3"));
 }
 
+TEST_F(GrowthFundTest, AnyPurchaseStateButZeroCountsAsBought) {
+  reply(30002, "isAlreadyBuy: 2");
+  EXPECT_TRUE(row(3).enabled("mReceiveBtn"));
+  EXPECT_TRUE(enabled("mBuyBtn")) << "only 1 disables the button";
+  player().viplevel = 5;
+  player().goldcoins = 68000;
+  tap("onBuyBtn");
+  EXPECT_THAT(notices(), ElementsAre("@GrowthRewardStatusBuyError"));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(GrowthFundTest, ADisciplesIconKeepsItsScaleHoweverOftenItIsDrawn) {
   reply(30002);
   row(2).press("qelRefreshItemView");

@@ -108,16 +108,25 @@ TEST_F(TrialFightsTest, ARewardIsAppliedOnceEvenIfItsPopupNeverCloses) {
   EXPECT_EQ(fightScreen().timeline(), "") << "another's goods popup starts no climb";
 }
 
-TEST_F(TrialFightsTest, AFightWithoutAResultIsNoWinAndLeavesTheBonusOnOffer) {
+TEST_F(TrialFightsTest, AFightWithoutAResultOffersNothingButStillCountsItsPasses) {
   enter();
   tap("onStartBattle");
   comeBack(true);
   wait(1.1);
   tap("onStartBattle");  // Refused: no fight follows.
   leave();
+  log();
+
   enter({}, 2);
-  EXPECT_EQ(fightScreen().timeline(), "Stop2");
-  EXPECT_TRUE(isOpen(kBonusPopup));
+  EXPECT_EQ(fightScreen().timeline(), "Stop2") << "the last win is not handled again";
+  EXPECT_THAT(log(), Not(Contains(HasSubstr("shilianjieguo"))));
+  EXPECT_FALSE(isOpen(kBonusPopup));
+  EXPECT_TRUE(host().blackBoard.hasVarible("IsHellTrialFlag"));
+  answerEntries(1, {}, 2);
+  EXPECT_FALSE(isOpen(kBonusPopup));
+  EXPECT_FALSE(host().blackBoard.hasVarible("IsHellTrialFlag")) << "the second pass of the visit drops the flag";
+  answerEntries(1, {}, 2);
+  EXPECT_TRUE(isOpen(kBonusPopup)) << "a pass without the flag offers the bonus";
 }
 
 TEST_F(TrialFightsTest, ALossPutsOutTheLampThatItCost) {
