@@ -113,8 +113,10 @@ TEST_F(TurnTableTest, WithoutItsWheelNothingIsDrawn) {
 TEST_F(TurnTableTest, TheRewardWaitsForTheSpinToTheLastPrize) {
   openWith(wheel());
   tap("onDraw1time");
-  reply(334, fmt::format("{0} {1} rewardInfo {{ {1} goldCoins: 7 }} turnPlateInfo {{ shopPoint: 9 {2} }}", kSword,
-                         kPill, wheel()));
+  // The wheel after the draw holds the pill first; the spin still lands where the wheel drawn from held it.
+  reply(334,
+        fmt::format("{0} {1} rewardInfo {{ {1} goldCoins: 7 }} turnPlateInfo {{ shopPoint: 9 turnPlate {{ {1} }} }}",
+                    kSword, kPill));
   EXPECT_EQ(spin(), "Praze03");
   EXPECT_TRUE(blocked());
   EXPECT_EQ(text("mMySlotsPoint"), "9");
