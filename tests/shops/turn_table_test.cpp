@@ -5,6 +5,7 @@
 #include "framework/popups/add_count.h"
 #include "framework/popups/help.h"
 #include "shops/install.h"
+#include "shops/turntable/wheel.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -68,6 +69,20 @@ TEST_F(TurnTableTest, ShowsPrizesAndPrices) {
   }
   reply(332, "turnPlate { freeDrawTimes: 10 drawCost: 9223372036854775807 drawCost10: -9223372036854775808 }");
   EXPECT_EQ(text("mDraw10Spend"), "0");
+}
+
+TEST(TurnTableRules, APriceUpToWhatThePlayerHoldsIsPaid) {
+  const UserBasicInfo player{.goldcoins = 100, .silvercoins = 100};
+  const struct {
+    shops::CurrencyId currency;
+    std::int64_t cost;
+    std::optional<std::string_view> refusal;
+  } cases[] = {{shops::CurrencyId::GoldCoins, 100, std::nullopt},
+               {shops::CurrencyId::GoldCoins, 101, "@BUYNotEnoughRMB"},
+               {shops::CurrencyId::SilverCoins, 100, std::nullopt},
+               {shops::CurrencyId::SilverCoins, 101, "@BUYNotEnoughDorun"},
+               {shops::CurrencyId{2}, 101, std::nullopt}};
+  for (const auto& each : cases) EXPECT_EQ(shops::currencyRefusal(player, each.currency, each.cost), each.refusal);
 }
 
 TEST_F(TurnTableTest, EachWheelHasItsCurrencyAndItsLimitedPrizes) {
