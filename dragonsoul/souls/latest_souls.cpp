@@ -76,7 +76,8 @@ std::int64_t LatestSouls::startingSecond() const {
 
 void LatestSouls::onExecute() {
   const auto left = flightTimer_.poll();
-  // Armed flights whose timer has gone start at once rather than never.
+  // Any second at or below the starting one, and a timer that has gone, start armed flights: a second that no frame
+  // saw (a frame longer than a second) would otherwise keep them, and the blocker, waiting for good.
   const bool due = left ? *left <= startingSecond() : isArmed() && !flightTimer_.exists();
   if (!due) return;
   flightTimer_.remove();

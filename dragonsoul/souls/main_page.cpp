@@ -131,6 +131,7 @@ class DragonSoulPageInfo final : public Page {
     const DragonSoul* soul = elementAt(won.dragonsoul(), 0);
     const DragonSoulItem* item = soul ? host().dragonSouls.table.getDragonSoulItemById(soul->itemid()) : nullptr;
     results_.currentDragSoul = item ? std::optional(*item) : std::nullopt;
+    // A soul that the table does not know has no icon to fly and no name for the popup, so it does not fly.
     if (item) latest_.armSoulFlight();
     if (won.dragonsoulfragment() != 0) latest_.armFragmentFlight();
     if (!latest_.isArmed()) unblockTouches();

@@ -102,6 +102,7 @@ class TurnTable final : public CommonPage {
   void onEnter() override {
     state_.adventureId = common().getAdventureIdByTag(tag());
     state_.cachedKey = ActivityTextCache::makeKeys(state_.adventureId, CachedNames::HelpAndVersion);
+    // A draw or refresh whose reply came after the page was left would otherwise lock the wheel for good.
     state_.btnClicked = false;
     registerPacket();
     shop_.setBasic(state_.adventureId, OPCODE_TURN_PLATE_SHOP_GET_C);

@@ -55,6 +55,7 @@ TEST_F(SoulMainPageTest, TheStageShowsAtOnceOnEntryAndAfterItsAnimationOnAChange
   reply(50114, "stage: 6");
   EXPECT_TRUE(visible("mDragonSoulAniA2") && visible("mDragonSoulAniB6"));
   EXPECT_EQ(text("mExpLevel"), "2");
+  EXPECT_EQ(text("mExtractionPriceNum"), "200");
   EXPECT_EQ(text("mGold"), "4800");
   wait(1);
   EXPECT_TRUE(visible("mDragonSoulAniA6") && visible("mVip5Pic"));
@@ -262,12 +263,16 @@ TEST_F(SoulMainPageTest, TheGridOpensOnTheNextSlot) {
 }
 
 TEST_F(SoulMainPageTest, OnlyPagesThatChangeSoulsRebuildTheGrid) {
-  enter();
-  hold(1, 1);
-  post(MsgMainFramePopPage{"DragonSoulGetTenPopup"});
-  EXPECT_THAT(rowKeys(), IsEmpty());
-  post(MsgMainFramePopPage{"DragonSoulExchange"});
-  EXPECT_THAT(rowKeys(), ElementsAre(1));
+  const std::pair<const char*, bool> cases[] = {{"DragonSoulGetPopup", false}, {"DragonSoulGetTenPopup", false},
+                                                {"DragonSoulHelpPage", false}, {"GoodsShowListPage", true},
+                                                {"DragonSoulUpgrade", true},   {"DragonSoulExchange", true}};
+  for (const auto& [closed, rebuilds] : cases) {
+    holdMany(0);
+    enter();
+    hold(1, 1);
+    post(MsgMainFramePopPage{closed});
+    EXPECT_EQ(rowKeys().size(), rebuilds ? 1U : 0U) << closed;
+  }
 }
 
 TEST_F(SoulMainPageTest, TheButtonsLeadToTheOtherSoulPages) {
@@ -311,6 +316,16 @@ TEST_F(SoulMainPageTest, AnErrorReplyLiftsTheBlockerButArmedFlightsStillCome) {
   wait(1);
   EXPECT_FALSE(blocked());
   EXPECT_TRUE(isOpen("DragonSoulGetPopup"));
+}
+
+TEST_F(SoulMainPageTest, ADrawShowsTheNewPriceAtOnceAndTheNewStageAfterItsChange) {
+  enter(1);
+  tap("onExtraction");
+  reply(50104, "stage: 2");
+  EXPECT_EQ(text("mExtractionPriceNum"), "200");
+  EXPECT_EQ(text("mExpLevel"), "1");
+  wait(1);
+  EXPECT_EQ(text("mExpLevel"), "2");
 }
 
 TEST_F(SoulMainPageTest, ADrawThatKeepsTheStageStillPlaysItsChange) {

@@ -5,6 +5,7 @@
 #include "framework/popups/add_count.h"
 #include "framework/popups/help.h"
 #include "shops/install.h"
+#include "shops/turntable/wheel.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -70,6 +71,20 @@ TEST_F(TurnTableTest, ShowsPrizesAndPrices) {
   EXPECT_EQ(text("mDraw10Spend"), "0");
 }
 
+TEST(TurnTableRules, APriceUpToWhatThePlayerHoldsIsPaid) {
+  const UserBasicInfo player{.goldcoins = 100, .silvercoins = 100};
+  const struct {
+    shops::CurrencyId currency;
+    std::int64_t cost;
+    std::optional<std::string_view> refusal;
+  } cases[] = {{shops::CurrencyId::GoldCoins, 100, std::nullopt},
+               {shops::CurrencyId::GoldCoins, 101, "@BUYNotEnoughRMB"},
+               {shops::CurrencyId::SilverCoins, 100, std::nullopt},
+               {shops::CurrencyId::SilverCoins, 101, "@BUYNotEnoughDorun"},
+               {shops::CurrencyId{2}, 101, std::nullopt}};
+  for (const auto& each : cases) EXPECT_EQ(shops::currencyRefusal(player, each.currency, each.cost), each.refusal);
+}
+
 TEST_F(TurnTableTest, EachWheelHasItsCurrencyAndItsLimitedPrizes) {
   openWith(wheel() + wheel("cointType: 1"));
   player().goldcoins = 899;
@@ -113,8 +128,10 @@ TEST_F(TurnTableTest, WithoutItsWheelNothingIsDrawn) {
 TEST_F(TurnTableTest, TheRewardWaitsForTheSpinToTheLastPrize) {
   openWith(wheel());
   tap("onDraw1time");
-  reply(334, fmt::format("{0} {1} rewardInfo {{ {1} goldCoins: 7 }} turnPlateInfo {{ shopPoint: 9 {2} }}", kSword,
-                         kPill, wheel()));
+  // The wheel after the draw holds the pill first; the spin still lands where the wheel drawn from held it.
+  reply(334,
+        fmt::format("{0} {1} rewardInfo {{ {1} goldCoins: 7 }} turnPlateInfo {{ shopPoint: 9 turnPlate {{ {1} }} }}",
+                    kSword, kPill));
   EXPECT_EQ(spin(), "Praze03");
   EXPECT_TRUE(blocked());
   EXPECT_EQ(text("mMySlotsPoint"), "9");
