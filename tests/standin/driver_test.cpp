@@ -96,12 +96,12 @@ TEST_F(Driving, WaitsExactlyAndShowsEverySecond) {
   EXPECT_EQ(host().timers.getTimeLeft("t"), 13'599);
   EXPECT_EQ(skipped, 0);
 
-  int ticks = 0;
-  layer().RegisterUpdateHandler("watch", [&] { ++ticks; });
+  int updates = 0;
+  layer().RegisterUpdateHandler("watch", [&] { ++updates; });
   const auto& clock = standIn().services().clock;
   const auto elapsed = clock.elapsed();
   stillFrames(3);
-  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(updates, 3);
   EXPECT_EQ(clock.elapsed(), elapsed);
 }
 
