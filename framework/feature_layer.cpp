@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "framework/common/text.h"
 #include "framework/page/page.h"
 #include "framework/start_up.h"
 #include "protocol/Login_pb.pb.h"
@@ -104,7 +105,7 @@ void FeatureLayer::logFault(std::string_view where) const {
   try {
     throw;
   } catch (const std::exception& error) {
-    host_.log.fault(fmt::format("Exception in {}: {}", where, error.what()));
+    host_.log.fault(fmt::format("Exception in {}: {}", where, forLog(error.what())));
   } catch (...) {
     host_.log.fault(fmt::format("Exception in {}", where));
   }

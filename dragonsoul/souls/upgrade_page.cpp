@@ -1,5 +1,4 @@
 // The upgrade page: one soul swallows others, with a preview of what they give.
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "dragonsoul/souls/soul_look.h"
 #include "dragonsoul/souls/upgrade_preview.h"
 #include "dragonsoul/souls/upgrade_rules.h"
+#include "framework/common/numbers.h"
 #include "framework/player/top_info.h"
 #include "protocol/DragonSoulOperation_pb.pb.h"
 
@@ -84,7 +84,7 @@ class DragonSoulUpgrade final : public Page {
 
     view().setVisible({"mAddAttributeNum1", "mAddAttributeNum2", "mAddlevel"}, false);
     if (!setDragonSoulParameter(*target)) return;
-    view().setScaleX("mExpBar", target->exp() > 0 ? std::min(target->expPercentage(), 1.F) : 0);
+    view().setScaleX("mExpBar", target->exp() > 0 ? barShare(target->expPercentage()) : 0);
     view().setText("mExp", expText(*target, 0, isAtTopLevel(*target)));
     findCandidates();
     setScrollViewContent();

@@ -62,10 +62,23 @@ std::string fill(std::string_view text, std::initializer_list<TextArg> values) {
 }
 
 std::string forLog(std::string_view text) {
-  if (text.size() <= kMostLoggedBytes) return std::string(text);
-  std::size_t cut = kMostLoggedBytes;
-  while (cut > 0 && bit::band(static_cast<unsigned char>(text[cut]), 0xC0) == 0x80) --cut;
-  return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+  std::size_t cut = text.size();
+  if (cut > kMostLoggedBytes) {
+    cut = kMostLoggedBytes;
+    while (cut > 0 && bit::band(static_cast<unsigned char>(text[cut]), 0xC0) == 0x80) --cut;
+  }
+  // A control character is written as its code, so that an outside text cannot start a line of its own.
+  std::string logged;
+  for (const char byte : text.substr(0, cut)) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < 0x20 || code == 0x7F) {
+      logged += fmt::format("\\x{:02x}", code);
+    } else {
+      logged += byte;
+    }
+  }
+  if (cut < text.size()) logged += fmt::format("... ({} bytes)", text.size());
+  return logged;
 }
 
 std::string autoReturn(std::string_view text, int width) {

@@ -60,6 +60,7 @@ TEST(Text, AnOutsideTextIsCutForTheLogBeforeACharacterAndMarked) {
   while (chinese.size() <= kMostLoggedBytes) chinese += "一";
   const std::string cut = forLog(chinese);
   EXPECT_EQ(cut, chinese.substr(0, kMostLoggedBytes / 3 * 3) + fmt::format("... ({} bytes)", chinese.size()));
+  EXPECT_EQ(forLog("a\nb\r\x7f\tc"), "a\\x0ab\\x0d\\x7f\\x09c");
 }
 
 TEST(Text, OnlyAWholeNumberInRangeIsANumber) {
