@@ -12,9 +12,15 @@ endfunction()
 
 # qel_precompile(<target> [<header>...]). A precompiled header holds its checkout's path, which would keep checkouts
 # from sharing ccache's results. ccache hashes the .sum file in its place, and still checks every header inside it.
+#
+# clang records the time of every header in a precompiled header and refuses it once one has changed, even when ccache
+# has just handed it out again because its content has not: so it records none. g++ records none, and checks none.
 function(qel_precompile target)
   target_precompile_headers(${target} PRIVATE <cmake/precompiled.h> ${ARGN})
-  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT ${target})
+  set(pch ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx)
+  file(CONFIGURE OUTPUT ${pch}.pch.sum CONTENT ${target})
+  set_source_files_properties(${pch}.cxx PROPERTIES COMPILE_OPTIONS
+                              "$<$<CXX_COMPILER_ID:Clang>:-Xclang;-fno-pch-timestamp>")
 endfunction()
 
 # qel_glob(<variable> [<folder>...]): the sources in and below the folders (default: the current one).
