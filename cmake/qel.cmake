@@ -1,4 +1,6 @@
 # How every target of the project is made.
+include(GNUInstallDirs)
+
 
 # The warnings and the language level of hand-written code.
 function(qel_set_options target)
@@ -10,9 +12,15 @@ endfunction()
 
 # qel_precompile(<target> [<header>...]). A precompiled header holds its checkout's path, which would keep checkouts
 # from sharing ccache's results. ccache hashes the .sum file in its place, and still checks every header inside it.
+#
+# clang records the time of every header in a precompiled header and refuses it once one has changed, even when ccache
+# has just handed it out again because its content has not: so it records none. g++ records none, and checks none.
 function(qel_precompile target)
   target_precompile_headers(${target} PRIVATE <cmake/precompiled.h> ${ARGN})
-  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT ${target})
+  set(pch ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx)
+  file(CONFIGURE OUTPUT ${pch}.pch.sum CONTENT ${target})
+  set_source_files_properties(${pch}.cxx PROPERTIES COMPILE_OPTIONS
+                              "$<$<CXX_COMPILER_ID:Clang>:-Xclang;-fno-pch-timestamp>")
 endfunction()
 
 # qel_glob(<variable> [<folder>...]): the sources in and below the folders (default: the current one).
@@ -26,7 +34,25 @@ function(qel_glob variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# qel_add_library(<name> [FOLDERS <folder>...] [USES <library>...]): the library qel::<name>.
+# qel_install(<target> [FOLDERS <folder>...]): qel::<its name without "qel_"> in the package that cmake/install.cmake
+# makes, with the headers of its folders (default: the current one) where its sources include them from.
+function(qel_install target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS")
+  if(NOT arg_FOLDERS)
+    set(arg_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  string(REGEX REPLACE "^qel_" "" name ${target})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
+  set_property(GLOBAL APPEND PROPERTY QEL_INSTALLED ${target})
+  foreach(folder IN LISTS arg_FOLDERS)
+    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE destination)
+    cmake_path(GET destination PARENT_PATH parent)
+    install(DIRECTORY ${folder} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${parent} FILES_MATCHING PATTERN *.h)
+  endforeach()
+endfunction()
+
+# qel_add_library(<name> [FOLDERS <folder>...] [USES <library>...]): the library qel::<name>, installed.
 function(qel_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
   qel_glob(sources ${arg_FOLDERS})
@@ -39,4 +65,5 @@ function(qel_add_library name)
   else()
     target_precompile_headers(qel_${name} REUSE_FROM qel_framework)
   endif()
+  qel_install(qel_${name} FOLDERS ${arg_FOLDERS})
 endfunction()

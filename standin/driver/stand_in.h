@@ -1,4 +1,4 @@
-// The whole stand-in host with a feature layer on it.
+// The whole stand-in host with a feature layer on it, as the tests and the program use it.
 #pragma once
 
 #include <functional>
@@ -19,10 +19,10 @@ class Scene;
 class Server;
 class Stage;
 struct Services;
+using PageNames = std::set<std::string, std::less<>>;
 
 /// Hands the features to a new layer.
 using Install = std::function<void(FeatureLayer&)>;
-using PageNames = std::set<std::string, std::less<>>;
 
 /// Starts on the main page, as after a login, with the server on.
 class StandIn {

@@ -1,12 +1,134 @@
-// All that a host calls. This one has no services to offer, so it only proves that the calls compile and link.
-#include "game/game.h"
+// What a host does on its first day: it takes the stand-in's services as its host, puts its own network in place of the
+// stand-in's, and plays the cumulative login page as its engine would: it makes a container, opens the page in it,
+// answers its request with the server's bytes, presses a claim and checks the bytes of the request that went out.
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-void play(const qel::Host& host, qel::PtxScriptContainer& container) {
-  qel::FeatureLayer layer(host);
-  qel::game::install(layer);
-  layer.GamePrecedure_preEnterMainMenu();
-  layer.construct("qelCreat_AccumulationLogin", container);
-  layer.GamePrecedure_update();
+#include "framework/feature_layer.h"
+#include "game/game.h"
+#include "standin/driver/stand_in_host.h"
+
+namespace {
+
+/// The engine's network: what the layer sends is kept, and a reply goes to the handlers and the subscribed pages.
+class Network final : public qel::PacketManager {
+ public:
+  void sendPakcet(int opcode, std::string_view bytes, bool /*expectReply*/) override {
+    sent.emplace_back(opcode, std::string(bytes));
+  }
+  void registerPacketHandler(int opcode, qel::PacketScriptHandler handler) override {
+    handlers_.emplace_back(opcode, std::move(handler));
+  }
+
+  void deliver(int opcode, std::string_view bytes, qel::standin::ScenePage& page) {
+    for (const auto& [each, handler] : handlers_) {
+      if (each == opcode) handler(bytes);
+    }
+    page.deliverPacket(opcode, bytes);
+  }
+
+  std::vector<std::pair<int, std::string>> sent;
+
+ private:
+  std::vector<std::pair<int, qel::PacketScriptHandler>> handlers_;
+};
+
+/// The services first, then the layer; the pages go before both.
+struct Game {
+  explicit Game(const qel::standin::Sample& sample) : standIn(sample) {
+    standIn.attach(layer);
+    qel::game::install(layer);
+    layer.GamePrecedure_preEnterMainMenu();
+  }
+  ~Game() { standIn.clear(); }
+
+  qel::standin::StandInHost standIn;
+  Network network;
+  qel::FeatureLayer layer{standIn.host({.packets = &network})};
+};
+
+/// The first enabled button of that selector in the node or below it.
+qel::standin::SceneButton* findButton(qel::standin::SceneNode& node, std::string_view selector) {
+  auto* button = dynamic_cast<qel::standin::SceneButton*>(&node);
+  if (button && button->selector() == selector && button->look().enabled) return button;
+  for (const auto& child : node.children()) {
+    if (auto* found = findButton(*child, selector)) return found;
+  }
+  return nullptr;
 }
 
-int main() {}
+int failures = 0;
+
+void expect(bool holds, std::string_view what) {
+  if (holds) return;
+  std::fprintf(stderr, "consumer: %.*s\n", static_cast<int>(what.size()), what.data());
+  ++failures;
+}
+
+std::string hex(std::string_view bytes) {
+  std::string text;
+  for (const unsigned char byte : bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 15];
+  }
+  return text;
+}
+
+void play(const qel::standin::Sample& sample) {
+  Game game(sample);
+  game.network.sent.clear();  // What the start-up sent.
+
+  auto page = game.standIn.scene.make<qel::standin::ScenePage>("AccumulationLogin");
+  if (!game.layer.construct("qelCreat_AccumulationLogin", *page)) return expect(false, "no AccumulationLogin");
+  game.standIn.scene.root().addChild(page);
+  for (const auto* event : {"qelInit", "qelLoad", "qelEnter"}) page->send(event);
+  game.standIn.settle();
+
+  // The page asks for the login status: 247, version 1.
+  const std::vector<std::pair<int, std::string>> asked{{247, "\x08\x01"}};
+  expect(game.network.sent == asked, "the page did not send 247 with version 1");
+  expect(page->hearsPacket(248), "the page does not hear 248");
+
+  // Two days logged in, the first day's reward claimed: servertime 1, loginStatus {"c":2,"1":1}.
+  const std::string_view status = R"({"c":2,"1":1})";
+  const std::string reply = "\x08\x01\x12" + std::string(1, static_cast<char>(status.size())) + std::string(status);
+  game.network.sent.clear();
+  game.network.deliver(248, reply, *page);
+  game.standIn.frame(1.0F / 60);
+  expect(game.network.sent.empty(), "the status made the page send something");
+
+  // The second day's claim is the only one open.
+  qel::standin::SceneButton* claim = findButton(*page, "onRewardBtn");
+  if (!claim) return expect(false, "there is no claim to press");
+  claim->tap();
+  game.standIn.settle();
+
+  // 249: version 1, id 2.
+  const std::vector<std::pair<int, std::string>> claimed{{249, "\x08\x01\x10\x02"}};
+  expect(game.network.sent == claimed, "the claim did not send 249 with version 1 and id 2");
+  for (const auto& [opcode, bytes] : game.network.sent) std::printf("sent %d %s\n", opcode, hex(bytes).c_str());
+  for (const auto& complaint : game.standIn.complaints.take()) expect(false, "the stand-in complains: " + complaint);
+
+  page->removeFromParent();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const qel::standin::Sample sample(argc > 1 ? argv[1] : SAMPLE_DIR);
+    play(sample);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "consumer: %s\n", error.what());
+    return 1;
+  }
+  if (failures) return 1;
+  std::puts("consumer: AccumulationLogin claimed as a host would");
+  return 0;
+}
