@@ -12,6 +12,8 @@ namespace qel::standin {
 namespace {
 
 constexpr float kLargestNumber = 1e9F;
+/// Nothing on a screen of a few hundred points is drawn a thousand times its size.
+constexpr float kLargestScale = 1e3F;
 
 bool contains(Rect rect, Point point) {
   const Point inside = point - rect.origin;
@@ -102,12 +104,26 @@ void SceneNode::setContentSize(Size size) {
   if (accepts(size.width, size.height)) look_.size = {std::max(size.width, 0.F), std::max(size.height, 0.F)};
 }
 
+bool SceneNode::acceptsScale(float scale) const {
+  if (!accepts(scale, scale)) return false;
+  if (std::abs(scale) > kLargestScale) {
+    scene_.complain("a node was given a scale that is absurd");
+    return false;
+  }
+  // A bar grows from its left end as it fills: a negative fill draws it mirrored, out of its frame.
+  if (look_.kind == Kind::Bar && scale < 0) {
+    scene_.complain("a bar was given a negative scale");
+    return false;
+  }
+  return true;
+}
+
 void SceneNode::setScaleX(float scale) {
-  if (accepts(scale, scale)) look_.scaleX = scale;
+  if (acceptsScale(scale)) look_.scaleX = scale;
 }
 
 void SceneNode::setScale(float scale) {
-  if (accepts(scale, scale)) look_.scaleX = look_.scaleY = scale;
+  if (acceptsScale(scale)) look_.scaleX = look_.scaleY = scale;
 }
 
 Point SceneNode::convertToWorldSpace(Point local) const {

@@ -13,7 +13,8 @@ namespace qel::standin {
 class ActionRun;
 class Scene;
 
-/// Made by `Scene::make`. Positions, sizes and scales that are not finite, or absurd, are refused with a complaint.
+/// Made by `Scene::make`. Positions, sizes and scales that are not finite, or absurd, are refused with a complaint, and
+/// so is a negative scale of a bar.
 class SceneNode : public virtual Node {
  public:
   explicit SceneNode(Scene& scene, Kind kind = Kind::Group);
@@ -86,6 +87,7 @@ class SceneNode : public virtual Node {
   friend class Scene;
 
   bool accepts(float a, float b) const;
+  bool acceptsScale(float scale) const;
 
   Scene& scene_;
   Look look_;

@@ -79,6 +79,26 @@ TEST_F(Scenes, HostileNumbersAndCyclesChangeNothing) {
   EXPECT_THAT(complaints.take(), SizeIs(2));
 }
 
+TEST_F(Scenes, ABarIsNeverMirroredNorAnythingScaledBeyondReason) {
+  const auto page = show(R"(<row><bar var="b"/><bar var="s" sprite="1"/><node var="n"/></row>)");
+  for (const auto* bar : {"b", "s"}) {
+    page->getVarNode(bar)->setScaleX(0.5F);
+    page->getVarNode(bar)->setScaleX(-0.5F);
+    page->getVarNode(bar)->setScale(-1);
+    EXPECT_EQ(page->find(bar)->look().scaleX, 0.5F) << bar;
+    EXPECT_THAT(complaints.take(), ElementsAre("a bar was given a negative scale")) << bar;
+  }
+  Node& node = *page->getVarNode("n");
+  node.setScaleX(-1);
+  node.setScale(1000);
+  EXPECT_EQ(node.getScaleX(), 1000);
+  EXPECT_THAT(complaints.take(), IsEmpty());
+  node.setScale(-1001);
+  node.setScaleX(1e6F);
+  EXPECT_EQ(node.getScaleX(), 1000);
+  EXPECT_THAT(complaints.take(), ElementsAre("a node was given a scale that is absurd"));
+}
+
 TEST_F(Scenes, PointsConvertThroughPositionsAnchorsAndScales) {
   const auto page = show("<node/>");
   page->setPosition({100, 50});
