@@ -14,6 +14,12 @@ namespace {
 /// Bounds the work of a frame, however short a lap is.
 constexpr int kLapsPerFrame = 64;
 
+bool endless(const Action& action) {
+  if (std::holds_alternative<RepeatForever>(action)) return true;
+  const auto* sequence = std::get_if<Sequence>(&action);
+  return sequence && std::ranges::any_of(sequence->steps, endless);
+}
+
 }  // namespace
 
 ActionRun::Step::Step(const Action& source) : action(&source) {
@@ -27,6 +33,8 @@ ActionRun::Step::Step(const Action& source) : action(&source) {
 }
 
 ActionRun::ActionRun(Action action) : action_(std::move(action)), root_(action_) {}
+
+bool ActionRun::isEndless() const { return endless(action_); }
 
 void ActionRun::advance(SceneNode& node, float seconds) {
   if (play(root_, node, seconds)) over_ = true;

@@ -26,6 +26,8 @@ class ActionRun {
   /// Safe from inside the action's own call.
   void stop() { over_ = true; }
   bool isOver() const { return over_; }
+  /// Whether it repeats for ever, alone or at the end of a sequence.
+  bool isEndless() const;
 
  private:
   struct Step {

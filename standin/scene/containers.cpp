@@ -173,6 +173,10 @@ void SceneContainer::runAnimation(std::string_view timeline) {
   wake();
 }
 
+bool SceneContainer::isMovingToAnEnd() const {
+  return SceneNode::isMovingToAnEnd() || (timeline_ && !timeline_->loops);
+}
+
 bool SceneContainer::advance(float seconds) {
   const bool acting = SceneNode::advance(seconds);
   if (timeline_ && isAttached()) {

@@ -52,6 +52,7 @@ class SceneContainer : public SceneNode, public virtual PtxContainer {
   void resetToLayout(std::string_view name) override;
   void runAnimation(std::string_view timeline) override;
   std::string_view getCurAnimationDoneName() const override { return doneTimeline_; }
+  bool isMovingToAnEnd() const override;
 
  protected:
   void dropLayout();

@@ -105,6 +105,13 @@ bool Scene::isMoving() const {
   });
 }
 
+bool Scene::isMovingToAnEnd() const {
+  return std::ranges::any_of(awake_, [](const auto& node) {
+    const auto awake = node.lock();
+    return awake && awake->isAttached() && awake->isMovingToAnEnd();
+  });
+}
+
 void Scene::sweep() {
   // One at a time, as a destructor may remove further nodes.
   while (!retired_.empty()) {

@@ -64,6 +64,8 @@ class Scene final : public Engine, public AnimMgr, public ShiftToManager {
   void advance(float seconds);
   /// Whether an action or a timeline runs, which the next frame moves on.
   bool isMoving() const;
+  /// Whether an action, a timeline or a spine's run is under way that will end; see `SceneNode::isMovingToAnEnd`.
+  bool isMovingToAnEnd() const;
   /// Destroys the nodes that were removed and that nobody else holds. Call it only while no handler is running.
   void sweep();
   /// Destroys every node. The pages' handlers die with them, so call it before the feature layer goes.

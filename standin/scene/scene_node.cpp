@@ -147,6 +147,10 @@ void SceneNode::stopAllActions() {
   for (const auto& run : actions_) run->stop();
 }
 
+bool SceneNode::isMovingToAnEnd() const {
+  return std::ranges::any_of(actions_, [](const auto& run) { return !run->isOver() && !run->isEndless(); });
+}
+
 void SceneNode::wake() {
   // A page's destructor may still talk to its dying container.
   if (weak_from_this().expired() || std::exchange(awake_, true)) return;

@@ -74,6 +74,9 @@ class SceneNode : public virtual Node {
   void runAction(Action action) override;
   void stopAllActions() override;
 
+  /// Whether an action, a timeline or a spine's run is under way that will end, and so may change the screen yet.
+  virtual bool isMovingToAnEnd() const;
+
  protected:
   Scene& scene() const { return scene_; }
   /// Asks for `advance` on every frame until it answers false.

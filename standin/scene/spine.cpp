@@ -2,6 +2,7 @@
 #include "standin/scene/spine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -20,6 +21,11 @@ void SceneSpine::runAnimation(int track, std::string_view name, int times, float
   edit().text = name;
   tracks_[track] = {look().text, seconds + (delay > 0 ? delay : 0)};
   wake();
+}
+
+bool SceneSpine::isMovingToAnEnd() const {
+  return SceneNode::isMovingToAnEnd() ||
+         std::ranges::any_of(tracks_, [](const auto& track) { return std::isfinite(track.second.secondsLeft); });
 }
 
 bool SceneSpine::advance(float seconds) {

@@ -22,6 +22,7 @@ class SceneSpine final : public SceneNode, public ScriptSpineContainer {
   void runAnimation(int track, std::string_view name, int times, float delay) override;
   void stopAnimationByIndex(int track) override { tracks_.erase(track); }
   std::string_view getCurAnimationDoneName() const override { return done_; }
+  bool isMovingToAnEnd() const override;
 
  private:
   struct Run {

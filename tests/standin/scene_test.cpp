@@ -1,5 +1,7 @@
 // Lifetimes, actions, timelines and touches.
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "standin/scene/pointer.h"
 #include "standin/scene/scroll_view.h"
@@ -163,6 +165,35 @@ TEST_F(Scenes, EndlessAnimationsAllocateNothing) {
   EXPECT_EQ(allocationsDuring(play), 0U);
   EXPECT_EQ(page->look().opacity, 127);
   EXPECT_EQ(page->find("n")->look().rotation, 180);
+}
+
+// What will end may yet change the screen; what repeats for ever will not of itself.
+TEST_F(Scenes, OnlyWhatWillEndIsMoving) {
+  const auto page = show(R"(<stack><timeline name="T" seconds="1"/><timeline name="L" seconds="1" loop="1"/></stack>)");
+  const auto spine = scene.createSpine("folder", "name");
+  page->addChild(spine);
+  page->runAction(RepeatForever{{DelayTime{1}}});
+  page->runAction(Sequence{{DelayTime{1}, RepeatForever{{RotateBy{1, 90}}}}});
+  page->runAnimation("L");
+  spine->runAnimation(0, "idle", 0, 0);
+  scene.advance(0.5F);
+  EXPECT_FALSE(scene.isMovingToAnEnd());
+
+  for (const auto& start : std::vector<std::function<void()>>{[&] { page->runAnimation("T"); },
+                                                              [&] { spine->runAnimation(1, "once", 1, 0); },
+                                                              [&] {
+                                                                page->runAction(Sequence{{DelayTime{1}, note("done")}});
+                                                              }}) {
+    start();
+    EXPECT_TRUE(scene.isMovingToAnEnd());
+    scene.advance(0.5F);
+    EXPECT_TRUE(scene.isMovingToAnEnd());
+    scene.advance(1);
+    EXPECT_FALSE(scene.isMovingToAnEnd());
+  }
+  page->runAnimation("T");
+  page->removeFromParent();
+  EXPECT_FALSE(scene.isMovingToAnEnd());
 }
 
 TEST_F(Scenes, ASpineReportsEachRunThatFinishes) {
