@@ -42,10 +42,11 @@ void HostPages::construct(ScenePage& page, bool popup) {
 }
 
 void HostPages::give(std::string_view name, std::string_view arguments) {
-  for (const auto& page : stage_.scene.pages()) {
-    if (page->name() == name && page->find("hostArguments")) return draw(*page, arguments);
-  }
+  // Kept also when the page is open, as a push makes it anew.
   arguments_[std::string(name)] = arguments;
+  for (const auto& page : stage_.scene.pages()) {
+    if (page->name() == name && page->find("hostArguments")) draw(*page, arguments);
+  }
 }
 
 void HostPages::open(std::string_view name, std::string arguments) {

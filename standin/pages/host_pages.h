@@ -16,7 +16,7 @@ class HostPages {
 
   /// A popup, or else a plain area. A name that the table lacks is a complaint.
   void construct(ScenePage& page, bool popup);
-  /// What the page shows now if it is open, else when it next opens.
+  /// What the page shows now if it is open, and when it next opens.
   void give(std::string_view name, std::string_view arguments);
   /// Queues the push of the page with these arguments.
   void open(std::string_view name, std::string arguments);

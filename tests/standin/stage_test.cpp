@@ -258,6 +258,15 @@ TEST_F(Stage, AHostPageShowsWhatItWasGivenAndRunsItsButtons) {
   EXPECT_EQ(player().level, 9);
   EXPECT_THAT(pages(), ElementsAre("MainPage", "A"));
 
+  // Pushed again, the open page is made anew, and keeps what it was given last.
+  open("BuyPropsCountPage");
+  host().ptx.getBuyPropsCountPage()->setProductID(43);
+  EXPECT_EQ(text("hostArguments"), "43\nPrice = 5");
+  open("BuyPropsCountPage");
+  EXPECT_EQ(text("hostArguments"), "43\nPrice = 5");
+  tap("Pay");
+  EXPECT_EQ(host().blackBoard.getVarible("Bought"), "43");
+
   open("Nowhere");
   EXPECT_THAT(complaints(), ElementsAre("unknown page Nowhere"));
 }
