@@ -42,13 +42,23 @@ class Monkey {
     const int lines = chance_.below(std::ranges::count(tour_.text, '\n') + 1);
     note("{} lines of {}", lines, tour_.path);
     standin::playTour(tour_, game_, standin::allSetups(), {}, [lines](int line) { return line > lines; });
+    toured_ = game_.standIn().pagesMade();
+    toured_.erase("MainPage");
+    stage().connection.onRequest = [this](int) { ++awaited_; };
     stage().connection.onAnswer = [this](standin::Answer& answer) { meddle(answer); };
     for (int step = 0; step < kStepsPerSeed; ++step) {
+      const bool wasStill = isStill();
+      const auto before = game_.standIn().services().clock.elapsed();
       takeStep();
       game_.standIn().settle();
       for (const auto& complaint : game_.complaints()) {
-        if (complaint.starts_with("fault") || complaint.ends_with("without end")) fail(complaint);
+        if (!isExcused(complaint)) fail(complaint);
       }
+      if (std::exchange(wasBlocked_, game_.blocked()) != wasBlocked_) {
+        if (wasBlocked_) raisedBy_ = lastStep_;
+        note("the touch blocker goes {}", wasBlocked_ ? "up" : "down");
+      }
+      watchForFrozenScreen(wasStill, game_.standIn().services().clock.elapsed() - before);
     }
     note("the end");
     return game_.standIn().pagesMade();
@@ -57,10 +67,10 @@ class Monkey {
  private:
   void takeStep() {
     static constexpr std::pair<int, void (Monkey::*)()> kWeightedSteps[] = {
-        {36, &Monkey::tap},        {22, &Monkey::wait},     {4, &Monkey::scroll},      {4, &Monkey::goBack},
-        {5, &Monkey::openPage},    {2, &Monkey::pressAny},  {1, &Monkey::enterAgain},  {3, &Monkey::changePlayer},
-        {7, &Monkey::inventReply}, {8, &Monkey::replyLate}, {3, &Monkey::sendGarbage}, {2, &Monkey::failRequest},
-        {2, &Monkey::postMessage}, {1, &Monkey::playFight}};
+        {36, &Monkey::tap},        {20, &Monkey::wait},       {4, &Monkey::scroll},     {4, &Monkey::goBack},
+        {5, &Monkey::openPage},    {2, &Monkey::pressAny},    {1, &Monkey::enterAgain}, {3, &Monkey::changePlayer},
+        {2, &Monkey::jumpClock},   {7, &Monkey::inventReply}, {8, &Monkey::replyLate},  {3, &Monkey::sendGarbage},
+        {2, &Monkey::failRequest}, {2, &Monkey::postMessage}, {1, &Monkey::playFight}};
     if (game_.typing() && !chance_.oneIn(8)) return type();
     int roll = chance_.below(100);
     for (const auto& [weight, step] : kWeightedSteps) {
@@ -93,7 +103,7 @@ class Monkey {
   }
 
   void type() {
-    const auto text = hostileText(chance_);
+    const auto text = hostileText(chance_, &excess_);
     note("type '{:.40}'", printable(text));
     game_.type(text);
   }
@@ -113,15 +123,27 @@ class Monkey {
     game_.standIn().frame(seconds);
   }
 
+  /// The player sets the phone's clock, or it is set for him.
+  void jumpClock() {
+    static constexpr std::int64_t kSeconds[] = {-60, -3600, -86400, 86400, 365 * 86400};
+    const std::int64_t seconds = chance_.pick(kSeconds);
+    note("the clock jumps {} seconds", seconds);
+    auto& clock = game_.standIn().services().clock;
+    clock.set(clock.now() + seconds);
+    game_.standIn().frame(1 / 60.F);
+  }
+
   void goBack() {
     note("back");
     game_.back();
   }
 
-  /// Mostly one that this game has shown already, so that a seed stays with its feature.
+  /// Mostly one that this game has shown already, and most of all one that its tour showed, so that a seed stays with
+  /// its feature.
   void openPage() {
     const auto& made = game_.standIn().pagesMade();
-    const std::string name = made.empty() || chance_.oneIn(4) ? chance_.pick(pageNames_) : chance_.pick(made);
+    const auto& pool = !toured_.empty() && chance_.oneIn(2) ? toured_ : made;
+    const std::string name = pool.empty() || chance_.oneIn(4) ? chance_.pick(pageNames_) : chance_.pick(pool);
     const auto type = stage().hub.typeOf(name);
     note("open {}", name);
     if (chance_.oneIn(8)) return game_.close(name);
@@ -184,6 +206,9 @@ class Monkey {
   void meddle(standin::Answer& answer) {
     answered_.insert(answered_.end(), answer.packets.begin(), answer.packets.end());
     if (chance_.oneIn(10)) answer.packets.clear();
+    // An answer that says nothing leaves its request waiting, until the host gives it up.
+    const bool silent = answer.packets.empty() && !answer.failure && !answer.fight;
+    if (!silent && awaited_ > 0) --awaited_;
     for (Packet& packet : answer.packets) {
       if (chance_.oneIn(3)) spoilPacket(packet);
       noteReply("answer", packet);
@@ -191,10 +216,16 @@ class Monkey {
     if (!answer.packets.empty() && chance_.oneIn(10)) answer.packets.push_back(answer.packets.front());
   }
 
+  /// Mostly one that an open page hears.
   void replyLate() {
     if (answered_.empty()) return;
-    Packet packet = chance_.pick(answered_);
-    if (chance_.oneIn(2)) spoilPacket(packet);
+    const auto heard = opcodesHeard(game_);
+    std::vector<const Packet*> kept;
+    for (const Packet& answered : answered_) {
+      if (std::ranges::find(heard, answered.opcode) != heard.end()) kept.push_back(&answered);
+    }
+    Packet packet = kept.empty() || chance_.oneIn(4) ? chance_.pick(answered_) : *chance_.pick(kept);
+    if (!chance_.oneIn(4)) spoilPacket(packet);
     deliver("late reply", packet);
   }
 
@@ -219,13 +250,14 @@ class Monkey {
   void failRequest() {
     const int failure = chance_.below(4);
     note("request failure {}", failure);
+    awaited_ = 0;
     game_.fail(static_cast<standin::Failure>(failure));
   }
 
   void spoilPacket(Packet& packet) {
     const auto body = stage().server.newMessage(packet.opcode);
     if (!body || !protocol::parse(packet.bytes, *body)) return;
-    spoil(*body, chance_, packet.bytes.empty() ? 1 + chance_.below(2) : 2 + chance_.below(10));
+    spoil(*body, chance_, packet.bytes.empty() ? 1 + chance_.below(2) : 2 + chance_.below(10), &excess_);
     packet.bytes = body->SerializePartialAsString();
   }
 
@@ -237,6 +269,45 @@ class Monkey {
   void deliver(std::string_view how, const Packet& packet) {
     noteReply(how, packet);
     game_.replyBytes(packet.opcode, packet.bytes);
+  }
+
+  // Watching.
+
+  /// Blocked, with nothing on the screen that will end and no request waiting for its answer.
+  bool isStill() { return game_.blocked() && !stage().scene.isMovingToAnEnd() && awaited_ == 0; }
+
+  /// What a player would see as a frozen screen; but a request that the server left unanswered the host times out.
+  void watchForFrozenScreen(bool wasStill, std::int64_t microseconds) {
+    constexpr std::int64_t kFrozen = 5'000'000;
+    if (game_.blocked() && !stage().scene.isMovingToAnEnd() && awaited_ > 0) {
+      waitedFor_ += microseconds;
+      if (waitedFor_ < kFrozen) return;
+      note("the host times the requests out");
+      awaited_ = 0;
+      waitedFor_ = 0;
+      return game_.fail(standin::Failure::Timeout);
+    }
+    waitedFor_ = 0;
+    stillFor_ = wasStill && isStill() ? stillFor_ + microseconds : 0;
+    if (stillFor_ >= kFrozen) {
+      fail(
+          fmt::format("frozen: the touch blocker is up over {}, and nothing moves or waits for an answer. It went "
+                      "up after: {:.200}",
+                      front().name(), raisedBy_));
+    }
+  }
+
+  /// What a hostile server or player may rightly make the stand-in complain of. Every other complaint is a fault.
+  static bool isExcused(std::string_view complaint) {
+    static constexpr std::string_view kExcused[] = {
+        "unknown setting FrameColor_Quality",  // A reply names a quality that the settings lack.
+        "no rule answers the request ",        // The sample's rules do not foresee all that hostile play leads to.
+    };
+    // A rule of the sample's server that cannot build its answer from what a hostile request holds.
+    const bool serverRule =
+        complaint.find("/server/") != std::string_view::npos && complaint.find(".txtpb:") != std::string_view::npos;
+    return serverRule ||
+           std::ranges::any_of(kExcused, [&](std::string_view excused) { return complaint.starts_with(excused); });
   }
 
   // Looking and telling.
@@ -261,7 +332,8 @@ class Monkey {
 
   template <class... Values>
   void note(fmt::format_string<const Values&...> format, const Values&... values) {
-    trail_.add(fmt::format(format, values...));
+    lastStep_ = fmt::format(format, values...);
+    trail_.add(lastStep_);
   }
 
   void noteReply(std::string_view how, const Packet& packet) {
@@ -277,6 +349,15 @@ class Monkey {
   Trail trail_;
   Chance chance_;
   std::vector<Packet> answered_;
+  standin::PageNames toured_;  ///< Made by the tour's lines, but for the main page.
+  /// A very long list or text takes a second or more to pass through a page, so only one seed in eight may send each.
+  Excess excess_{.lists = chance_.oneIn(8), .texts = chance_.oneIn(8)};
+  int awaited_ = 0;  ///< Requests sent and not answered.
+  bool wasBlocked_ = false;
+  std::string lastStep_;
+  std::string raisedBy_;        ///< The step after which the touch blocker went up.
+  std::int64_t waitedFor_ = 0;  ///< Microseconds of a blocked screen waiting for answers.
+  std::int64_t stillFor_ = 0;   ///< Microseconds of a frozen one.
   standin::Driver game_{sample_, game::install};
   std::vector<std::string> pageNames_ = game_.layer().pageNames();
 };

@@ -18,8 +18,10 @@ struct MonkeyError : std::runtime_error {
 };
 
 /// Plays a fresh game: the start of the tour that the seed picks, then `kStepsPerSeed` random steps. Gives the pages
-/// made. Throws `MonkeyError` on an exception in the layer, endless messages, or a change to the player's state by
-/// bytes that do not decode; a crash or a hang ends the process.
+/// made. Throws `MonkeyError` on an exception in the layer, on any complaint of the stand-in but the few that hostile
+/// replies may rightly cause (endless messages and absurd sizes, positions and scales among the rest), on a change to
+/// the player's state by bytes that do not decode, and on a frozen screen: the touch blocker up for five seconds with
+/// nothing moving and no request waiting. A crash or a hang ends the process.
 standin::PageNames playMonkey(const standin::Sample& sample, std::uint64_t seed);
 
 /// The declared opcodes to which an open page is subscribed.
