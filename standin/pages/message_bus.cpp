@@ -8,9 +8,10 @@
 namespace qel::standin {
 namespace {
 
-/// A round carries out what the round before has queued. Beyond these, pages answer each other's messages for ever.
+/// A round carries out what the round before has queued. Beyond these, pages answer each other's messages for ever; a
+/// reply's list may be a hundred thousand rows long, and each row post a message.
 constexpr int kMaxRounds = 200;
-constexpr std::size_t kMaxTasksInRound = 100'000;
+constexpr std::size_t kMaxTasksInRound = 1'000'000;
 
 template <class... Cases>
 struct Overloaded : Cases... {

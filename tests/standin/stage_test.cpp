@@ -52,6 +52,19 @@ TEST_F(Stage, PagesThatPostForEverAreStopped) {
   EXPECT_THAT(complaints(), ElementsAre(HasSubstr("without end")));
 }
 
+// As for each reward of a reply that holds a hundred thousand.
+TEST_F(Stage, ALongButEndingBurstOfMessagesIsCarriedOut) {
+  int titles = 0;
+  host().messages.regisiterMessageHandler(getTypeId(MsgTitleStatusChange{}), [&](const GameMessage&) { ++titles; });
+  react = [&](const std::string& event) {
+    if (event != "A enter") return;
+    for (int row = 0; row <= 100'000; ++row) host().messages.sendMessageForScript(MsgTitleStatusChange{});
+  };
+  open("A");
+  EXPECT_EQ(titles, 100'001);
+  EXPECT_THAT(complaints(), IsEmpty());
+}
+
 TEST_F(Stage, AReplyComesOnALaterFrameToHandlersAndThenToEveryPage) {
   open("A");
   open("B");
