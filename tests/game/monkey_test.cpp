@@ -1,19 +1,72 @@
 #include "tests/fuzz/monkey.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
 #include "game/game.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
 namespace {
 
-// The seeds take the tours in turn, so these start from each of them twice.
-TEST(Monkey, FindsNoFaultAndReachesEveryPage) {
+namespace fs = std::filesystem;
+
+// The seeds take the tours in turn, so these start from each of them twice. They are played in parts, which ctest
+// runs side by side: part p plays the seeds p, p + kParts and so on. Each keeps the pages that it reached in a file,
+// and the last test takes them together.
+constexpr int kParts = QEL_MONKEY_PARTS;
+
+std::map<int, standin::PageNames>& reachedInThisRun() {
+  static std::map<int, standin::PageNames> reached;
+  return reached;
+}
+
+fs::path reachedFile(int part) { return fs::path(QEL_MONKEY_FOLDER) / ("reached-" + std::to_string(part) + ".txt"); }
+
+struct MonkeyPart : testing::TestWithParam<int> {};
+
+TEST_P(MonkeyPart, FindsNoFault) {
+  const int part = GetParam();
+  fs::create_directories(reachedFile(part).parent_path());
+  fs::remove(reachedFile(part));
   standin::PageNames reached;
-  for (std::uint64_t seed = 0; seed < 2 * projectSample().tours().size(); ++seed) {
-    reached.merge(fuzz::playMonkey(projectSample(), seed));
+  // A fault ends its seed, not the part.
+  for (std::uint64_t seed = part; seed < 2 * projectSample().tours().size(); seed += kParts) {
+    try {
+      reached.merge(fuzz::playMonkey(projectSample(), seed));
+    } catch (const fuzz::MonkeyError& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+  if (HasFailure()) return;
+  std::ofstream file(reachedFile(part));
+  for (const auto& page : reached) file << page << '\n';
+  reachedInThisRun()[part] = std::move(reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPart, testing::Range(0, kParts));
+
+// Parameterised too, so that it comes after the parts when one program runs them all.
+struct MonkeyParts : testing::TestWithParam<int> {};
+
+TEST_P(MonkeyParts, TogetherReachEveryPage) {
+  standin::PageNames reached;
+  for (int part = 0; part < kParts; ++part) {
+    if (const auto kept = reachedInThisRun().find(part); kept != reachedInThisRun().end()) {
+      reached.insert(kept->second.begin(), kept->second.end());
+      continue;
+    }
+    std::ifstream file(reachedFile(part));
+    ASSERT_TRUE(file) << "The monkey's part " << part << " has not run";
+    for (std::string page; std::getline(file, page);) reached.insert(page);
   }
   EXPECT_THAT(reached, testing::ElementsAreArray(standin::Driver(projectSample(), game::install).layer().pageNames()));
 }
+
+INSTANTIATE_TEST_SUITE_P(All, MonkeyParts, testing::Values(kParts));
 
 }  // namespace
 }  // namespace qel

@@ -33,13 +33,20 @@ TEST_F(WholeGame, TheProgramStartsOnAPageHoweverItIsReached) {
   }
 }
 
-// `scripts/fuzz heap` does the same with a thousand visits.
-TEST_F(WholeGame, VisitsLeaveTheHeapFlat) {
+// `scripts/fuzz heap` does the same with a thousand visits. In parts, which ctest runs side by side: part p takes the
+// pages p, p + QEL_HEAP_PARTS and so on, in the order of their names.
+struct HeapPart : WholeGame, testing::WithParamInterface<int> {};
+
+TEST_P(HeapPart, VisitsLeaveTheHeapFlat) {
   if (!fuzz::measuresHeap()) GTEST_SKIP() << "Only AddressSanitizer counts the heap's live bytes.";
+  int index = 0;
   for (const auto& [page, tour] : fuzz::toursByPage(projectSample())) {
+    if (index++ % QEL_HEAP_PARTS != GetParam()) continue;
     EXPECT_LE(fuzz::PageVisit(projectSample(), *tour, page).heapGrowth(10), fuzz::kHeapSlack) << page;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, HeapPart, testing::Range(0, QEL_HEAP_PARTS));
 
 TEST_F(WholeGame, NoTwoFeaturesDefineOneNameOfTheSampleDifferently) {
   EXPECT_THAT(projectSample().conflicts(), IsEmpty());
