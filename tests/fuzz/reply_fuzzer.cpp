@@ -1,8 +1,11 @@
-// Reply bytes, delivered to open pages. An input is a page, one of the opcodes that it hears, a flag and a body. With
-// the flag the body follows the sample's reply, so that its fields are merged into a valid message.
+// Reply bytes, delivered to open pages. An input is a page, one of the opcodes that it hears, a byte of flags and a
+// body. The flags tell whether the body follows the sample's reply, so that its fields are merged into a valid
+// message; whether the reply comes twice; whether it comes once more after its page has closed; and how many times
+// the body is repeated, which makes lists longer than any input and so replies of many kilobytes.
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/fuzz/monkey.h"
@@ -22,18 +25,43 @@ std::deque<PageVisit> listeningPages() {
   return visits;
 }
 
-void deliver(PageVisit& visit, std::size_t choice, bool merged, std::string body) {
+struct Flags {
+  explicit Flags(std::uint8_t bits)
+      : merged((bits & 1) != 0),
+        twice((bits & 2) != 0),
+        afterClosing((bits & 4) != 0),
+        copies(kCopies[bits >> 3 & 3]) {}
+
+  static constexpr int kCopies[] = {1, 2, 16, 128};
+
+  bool merged;
+  bool twice;
+  bool afterClosing;
+  int copies;
+};
+
+void deliver(PageVisit& visit, std::size_t choice, Flags flags, std::string_view body) {
   visit.open();
-  if (const auto heard = opcodesHeard(visit.game()); !heard.empty()) {
-    const int opcode = heard[choice % heard.size()];
-    for (const auto& reply : visit.replies()) {
-      if (merged && reply.opcode == opcode) body.insert(0, reply.bytes);
-    }
-    visit.game().replyBytes(opcode, body);
-    for (const float seconds : {0.F, 1.F, 5.F}) visit.game().standIn().frame(seconds);
+  const auto heard = opcodesHeard(visit.game());
+  const int opcode = heard.empty() ? 0 : heard[choice % heard.size()];
+  std::string bytes;
+  for (const auto& reply : visit.replies()) {
+    if (flags.merged && reply.opcode == opcode) bytes += reply.bytes;
   }
-  abortOnFault(visit.game());
+  // Repeated, a body merges with itself: its lists grow, and its last values win.
+  for (int copy = 0; copy < flags.copies; ++copy) bytes += body;
+  const auto play = [&] {
+    for (const float seconds : {0.F, 1.F, 5.F}) visit.game().standIn().frame(seconds);
+    abortOnFault(visit.game());
+  };
+  for (int time = 0; opcode != 0 && time < (flags.twice ? 2 : 1); ++time) visit.game().replyBytes(opcode, bytes);
+  play();
   visit.close();
+  if (opcode != 0 && flags.afterClosing) {
+    visit.game().replyBytes(opcode, bytes);
+    play();
+    visit.close();
+  }
 }
 
 }  // namespace
@@ -43,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr std::size_t kHeader = 3;
   static auto visits = qel::fuzz::listeningPages();
   if (size < kHeader) return -1;
-  qel::fuzz::deliver(visits[data[0] % visits.size()], data[1], data[2] % 2 != 0, {data + kHeader, data + size});
+  const std::string_view body(reinterpret_cast<const char*>(data + kHeader), size - kHeader);
+  qel::fuzz::deliver(visits[data[0] % visits.size()], data[1], qel::fuzz::Flags(data[2]), body);
   return 0;
 }
