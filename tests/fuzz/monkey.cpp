@@ -39,7 +39,9 @@ class Monkey {
       : sample_(sample), tour_(sample.tours()[seed % sample.tours().size()]), trail_(seed), chance_(seed) {}
 
   standin::PageNames play() {
-    const int lines = chance_.below(std::ranges::count(tour_.text, '\n') + 1);
+    // The later of two, so that most games start deep in their feature, with more of its state built.
+    const auto count = std::ranges::count(tour_.text, '\n') + 1;
+    const int lines = std::max(chance_.below(count), chance_.below(count));
     note("{} lines of {}", lines, tour_.path);
     standin::playTour(tour_, game_, standin::allSetups(), {}, [lines](int line) { return line > lines; });
     toured_ = game_.standIn().pagesMade();
@@ -86,7 +88,9 @@ class Monkey {
       return !node->look().enabled ||
              (!dynamic_cast<standin::SceneButton*>(node) && node->look().kind != standin::Kind::Spine);
     });
-    if (nodes.empty() || game_.blocked()) return wait();
+    // The touch blocker stops a finger but not the back key, which an impatient player presses.
+    if (game_.blocked()) return chance_.oneIn(3) ? goBack() : wait();
+    if (nodes.empty()) return wait();
     SceneNode* node = chance_.pick(nodes);
     const auto* button = dynamic_cast<standin::SceneButton*>(node);
     note("tap {} on {}", button ? button->selector() : "a spine", front().name());
@@ -210,7 +214,7 @@ class Monkey {
     const bool silent = answer.packets.empty() && !answer.failure && !answer.fight;
     if (!silent && awaited_ > 0) --awaited_;
     for (Packet& packet : answer.packets) {
-      if (chance_.oneIn(3)) spoilPacket(packet);
+      if (chance_.oneIn(2)) spoilPacket(packet);
       noteReply("answer", packet);
     }
     if (!answer.packets.empty() && chance_.oneIn(10)) answer.packets.push_back(answer.packets.front());
