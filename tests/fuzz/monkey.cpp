@@ -43,7 +43,11 @@ class Monkey {
     const auto count = std::ranges::count(tour_.text, '\n') + 1;
     const int lines = std::max(chance_.below(count), chance_.below(count));
     note("{} lines of {}", lines, tour_.path);
-    standin::playTour(tour_, game_, standin::allSetups(), {}, [lines](int line) { return line > lines; });
+    try {
+      standin::playTour(tour_, game_, standin::allSetups(), {}, [lines](int line) { return line > lines; });
+    } catch (const standin::TourError& error) {
+      fail(error.what());
+    }
     toured_ = game_.standIn().pagesMade();
     toured_.erase("MainPage");
     stage().connection.onRequest = [this](int) { ++awaited_; };
