@@ -16,6 +16,8 @@ enum class Failure { SendFailed, ConnectFailed, Timeout, PacketError };
 struct Packet {
   int opcode = 0;
   std::string bytes;
+
+  bool operator==(const Packet&) const = default;
 };
 
 /// The fight that a reply starts, and how it ends.

@@ -1,6 +1,8 @@
 // The fixture of every test that plays pages; see docs/testing.md.
 #pragma once
 
+#include <ostream>
+
 #include <gmock/gmock.h>
 
 #include "framework/feature_layer.h"
@@ -27,5 +29,10 @@ class PageTest : public testing::Test, public standin::Driver {
   explicit PageTest(standin::Install install = {});
   ~PageTest() override;
 };
+
+namespace standin {
+/// Shows the opcode and the bytes in hexadecimal when a test compares packets.
+void PrintTo(const Packet& packet, std::ostream* out);
+}  // namespace standin
 
 }  // namespace qel
