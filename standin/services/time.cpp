@@ -59,4 +59,15 @@ void CountDowns::removeTimeCalcultor(std::string_view key) {
   if (const auto found = running_.find(key); found != running_.end()) running_.erase(found);
 }
 
+std::optional<std::int64_t> CountDowns::nextChange() const {
+  std::optional<std::int64_t> next;
+  for (const auto& [key, countDown] : running_) {
+    const std::int64_t passed = wholeSeconds(clock_.elapsed() - countDown.started);
+    if (passed >= countDown.seconds) continue;  // At zero it stays.
+    const std::int64_t at = countDown.started + (passed + 1) * kMicroseconds - kSlack;
+    next = std::min(next.value_or(at), at);
+  }
+  return next;
+}
+
 }  // namespace qel::standin

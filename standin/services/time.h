@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "host/clock.h"
@@ -40,6 +41,8 @@ class CountDowns final : public TimeCalculator {
   bool hasKey(std::string_view key) const override { return running_.contains(key); }
   std::int64_t getTimeLeft(std::string_view key) const override;
   void removeTimeCalcultor(std::string_view key) override;
+  /// The clock's elapsed microseconds when the next of them shows one second less; none while none counts.
+  std::optional<std::int64_t> nextChange() const;
 
  private:
   struct CountDown {

@@ -15,7 +15,7 @@ using Steady = std::chrono::steady_clock;
 
 constexpr std::int64_t kSecond = 1'000'000;  ///< Of the stand-in's clock, which counts microseconds.
 constexpr std::chrono::microseconds kFrame{kSecond / 60};
-/// After the clock's next second, so that the frame surely passes it.
+/// After the next second of the clock or of a count-down, so that the frame surely passes it.
 constexpr std::chrono::milliseconds kMargin{2};
 /// In milliseconds: input is looked for at least this often.
 constexpr std::int64_t kLongestWait = 1000;
@@ -84,13 +84,16 @@ bool Window::frame() {
   }
   moving_ = changed || standIn.scene().isMoving() || standIn.stage().connection.isAnswering();
   touched_ = false;
+  // A count-down started when it was asked for, so its seconds need not fall on the clock's.
   const std::int64_t elapsed = standIn.services().clock.elapsed();
-  nextSecond_ = now + std::chrono::microseconds(kSecond - elapsed % kSecond) + kMargin;
+  std::int64_t wait = kSecond - elapsed % kSecond;
+  if (const auto change = standIn.services().timers.nextChange()) wait = std::min(wait, *change - elapsed);
+  nextTick_ = now + std::chrono::microseconds(wait) + kMargin;
   return true;
 }
 
 Steady::time_point Window::nextFrame() const {
-  return moving_ || touched_ || exposed_ ? lastFrame_ + kFrame : nextSecond_;
+  return moving_ || touched_ || exposed_ ? lastFrame_ + kFrame : nextTick_;
 }
 
 bool Window::Sight::update(const SceneNode& root) {

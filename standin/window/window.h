@@ -51,8 +51,8 @@ class Window {
     bool changed_ = false;
   };
 
-  /// A sixtieth of a second after the last frame while anything moves; else when the clock reaches its next second,
-  /// which is when a count-down's text can change.
+  /// A sixtieth of a second after the last frame while anything moves; else when the clock or a count-down reaches its
+  /// next second, which is when a time's text can change.
   std::chrono::steady_clock::time_point nextFrame() const;
   void handle(const SDL_Event& event);
   void press(SDL_Keycode key);
@@ -68,7 +68,7 @@ class Window {
   std::string typed_;
   std::string composing_;  ///< What an input method has not yet committed.
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::time_point nextSecond_ = lastFrame_;
+  std::chrono::steady_clock::time_point nextTick_ = lastFrame_;
   Sight sight_;
   bool moving_ = true;  ///< Something moved in the last frame, or may move in the next.
   bool touched_ = false;

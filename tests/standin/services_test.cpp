@@ -85,6 +85,24 @@ TEST_F(SampleServices, ACountDownFollowsFramesAndNotTheTimeOfDay) {
   EXPECT_EQ(services.clock.localTime(std::numeric_limits<std::int64_t>::max()).year, 9999);
 }
 
+TEST_F(SampleServices, TheNextSecondOfAnyCountDownIsKnown) {
+  EXPECT_EQ(services.timers.nextChange(), std::nullopt);
+  services.clock.advance(0.5);
+  services.timers.createTimeCalcultor("late", 2);
+  services.clock.advance(0.25);
+  services.timers.createTimeCalcultor("later", 5);
+  const auto at = [&](double seconds) { return std::optional(std::llround(seconds * 1e6) - 1000); };
+  EXPECT_EQ(services.timers.nextChange(), at(1.5));
+  services.clock.advance(1.0);
+  EXPECT_EQ(services.timers.getTimeLeft("late"), 1);
+  EXPECT_EQ(services.timers.nextChange(), at(2.5));
+  services.clock.advance(1.0);
+  EXPECT_EQ(services.timers.getTimeLeft("late"), 0);  // It stands at zero and is due no more.
+  EXPECT_EQ(services.timers.nextChange(), at(3.75));
+  services.timers.removeTimeCalcultor("later");
+  EXPECT_EQ(services.timers.nextChange(), std::nullopt);
+}
+
 TEST_F(SampleServices, TextHelpersCountCharactersAndRefuseBadColours) {
   EXPECT_EQ(services.maths.stringAutoReturnForQel("一二三ab四\n五六", 2), "一二\n三ab\n四\n五六");
   EXPECT_EQ(services.maths.calculateStringCharacters("a云😀"), 3);

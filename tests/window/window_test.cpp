@@ -89,6 +89,34 @@ TEST_F(RealWindow, AnIdlePageSleepsAndIsDrawnWhenItsCountDownTicks) {
   EXPECT_LT(frames, 10) << "rather than 60 a second";
 }
 
+TEST_F(RealWindow, ACountDownIsDrawnAsEachOfItsSecondsPassesWhenEverItStarted) {
+  open("OnlineRewardPage");
+  ASSERT_TRUE(soon([&] { return text("mTimer") == "00:00:09"; }));
+  // The next gift's count-down starts half-way through one of the clock's seconds.
+  const auto& clock = standIn().services().clock;
+  standIn().frame(1.5F - static_cast<float>(clock.elapsed() % 1'000'000) / 1e6F);
+  reply(30302, "OnlineRewardId: 2 remainTime: 30");
+  const std::int64_t started = clock.elapsed();
+  struct Drawn {
+    int left;
+    std::int64_t late;  ///< Microseconds after the count-down reached it.
+  };
+  std::vector<Drawn> drawn;
+  ASSERT_TRUE(soon([&] {
+    const std::string shown = text("mTimer");
+    const int left = std::stoi(shown.substr(shown.rfind(':') + 1));
+    if (drawn.empty() || drawn.back().left != left) {
+      drawn.push_back({left, clock.elapsed() - started - (30 - left) * 1'000'000});
+    }
+    return left == 27;
+  }));
+  ASSERT_EQ(drawn.size(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(drawn[i].left, 30 - i);
+    EXPECT_LT(drawn[i].late, 250'000) << drawn[i].left;
+  }
+}
+
 TEST_F(RealWindow, TypedTextReachesThePage) {
   const auto board = showBoard(*this, "<node/>");
   std::string received;
