@@ -9,7 +9,8 @@ namespace qel::bench {
 
 /// "page/<name>" for every page, "reward_list" and "start_up".
 void registerPages(const standin::Sample& sample);
-/// "list/parse/<rows>", "list/fill/<rows>", "list/idle/<rows>" and "list/scroll/<rows>".
+/// "list/parse/<rows>", "list/parse_into_kept/<rows>", "list/open/<rows>", "list/fill/<rows>", "list/idle/<rows>" and
+/// "list/scroll/<rows>".
 void registerLists(const standin::Sample& sample);
 
 }  // namespace qel::bench

@@ -1,4 +1,6 @@
 // A list that a reply fills, on a page with a count-down: the server-listed login rewards.
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/benchmarks.h"
@@ -54,10 +56,38 @@ void parse(benchmark::State& state) {
   }
 }
 
+/// The floor of a fill: the same bytes into a message that is kept and parsed into again.
+void parseIntoKept(benchmark::State& state) {
+  const auto bytes = replyOf(state.range(0));
+  OPNewAccLoginInfoRet reply;
+  for ([[maybe_unused]] const auto iteration : state) benchmark::DoNotOptimize(protocol::parse(bytes, reply));
+  state.counters["allocations"] = static_cast<double>(allocationsDuring([&] { (void)protocol::parse(bytes, reply); }));
+}
+
+/// From the push and the reply's bytes to the first frame, the page closed again after each.
+void open(benchmark::State& state, const standin::Sample* sample) {
+  standin::Driver game(*sample, game::install);
+  const auto bytes = replyOf(state.range(0));
+  const auto openOnce = [&] {
+    game.open("AccumulateLogin");
+    game.replyBytes(kInfoReply, bytes);
+    game.frames();
+  };
+  for ([[maybe_unused]] const auto iteration : state) {
+    const auto start = std::chrono::steady_clock::now();
+    openOnce();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    game.close("AccumulateLogin");
+    game.frames();
+  }
+  state.counters["allocations"] = static_cast<double>(allocationsDuring(openOnce));
+}
+
 void fill(benchmark::State& state, const standin::Sample* sample) {
   FilledList list(*sample, state.range(0));
   for ([[maybe_unused]] const auto iteration : state) list.fill();
   state.counters["row_views"] = list.game.rowViews();
+  state.counters["allocations"] = static_cast<double>(allocationsDuring([&] { list.fill(); }));
 }
 
 /// No time passes, so the count-down's text stays as it is.
@@ -84,6 +114,8 @@ void scroll(benchmark::State& state, const standin::Sample* sample) {
 
 void registerLists(const standin::Sample& sample) {
   benchmark::RegisterBenchmark("list/parse", parse)->Arg(10)->Arg(1000)->Arg(10000);
+  benchmark::RegisterBenchmark("list/parse_into_kept", parseIntoKept)->Arg(10)->Arg(1000)->Arg(10000);
+  benchmark::RegisterBenchmark("list/open", open, &sample)->Arg(10)->Arg(1000)->UseManualTime();
   benchmark::RegisterBenchmark("list/fill", fill, &sample)->Arg(10)->Arg(1000)->Arg(10000);
   benchmark::RegisterBenchmark("list/idle", idle, &sample)->Arg(100)->Arg(10000);
   benchmark::RegisterBenchmark("list/scroll", scroll, &sample)->Arg(100)->Arg(10000);

@@ -1,7 +1,10 @@
 // Runs the benchmarks and sums the pages up.
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,30 +23,91 @@ double peakMebibytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// What the library says of itself at the start, but for its warning of having been built without NDEBUG: Debian's
+/// package is, which leaves its own checks on. They run outside the measured code, which is built optimised.
+std::string contextWithoutDebugWarning(const std::string& context) {
+  std::string kept;
+  std::size_t begin = 0;
+  while (begin < context.size()) {
+    const std::size_t end = std::min(context.find('\n', begin), context.size());
+    if (const auto line = std::string_view(context).substr(begin, end - begin);
+        line.find("built as DEBUG") == std::string_view::npos) {
+      kept.append(line).append("\n");
+    }
+    begin = end + 1;
+  }
+  return kept;
+}
+
 class Reporter final : public benchmark::ConsoleReporter {
  public:
   Reporter() : ConsoleReporter(OO_None) {}
 
+  bool ReportContext(const Context& context) override {
+    std::ostringstream text;
+    std::ostream& errors = GetErrorStream();
+    SetErrorStream(&text);
+    const bool ok = ConsoleReporter::ReportContext(context);
+    SetErrorStream(&errors);
+    errors << contextWithoutDebugWarning(text.str());
+    return ok;
+  }
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (!run.run_name.function_name.starts_with("page/")) continue;
-      pages_.emplace_back(run.GetAdjustedRealTime(), run.run_name.function_name);
+      const std::string& name = run.run_name.function_name;
+      if (name.starts_with("list/")) {
+        const auto allocations = run.counters.find("allocations");
+        lists_[name + "/" + run.run_name.args] = {run.GetAdjustedRealTime(),
+                                                  allocations == run.counters.end() ? -1 : allocations->second.value};
+      }
+      if (!name.starts_with("page/")) continue;
+      pages_.emplace_back(run.GetAdjustedRealTime(), name);
       peak_ = peakMebibytes();  // The pages run first, before the long lists.
     }
   }
 
   void Finalize() override {
-    if (pages_.empty()) return;
-    std::ranges::sort(pages_);
-    const auto& median = pages_[pages_.size() / 2];
-    fmt::print("\n{} pages. Median: {:.0f} us ({}). Slowest: {:.0f} us ({}).\n", pages_.size(), median.first,
-               median.second, pages_.back().first, pages_.back().second);
-    fmt::print("Peak memory with every page visited: {:.1f} MiB.\n", peak_);
+    if (!pages_.empty()) {
+      std::ranges::sort(pages_);
+      const auto& median = pages_[pages_.size() / 2];
+      fmt::print("\n{} pages. Median: {:.0f} us ({}). Slowest: {:.0f} us ({}).\n", pages_.size(), median.first,
+                 median.second, pages_.back().first, pages_.back().second);
+      fmt::print("Peak memory with every page visited: {:.1f} MiB.\n", peak_);
+    }
+    const auto* fill = found("list/fill/10000");
+    const auto* floor = found("list/parse_into_kept/10000");
+    if (fill && floor) {
+      fmt::print(
+          "10,000 rows from bytes to first frame: {:.0f} us with {:.0f} allocations, {:.2f} times the parse "
+          "into kept storage ({:.0f} us).\n",
+          fill->time, fill->allocations, fill->time / floor->time, floor->time);
+    }
+    const auto* open = found("list/open/10");
+    const auto* refill = found("list/fill/10");
+    if (open && refill) {
+      fmt::print("10 rows: opened in {:.0f} us with {:.0f} allocations, refilled in {:.1f} us with {:.0f}.\n",
+                 open->time, open->allocations, refill->time, refill->allocations);
+    }
+    if (const auto* idle = found("list/idle/10000")) {
+      fmt::print("An idle frame: {:.2f} us with {:.0f} allocations.\n", idle->time, idle->allocations);
+    }
   }
 
  private:
+  struct Measured {
+    double time = 0;
+    double allocations = -1;  ///< Where the case counts them.
+  };
+
+  const Measured* found(const std::string& name) const {
+    const auto it = lists_.find(name);
+    return it == lists_.end() ? nullptr : &it->second;
+  }
+
   std::vector<std::pair<double, std::string>> pages_;
+  std::map<std::string, Measured> lists_;
   double peak_ = 0;
 };
 
