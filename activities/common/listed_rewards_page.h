@@ -50,9 +50,10 @@ class ListedRewardsPage : public Page {
     list_.clearAllItem();
   }
 
-  /// For the info reply.
-  void showItems(const Items& items, int stopTime) {
-    items_ = items;
+  /// For the info reply, whose items it takes in exchange for those that it had, so that nothing is copied and the
+  /// next reply is decoded into storage already made.
+  void showItems(Items& items, int stopTime) {
+    items_.Swap(&items);
     countDown_.start(stopTime);
     list_.rebuildAllItem();
   }

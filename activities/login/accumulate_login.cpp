@@ -29,7 +29,7 @@ class AccumulateLogin final : public ListedRewardsPage<InfoItem> {
  private:
   void requestInfo() override { send(OPCODE_NEW_ACC_LOGIN_INFO_C, versioned<OPNewAccLoginInfo>(1)); }
 
-  void onInfo(const OPNewAccLoginInfoRet& reply) { showItems(reply.items(), reply.stoptime()); }
+  void onInfo(OPNewAccLoginInfoRet&& reply) { showItems(*reply.mutable_items(), reply.stoptime()); }
 
   void drawItem(const Row& row, const InfoItem& item) override {
     row.setText("mDays", item.rewardtext());

@@ -81,7 +81,7 @@ class NewServerGiantAward final : public ListedRewardsPage<Award> {
     send(OPCODE_GET_NEWSERVER_SURPRISE_INFO_C, request);
   }
 
-  void onInfo(const OPNewServerSurpriseInfoRet& reply) { showItems(reply.item(), reply.stoptime()); }
+  void onInfo(OPNewServerSurpriseInfoRet&& reply) { showItems(*reply.mutable_item(), reply.stoptime()); }
 
   void drawItem(const Row& row, const Award& award) override {
     row.setText("mContentTitle", award.title());

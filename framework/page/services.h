@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -88,16 +89,22 @@ class Services {
   /// False when the bytes do not decode; the handler has then not run.
   using BytesHandler = std::function<bool(std::string_view bytes)>;
 
-  /// The handler takes the message, by reference or to keep, or takes nothing, and then nothing is parsed.
+  /// The handler takes the message, by reference or to keep, or takes nothing, and then nothing is parsed. The message
+  /// lives in storage that outlives the handler and that the next reply of the opcode is decoded into, reusing what
+  /// it has allocated: a handler that keeps the message swaps it out rather than copying it.
   template <class M, class Handler>
   static BytesHandler decoding(Handler handler) {
-    return [handler = std::move(handler)]([[maybe_unused]] std::string_view bytes) {
+    return [handler = std::move(handler),
+            kept = std::shared_ptr<KeptReply<M>>()]([[maybe_unused]] std::string_view bytes) mutable {
       if constexpr (std::is_invocable_v<const Handler&>) {
         handler();
       } else {
-        M message;
-        if (!protocol::parse(bytes, message)) return false;
-        handler(std::move(message));
+        if (!kept) kept = std::make_shared<KeptReply<M>>();
+        if (kept->busy) return decodeAlone<M>(bytes, handler);  // The handler has let a reply of its opcode in.
+        M* message = kept->decode(bytes);
+        if (!message) return false;
+        const KeepBusy busy(kept->busy);
+        handler(std::move(*message));
       }
       return true;
     };
@@ -106,6 +113,41 @@ class Services {
   void logUndecodable(int opcode) const { log("The reply {} does not decode", opcode); }
 
  private:
+  /// The last reply of an opcode, and the storage that the next is decoded into, so that bytes that do not decode
+  /// change nothing.
+  template <class M>
+  struct KeptReply {
+    /// Null when the bytes do not decode.
+    M* decode(std::string_view bytes) {
+      if (!protocol::parse(bytes, scratch)) return nullptr;
+      last.Swap(&scratch);
+      return &last;
+    }
+
+    M last;
+    M scratch;
+    bool busy = false;  ///< While a handler has the last reply.
+  };
+
+  class KeepBusy {
+   public:
+    explicit KeepBusy(bool& busy) : busy_(busy) { busy_ = true; }
+    KeepBusy(const KeepBusy&) = delete;
+    KeepBusy& operator=(const KeepBusy&) = delete;
+    ~KeepBusy() { busy_ = false; }
+
+   private:
+    bool& busy_;
+  };
+
+  template <class M, class Handler>
+  static bool decodeAlone(std::string_view bytes, Handler& handler) {
+    M message;
+    if (!protocol::parse(bytes, message)) return false;
+    handler(std::move(message));
+    return true;
+  }
+
   void listenToBytes(int opcode, BytesHandler handler) const;
 
   FeatureLayer* layer_;

@@ -48,6 +48,29 @@ TEST_F(Pages, UndecodableBytesAndFailuresArePacketErrors) {
   EXPECT_THAT(gold, ElementsAre(5));
 }
 
+TEST_F(Pages, AReplyIsKeptUntilTheNextOfItsOpcodeAndBytesThatDoNotDecodeLeaveItAsItWas) {
+  OpenPage& opened = openPage();
+  const OPUserRewardRet* kept = nullptr;
+  std::vector<int> heard;
+  opened.onReply(kReward, [&](const OPUserRewardRet& reward) {
+    if (!kept) kept = &reward;
+    heard.push_back(reward.goldcoins());
+    // A reply of the same opcode that a handler lets in is decoded apart, and leaves this one alone.
+    if (reward.goldcoins() == 5) replyBytes(kReward.opcode, "\x10\x06");
+    heard.push_back(reward.goldcoins());
+  });
+  opened.registerPacket();
+  replyBytes(kReward.opcode, kFiveGold);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->goldcoins(), 5);
+  replyBytes(kReward.opcode, "\x10");
+  EXPECT_EQ(kept->goldcoins(), 5);
+  replyBytes(kReward.opcode, "\x10\x07");
+  EXPECT_EQ(kept->goldcoins(), 7);  // In the same storage.
+  EXPECT_THAT(heard, ElementsAre(5, 6, 6, 5, 7, 7));
+  EXPECT_EQ(opened.packetErrors, 1);
+}
+
 TEST_F(Pages, AListenerHearsRepliesWithoutAPageAndSkipsUndecodableOnes) {
   std::vector<int> gold;
   game().listen(kReward, [&](const OPUserRewardRet& reward) { gold.push_back(reward.goldcoins()); });
