@@ -60,7 +60,7 @@ void RecyclingList::rebuildAround(int startRow) {
   const int views = facade_->getMaxDynamicControledItemViewsNum();
   const double first = std::min(std::max(startRow - views / 3.0, 0.0), static_cast<double>(metrics_.count - views));
   addRows(*view, static_cast<int>(std::ceil(first)), static_cast<int>(std::floor(first)) + views - 1);
-  if (const auto probe = views_.empty() ? nullptr : views_.front().container.lock()) {
+  if (const auto probe = views_.empty() ? nullptr : views_.front().container) {
     metrics_.scaleY = probe->getScaleY();
   }
   // Not through the content offset: the facade's scroll handling could move the list again.
@@ -73,6 +73,7 @@ ScrollView* RecyclingList::beginBuild() {
   ScrollView* view = scrollView();
   if (!view) return nullptr;
   if (!facade_ || facadeView_.lock().get() != view) {
+    spare_.clear();
     view->getContainer().removeAllChildren();
     facade_ = page_.host().engine.createListFacade(*view);
     facade_->init(options_.shown, options_.spare);
@@ -91,11 +92,13 @@ ScrollView* RecyclingList::beginBuild() {
 void RecyclingList::addRows(ScrollView& view, int firstWithView, int lastWithView) {
   firstWithView = std::max(firstWithView, 0);
   std::vector<std::shared_ptr<ScriptContentBase>> made;
+  made.reserve(std::max(std::min(lastWithView + 1, metrics_.count) - firstWithView, 0));
   for (int place = firstWithView; place <= lastWithView && place < metrics_.count; ++place) {
-    const Size size = made.emplace_back(makeView(place))->getContentSize();
+    const Size size = made.emplace_back(viewFor(made.size(), place))->getContentSize();
     metrics_.row = {std::max(metrics_.row.width, size.width * options_.widthFactor),
                     std::max(metrics_.row.height, size.height)};
   }
+  spare_.clear();
   for (int place = 0; place < metrics_.count; ++place) {
     const auto* rowView = elementAt(made, place - firstWithView);
     facade_->addItem(recordAt(place), rowView ? *rowView : nullptr);
@@ -104,19 +107,24 @@ void RecyclingList::addRows(ScrollView& view, int firstWithView, int lastWithVie
   view.setContentSize(metrics_.content);
 }
 
-std::shared_ptr<ScriptContentBase> RecyclingList::makeView(int place) {
+std::shared_ptr<ScriptContentBase> RecyclingList::viewFor(std::size_t nth, int place) {
   std::string layout = layoutOf_ ? layoutOf_(placed_[place]) : options_.rowLayout;
-  auto view = page_.host().engine.createRow(layout);
+  LiveView* spare = elementAt(spare_, static_cast<std::int64_t>(nth));
+  auto view = spare && spare->layout == layout ? std::move(spare->container) : makeView(nth, layout);
   view->id = options_.firstViewId + place;
-  view->registerFunctionHandler(
-      page_.guarded([this, viewIndex = views_.size(), self = view.get()](std::string_view event) {
-        if (any_) any_(event);
-        if (unbound_ && !self->getItemDate()) return unbound_(event);
-        // A view of an earlier build may still be in the host's hands.
-        const LiveView* live = elementAt(views_, static_cast<std::int64_t>(viewIndex));
-        if (live && live->container.lock().get() == self) onRowEvent(viewIndex, event);
-      }));
   views_.push_back({view, std::move(layout)});
+  return view;
+}
+
+std::shared_ptr<ScriptContentBase> RecyclingList::makeView(std::size_t nth, std::string layout) {
+  auto view = page_.host().engine.createRow(layout);
+  view->registerFunctionHandler(page_.guarded([this, nth, self = view.get()](std::string_view event) {
+    if (any_) any_(event);
+    if (unbound_ && !self->getItemDate()) return unbound_(event);
+    // A view of an earlier build may still be in the host's hands.
+    const LiveView* live = elementAt(views_, static_cast<std::int64_t>(nth));
+    if (live && live->container.get() == self) onRowEvent(nth, event);
+  }));
   return view;
 }
 
@@ -137,6 +145,7 @@ void RecyclingList::endBuild(ScrollView& view, int startPlace) {
 
 void RecyclingList::clearAllItem() {
   placed_.clear();
+  if (!views_.empty()) spare_ = std::move(views_);
   views_.clear();
   metrics_.count = 0;
   if (!facade_) return;
@@ -146,11 +155,12 @@ void RecyclingList::clearAllItem() {
 
 void RecyclingList::release() {
   clearAllItem();
+  spare_.clear();
   facade_.reset();
 }
 
 std::optional<Row> RecyclingList::rowOf(const LiveView& view) const {
-  const auto container = view.container.lock();
+  const auto& container = view.container;
   const UixReViSvItemData* record = container ? container->getItemDate() : nullptr;
   if (!record) return std::nullopt;
   int index = options_.index == RowIndex::Position ? record->m_iIdx - 1 : record->m_iIdx;

@@ -132,13 +132,16 @@ class RecyclingList {
   EventTable<Row> events_;
 
  private:
+  /// Held here, so that a build whose row layout has not changed binds the views of the last one anew.
   struct LiveView {
-    std::weak_ptr<ScriptContentBase> container;
+    std::shared_ptr<ScriptContentBase> container;
     std::string layout;
   };
 
   ScrollView* beginBuild();
-  std::shared_ptr<ScriptContentBase> makeView(int place);
+  /// The view of the n-th made for a build: that of the last build, if it has the layout, or a new one.
+  std::shared_ptr<ScriptContentBase> viewFor(std::size_t nth, int place);
+  std::shared_ptr<ScriptContentBase> makeView(std::size_t nth, std::string layout);
   void addRows(ScrollView& view, int firstWithView, int lastWithView);
   void endBuild(ScrollView& view, int startPlace);
   UixReViSvItemData recordAt(int place) const;
@@ -151,6 +154,7 @@ class RecyclingList {
   std::unique_ptr<UixReViScrollViewFacade> facade_;
   std::vector<int> placed_;  ///< The element at each place.
   std::vector<LiveView> views_;
+  std::vector<LiveView> spare_;  ///< Those of the last build, between a clear and the next build.
   EventHandler any_;
   EventHandler unbound_;
 };

@@ -1,7 +1,9 @@
 // The recycling list build in its shapes.
 #include "framework/lists/list.h"
 
+#include <algorithm>
 #include <numeric>
+#include <set>
 
 #include "tests/framework/open_page.h"
 
@@ -101,6 +103,30 @@ TEST_F(Lists, RowsAreFilteredKeyedAndLaidOutByTheirElements) {
   EXPECT_THAT(row(20).layout(), testing::StartsWith("Cell"));
   EXPECT_THAT(row(600).layout(), testing::StartsWith("OtherCell"));
   EXPECT_EQ(row(600).text("mValue"), "60");
+}
+
+TEST_F(Lists, ARefillKeepsItsRowViewsUnlessTheRowLayoutChanges) {
+  const auto views = [this] {
+    std::set<const PtxContainer*> shown;
+    for (const Row& row : list->liveRows()) shown.insert(&row.container());
+    return shown;
+  };
+  make(20).rebuildAllItem();
+  const auto first = views();
+  std::ranges::transform(values, values.begin(), [](int value) { return value + 100; });
+  list->rebuildAllItem();
+  EXPECT_EQ(views(), first);
+  EXPECT_EQ(row(20).text("mValue"), "120");
+  row(20).tap("onPick");
+  EXPECT_THAT(picked, ElementsAre(120));
+
+  list->options().rowLayout = "OtherCell";
+  list->rebuildAllItem();
+  const auto remade = views();
+  EXPECT_EQ(remade.size(), first.size());
+  for (const auto* view : remade) EXPECT_FALSE(first.contains(view));
+  EXPECT_THAT(row(20).layout(), testing::StartsWith("OtherCell"));
+  EXPECT_EQ(rowViews(), static_cast<int>(first.size()));
 }
 
 TEST_F(Lists, ARowWhoseElementHasGoneIgnoresTaps) {
