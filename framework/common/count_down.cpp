@@ -28,18 +28,19 @@ bool catchUpWithCountDown(const Host& host, std::string_view key, std::int64_t& 
 }
 
 void ActivityCountDown::start(std::int64_t seconds) {
-  view_.setText(label_, "");
+  if (Label* found = label()) found->setString("");
   over_ = false;
   if (seconds == 0) return end();
   countDown_.start(seconds);
 }
 
 void ActivityCountDown::step() {
-  if (!view_.label(label_)) return;
-  view_.setVisible(label_, over_ || countDown_.exists());
+  Label* found = label();
+  if (!found) return;
   const auto left = countDown_.poll();
+  found->setVisible(over_ || countDown_.existed());
   if (left == 0) return end();
-  if (left) view_.setText(label_, Common(host_).activityTimeText(*left));
+  if (left) found->setString(Common(host_).activityTimeText(*left));
 }
 
 void ActivityCountDown::remove() {
@@ -50,8 +51,23 @@ void ActivityCountDown::remove() {
 void ActivityCountDown::end() {
   countDown_.remove();
   over_ = true;
-  view_.setVisible(label_, true);
-  view_.setText(label_, host_.language.getString("@TimeOutGetAward"));
+  if (Label* found = label()) {
+    found->setVisible(true);
+    found->setString(host_.language.getString("@TimeOutGetAward"));
+  }
+}
+
+Label* ActivityCountDown::label() {
+  const Node* page = &view_.container();
+  if (const auto node = labelNode_.lock()) {
+    const Node* above = node->getParent();
+    while (above && above != page) above = above->getParent();
+    if (above) return label_;
+  }
+  label_ = view_.label(labelName_);
+  labelNode_ = label_ ? label_->weak_from_this() : std::weak_ptr<Node>();
+  if (label_) countDown_.invalidate();  // A new label shows what the layout gave it.
+  return label_;
 }
 
 }  // namespace qel

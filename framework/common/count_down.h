@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ class CountDown {
   std::optional<std::int64_t> poll();
   /// The next `poll` answers even if no second has passed: for a label that something else has overwritten.
   void invalidate() { seen_.reset(); }
+  /// Whether the count-down existed at the last `poll`.
+  bool existed() const { return seen_.has_value(); }
 
  private:
   TimeCalculator& timers_;
@@ -41,21 +44,25 @@ bool catchUpWithCountDown(const Host& host, std::string_view key, std::int64_t& 
 class ActivityCountDown {
  public:
   ActivityCountDown(const Host& host, View view, std::string_view label, std::string_view key)
-      : host_(host), view_(view), label_(label), countDown_(host, key) {}
+      : host_(host), view_(view), labelName_(label), countDown_(host, key) {}
 
   /// With a reply's seconds left; 0 ends it at once.
   void start(std::int64_t seconds);
-  /// Every frame.
+  /// Every frame. The label is looked up by name only when the one found before has left the layout.
   void step();
   /// On leaving the page.
   void remove();
 
  private:
   void end();
+  /// Null when the layout lacks it.
+  Label* label();
 
   const Host& host_;
   View view_;
-  std::string label_;
+  std::string labelName_;
+  std::weak_ptr<Node> labelNode_;  ///< Of the label found last, which a new layout replaces.
+  Label* label_ = nullptr;
   CountDown countDown_;
   bool over_ = false;
 };

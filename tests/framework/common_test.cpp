@@ -181,6 +181,22 @@ TEST_F(Helpers, TheActivityLabelIsHiddenThenCountsWithoutAllocatingThenEnds) {
   EXPECT_FALSE(host().timers.hasKey("A count-down's long name"));
 }
 
+TEST_F(Helpers, TheActivityLabelFollowsItsPageIntoANewLayoutWithOrWithoutIt) {
+  ActivityCountDown label(host(), openPage(R"(<label var="mTime"/>)").view(), "mTime", "A count-down's long name");
+  layer().RegisterUpdateHandler("label", [&] { label.step(); });
+  label.start(100);
+  frames();
+  const auto reload = [&](const std::string& elements) {
+    setLayout("Open", "<PageFrame>" + elements + "</PageFrame>");
+    press("qelLoad");
+    label.step();  // Before the old layout's nodes are gone.
+  };
+  reload(R"(<label var="mOther" absent="mTime"/>)");
+  reload(R"(<label var="mTime" text="laid out" hidden="1"/>)");
+  EXPECT_TRUE(visible("mTime"));
+  EXPECT_THAT(text("mTime"), testing::StartsWith(">0D00H01M"));
+}
+
 TEST_F(Helpers, TheTopBarShowsThePlayer) {
   const View view = openPage(R"(<label var="mPlayerLv"/><ttf var="mPlayerName"/><label var="mCoin"/>
                                 <label var="mGold"/><sprite var="mVipPic"/>)")
