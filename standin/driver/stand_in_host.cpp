@@ -1,7 +1,9 @@
 // Puts the stand-in's parts together as a host, and runs its frames.
 #include "standin/driver/stand_in_host.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -29,11 +31,7 @@ SceneLinks StandInHost::links() {
         return LayoutSource{file->path, file->text};
       },
       .text = [this](std::string_view key) { return services.language.getString(key); },
-      .qualityColor =
-          [this](int quality) {
-            const std::string* color = sample.setting(fmt::format("FrameColor_Quality{}", quality));
-            return color ? services.converter.parseColor3B(*color) : Color3B{};
-          },
+      .qualityColor = [this](int quality) { return qualityColor(quality); },
       .construct =
           [this](std::string_view name, PtxScriptContainer& page) {
             if (!stage.layer || !stage.layer->construct(fmt::format("qelCreat_{}", name), page)) return false;
@@ -52,6 +50,16 @@ SceneLinks StandInHost::links() {
         return Size{static_cast<float>(row->number("width")), static_cast<float>(row->number("height"))};
       },
   };
+}
+
+Color3B StandInHost::qualityColor(int quality) {
+  const auto known = std::ranges::find(qualityColors_, quality, &std::pair<int, Color3B>::first);
+  if (known != qualityColors_.end()) return known->second;
+  constexpr std::size_t kMostKept = 32;  // Qualities can come from a server.
+  const std::string* setting = sample.setting(fmt::format("FrameColor_Quality{}", quality));
+  const Color3B color = setting ? services.converter.parseColor3B(*setting) : Color3B{};
+  if (qualityColors_.size() < kMostKept) qualityColors_.emplace_back(quality, color);
+  return color;
 }
 
 Host StandInHost::host(const Swaps& swaps) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/host.h"
 #include "standin/pages/stage.h"
@@ -104,8 +106,11 @@ class StandInHost {
 
  private:
   SceneLinks links();
+  /// Read once for each quality: the sample does not change once the stand-in runs.
+  Color3B qualityColor(int quality);
 
   PageNames pagesMade_;
+  std::vector<std::pair<int, Color3B>> qualityColors_;
 };
 
 }  // namespace qel::standin

@@ -54,9 +54,14 @@ void Hub::remove(int tag) {
 void Hub::closeSubPage() { PageStack::close(std::move(subPage_)); }
 
 int Hub::tagOf(std::string_view pageName) const {
-  const auto all = activities();
+  const auto& all = activities();
   const auto found = std::ranges::find(all, pageName, &Activity::page);
-  return found == all.end() ? -1 : found->tag;
+  return found == all.end() ? -1 : tagOf(*found);
+}
+
+int Hub::tagOf(const Activity& activity) const {
+  const AdventureItemInfo* item = stage_.services.serverData.getAdventureItemByAdventureId(activity.id);
+  return item ? item->tag : activity.id;
 }
 
 std::optional<int> Hub::typeOf(std::string_view pageName) const {
@@ -64,13 +69,12 @@ std::optional<int> Hub::typeOf(std::string_view pageName) const {
   return row ? std::optional(row->number("adventureType")) : std::nullopt;
 }
 
-std::vector<Hub::Activity> Hub::activities() const {
-  std::vector<Activity> all;
+const std::vector<Hub::Activity>& Hub::activities() const {
+  if (activities_) return *activities_;
+  auto& all = activities_.emplace();
   stage_.sample.forEachRow("AdventureConfig.txt", [&](TableRow row) {
-    const int id = row.number("index");
-    const AdventureItemInfo* item = stage_.services.serverData.getAdventureItemByAdventureId(id);
-    all.push_back({id, row.text("name"), row.number("adventureType"), row.text("iconPic"), row.text("ptxi"),
-                   row.number("mainType"), item ? item->tag : id});
+    all.push_back({row.number("index"), row.text("name"), row.number("adventureType"), row.text("iconPic"),
+                   row.text("ptxi"), row.number("mainType")});
   });
   return all;
 }
@@ -79,7 +83,7 @@ void Hub::enter() {
   int type = stage_.services.blackBoard.ToAdventruePageType;
   if (type == 0) {
     const auto installed = stage_.layer->pageNames();
-    const auto all = activities();
+    const auto& all = activities();
     const auto first = std::ranges::find_if(all, [&](const Activity& activity) {
       return activity.showType != kPushed && activity.showType != kChangedTo &&
              stage_.services.serverData.hasAdventureId(activity.id) &&
@@ -92,19 +96,19 @@ void Hub::enter() {
 }
 
 void Hub::show(int type, bool switching) {
-  const auto all = activities();
+  const auto& all = activities();
   const auto activity = std::ranges::find(all, type, &Activity::type);
   const auto page = page_.lock();
   Node* holder = page ? page->find("hostSubPage") : nullptr;
   if (activity == all.end() || !holder || activity->page == kName) return;
   if (activity->showType == kPushed) return stage_.bus.post(MsgMainFramePushPage{activity->page});
   if (activity->showType == kChangedTo) return stage_.bus.post(MsgMainFrameChangePage{activity->page});
-  if (subPage_ && subPage_->getTag() == activity->tag) return;
+  if (subPage_ && subPage_->getTag() == tagOf(*activity)) return;
 
   stage_.services.blackBoard.ToAdventruePageType = type;  // So that a rebuilt hub comes back to it.
-  if (switching) stage_.bus.broadcast(MsgAdventurePageHasChange{activity->tag});
+  if (switching) stage_.bus.broadcast(MsgAdventurePageHasChange{tagOf(*activity)});
   closeSubPage();
-  subPage_ = stage_.stack.open(activity->page, *holder, 0, activity->tag);
+  subPage_ = stage_.stack.open(activity->page, *holder, 0, tagOf(*activity));
   drawStrip();
 }
 
@@ -112,7 +116,7 @@ void Hub::drawStrip() {
   const auto page = page_.lock();
   if (!page) return;
   drawn_ = stage_.services.serverData.activities;
-  const auto all = activities();
+  const auto& all = activities();
   std::vector<std::shared_ptr<SceneContainer>> cells;
   const SceneContainer* current = nullptr;
   for (const AdventureItemInfo& item : drawn_) {

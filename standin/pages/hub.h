@@ -42,10 +42,12 @@ class Hub {
     std::string icon;
     std::string page;
     int showType = 0;
-    int tag = 0;
   };
 
-  std::vector<Activity> activities() const;
+  /// Read once: the sample does not change once the stand-in runs.
+  const std::vector<Activity>& activities() const;
+  /// The server's tag for it, or its id.
+  int tagOf(const Activity& activity) const;
   void enter();
   void show(int type, bool switching);
   void drawStrip();
@@ -54,6 +56,7 @@ class Hub {
   std::weak_ptr<ScenePage> page_;
   std::shared_ptr<ScenePage> subPage_;
   std::vector<AdventureItemInfo> drawn_;
+  mutable std::optional<std::vector<Activity>> activities_;
 };
 
 }  // namespace qel::standin

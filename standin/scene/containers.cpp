@@ -35,7 +35,7 @@ void SceneContainer::loadPtxiFile(std::string_view file, bool /*fresh*/) {
   layout_ = std::move(layout);
   if (!layout_) return;
   root_ = build(layout_->root);
-  addChild(root_, -1);
+  adopt(root_, -1);
   setContentSize(layout_->root.look.size);
 }
 
@@ -73,7 +73,7 @@ std::shared_ptr<SceneNode> SceneContainer::build(const Blueprint& blueprint) {
   node->edit() = blueprint.look;
   node->setTag(blueprint.tag);
   if (!blueprint.variable.empty()) variables_[blueprint.variable] = {node, &blueprint};
-  for (const Blueprint& child : blueprint.children) node->addChild(build(child));
+  for (const Blueprint& child : blueprint.children) node->adopt(build(child));
   return node;
 }
 

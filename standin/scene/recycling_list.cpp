@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numeric>
 #include <utility>
 
@@ -49,7 +50,7 @@ void RecyclingList::addItem(const UixReViSvItemData& row, std::shared_ptr<Script
   if (!view || !scroll) return;
   views_.push_back({SceneNode::of(*view).shared<SceneRow>(), rows_.size() - 1});
   bind(views_.back());
-  scroll->addChild(std::move(view));
+  scroll->adopt(views_.back().node);
 }
 
 void RecyclingList::setDynamicItemsStartPosition(int index) {
@@ -75,31 +76,44 @@ void RecyclingList::clearAllItems() {
 }
 
 void RecyclingList::start() {
+  // From the top down, then from the left. Rows come in that order or in its reverse, as a column's come from the
+  // bottom up, and then they are not sorted.
+  const auto before = [](Point p, Point q) { return p.y != q.y ? p.y > q.y : p.x < q.x; };
+  const auto reversed = [&](const auto& a, const auto& b) { return before(b.m_ptPosition, a.m_ptPosition); };
+  const bool inOrder = std::ranges::adjacent_find(rows_, reversed) == rows_.end();
+  if (!inOrder && std::ranges::adjacent_find(rows_, std::not_fn(reversed)) == rows_.end()) {
+    std::ranges::reverse(rows_);
+    for (View& view : views_) view.row = rows_.size() - 1 - view.row;
+  } else if (!inOrder) {
+    sortRows(before);
+  }
+
+  horizontal_ = rows_.size() > 1 && rows_.front().m_ptPosition.y == rows_.back().m_ptPosition.y;
+  cell_ = {};
+  first_ = rows_.size();
+  for (View& view : views_) {
+    first_ = std::min(first_, view.row);
+    const Size size = view.node->getContentSize();
+    cell_ = {std::max(cell_.width, size.width), std::max(cell_.height, size.height)};
+  }
+  started_ = true;
+}
+
+template <class Before>
+void RecyclingList::sortRows(Before before) {
   std::vector<std::size_t> order(rows_.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, [this](std::size_t a, std::size_t b) {
-    const Point p = rows_[a].m_ptPosition;
-    const Point q = rows_[b].m_ptPosition;
-    return p.y != q.y ? p.y > q.y : p.x != q.x ? p.x < q.x : a < b;
-  });
+  std::ranges::stable_sort(
+      order, [&](std::size_t a, std::size_t b) { return before(rows_[a].m_ptPosition, rows_[b].m_ptPosition); });
   std::vector<UixReViSvItemData> sorted;
+  sorted.reserve(rows_.size());
   std::vector<std::size_t> place(rows_.size());
   for (const std::size_t index : order) {
     place[index] = sorted.size();
     sorted.push_back(rows_[index]);
   }
   rows_ = std::move(sorted);
-
-  horizontal_ = rows_.size() > 1 && rows_.front().m_ptPosition.y == rows_.back().m_ptPosition.y;
-  cell_ = {};
-  first_ = rows_.size();
-  for (View& view : views_) {
-    view.row = place[view.row];
-    first_ = std::min(first_, view.row);
-    const Size size = view.node->getContentSize();
-    cell_ = {std::max(cell_.width, size.width), std::max(cell_.height, size.height)};
-  }
-  started_ = true;
+  for (View& view : views_) view.row = place[view.row];
 }
 
 void RecyclingList::follow() {

@@ -39,6 +39,8 @@ class RecyclingList final : public UixReViScrollViewFacade {
   };
 
   void start();
+  template <class Before>
+  void sortRows(Before before);
   void follow();
   std::size_t windowStart(const SceneScroll& scroll) const;
   void moveWindow(std::size_t first);

@@ -54,8 +54,11 @@ SceneNode* SceneNode::hit(Point world) {
 }
 
 void SceneNode::addChild(std::shared_ptr<Node> child, int z) {
-  if (!child) return;
-  auto node = of(*child).shared();
+  if (child) adopt(of(*child).shared(), z);
+}
+
+void SceneNode::adopt(std::shared_ptr<SceneNode> node, int z) {
+  if (!node) return;
   if (isWithin(*node)) return scene_.complain("a node was added to itself or to one of its children");
   node->removeFromParent();
   node->parent_ = this;

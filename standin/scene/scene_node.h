@@ -50,6 +50,8 @@ class SceneNode : public virtual Node {
   virtual void tap() {}
 
   void addChild(std::shared_ptr<Node> child, int z = 0) override;
+  /// The same for a child that is known to be of the stand-in, with no cast. A scroll view puts it in its content.
+  virtual void adopt(std::shared_ptr<SceneNode> child, int z = 0);
   void removeFromParent() override;
   void removeAllChildren() override;
   Node* getParent() const override { return parent_; }

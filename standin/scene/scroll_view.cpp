@@ -23,7 +23,7 @@ float distanceIntoSight(float start, float length, float view) {
 }  // namespace
 
 SceneScroll::SceneScroll(Scene& scene) : SceneNode(scene, Kind::Scroll), content_(scene.make()) {
-  SceneNode::addChild(content_);
+  SceneNode::adopt(content_);
 }
 
 void SceneScroll::dragBy(Point distance) {

@@ -25,6 +25,7 @@ class SceneScroll final : public SceneNode, public ScrollView {
 
   /// Its children are those of its content.
   void addChild(std::shared_ptr<Node> child, int z = 0) override { content_->addChild(std::move(child), z); }
+  void adopt(std::shared_ptr<SceneNode> child, int z = 0) override { content_->adopt(std::move(child), z); }
   void removeAllChildren() override { content_->removeAllChildren(); }
   Node& getContainer() override { return *content_; }
   Size getViewSize() const override { return look().size; }
