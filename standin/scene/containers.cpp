@@ -34,6 +34,7 @@ void SceneContainer::loadPtxiFile(std::string_view file, bool /*fresh*/) {
   dropLayout();
   layout_ = std::move(layout);
   if (!layout_) return;
+  variables_.resize(layout_->variables.size());
   root_ = build(layout_->root);
   adopt(root_, -1);
   setContentSize(layout_->root.look.size);
@@ -41,7 +42,7 @@ void SceneContainer::loadPtxiFile(std::string_view file, bool /*fresh*/) {
 
 void SceneContainer::dropLayout() {
   if (root_) std::exchange(root_, nullptr)->removeFromParent();
-  for (auto& [name, variable] : variables_) scene().retire(std::move(variable.node));
+  for (Variable& variable : variables_) scene().retire(std::move(variable.node));
   variables_.clear();
   buttons_.clear();
   timeline_ = nullptr;
@@ -72,14 +73,20 @@ std::shared_ptr<SceneNode> SceneContainer::build(const Blueprint& blueprint) {
   }();
   node->edit() = blueprint.look;
   node->setTag(blueprint.tag);
-  if (!blueprint.variable.empty()) variables_[blueprint.variable] = {node, &blueprint};
+  if (blueprint.variableIndex >= 0) variables_[blueprint.variableIndex] = {node, &blueprint};
+  node->reserveChildren(blueprint.children.size());
   for (const Blueprint& child : blueprint.children) node->adopt(build(child));
   return node;
 }
 
-SceneNode* SceneContainer::find(std::string_view variable) const {
-  const auto found = variables_.find(variable);
-  return found == variables_.end() ? nullptr : found->second.node.get();
+const SceneContainer::Variable* SceneContainer::variable(std::string_view name) const {
+  const int index = layout_ ? layout_->variableIndex(name) : -1;
+  return index < 0 ? nullptr : &variables_[index];
+}
+
+SceneNode* SceneContainer::find(std::string_view name) const {
+  const Variable* found = variable(name);
+  return found ? found->node.get() : nullptr;
 }
 
 void SceneContainer::complainUnlessAbsent(std::string_view what, std::string_view name) const {
@@ -150,7 +157,7 @@ void SceneContainer::colorByQuality(std::string_view name, int quality) {
 void SceneContainer::resetToLayout(std::string_view name) {
   SceneNode* node = require(name);
   if (!node) return;
-  const Look& laidOut = variables_.at(name).blueprint->look;
+  const Look& laidOut = variable(name)->blueprint->look;
   Look& look = node->edit();
   look.visible = laidOut.visible;
   look.scaleX = laidOut.scaleX;
@@ -195,7 +202,7 @@ bool SceneContainer::advance(float seconds) {
 
 void SceneContainer::showTimeline(const Timeline& timeline, float progress) {
   for (const Track& track : timeline.tracks) {
-    const Variable& variable = variables_.at(track.variable);
+    const Variable& variable = *this->variable(track.variable);
     Look& look = variable.node->edit();
     switch (track.effect) {
       case Track::Effect::Show:

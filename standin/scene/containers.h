@@ -1,7 +1,6 @@
 // The nodes that show a layout: pages, rows and animated faces.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -65,6 +64,8 @@ class SceneContainer : public SceneNode, public virtual PtxContainer {
   };
 
   std::shared_ptr<SceneNode> build(const Blueprint& blueprint);
+  /// Null when the layout lacks it.
+  const Variable* variable(std::string_view name) const;
   SceneNode* require(std::string_view name);
   template <class T>
   T* require(std::string_view name, std::string_view what, std::optional<Kind> kind = std::nullopt);
@@ -76,7 +77,7 @@ class SceneContainer : public SceneNode, public virtual PtxContainer {
   std::shared_ptr<EventHandler> handler_;
   std::shared_ptr<const Layout> layout_;
   std::shared_ptr<SceneNode> root_;
-  std::map<std::string_view, Variable> variables_;
+  std::vector<Variable> variables_;  ///< By their place in the layout.
   std::vector<std::shared_ptr<SceneButton>> buttons_;
   const Timeline* timeline_ = nullptr;
   float elapsed_ = 0;
@@ -86,6 +87,7 @@ class SceneContainer : public SceneNode, public virtual PtxContainer {
 class ScenePage final : public SceneContainer, public PtxScriptContainer {
  public:
   ScenePage(Scene& scene, std::string_view name) : SceneContainer(scene), name_(name) {}
+  ScenePage* asPage() override { return this; }
   ~ScenePage() override { registerFunctionHandler(nullptr); }
 
   const std::string& name() const { return name_; }

@@ -290,11 +290,24 @@ bool Layout::isAbsent(std::string_view wanted) const {
   });
 }
 
+int Layout::variableIndex(std::string_view variable) const {
+  const auto found = variables.find(variable);
+  return found == variables.end() ? -1 : found->second;
+}
+
 Layout parseLayout(std::string_view name, const LayoutSource& source, const LayoutFinder& fragments,
                    const Translator& translate) {
   Layout layout{.name = std::string(name), .path = source.path};
   Element root = expandLayout(source, fragments);
   Reader(layout, translate).readRoot(root);
+  const auto number = [&](const auto& self, Blueprint& blueprint) -> void {
+    if (!blueprint.variable.empty()) {
+      blueprint.variableIndex = static_cast<int>(layout.variables.size());
+      layout.variables.emplace(blueprint.variable, blueprint.variableIndex);
+    }
+    for (Blueprint& child : blueprint.children) self(self, child);
+  };
+  number(number, layout.root);
   return layout;
 }
 

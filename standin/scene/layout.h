@@ -1,9 +1,11 @@
 // A parsed layout: every box placed, ready to be copied into nodes. docs/layouts.md describes the language.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "standin/scene/layout_element.h"
@@ -21,6 +23,7 @@ struct Blueprint {
   int tag = -1;
   bool isSprite = false;  ///< Of a bar.
   bool growsWithText = false;
+  int variableIndex = -1;  ///< Its place in its layout's `variables`, if it is one.
   std::vector<Blueprint> children;
 };
 
@@ -43,6 +46,11 @@ struct Timeline {
   std::vector<Track> tracks;
 };
 
+struct VariableHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
 struct Layout {
   std::string name;
   std::string path;
@@ -51,6 +59,10 @@ struct Layout {
   std::vector<std::string> absent;
 
   bool isAbsent(std::string_view wanted) const;
+  /// The place of a variable among all of the layout's, from 0; -1 for one that it lacks.
+  int variableIndex(std::string_view variable) const;
+
+  std::unordered_map<std::string, int, VariableHash, std::equal_to<>> variables;  ///< Their places.
 };
 
 using Translator = std::function<std::string(std::string_view key)>;

@@ -18,9 +18,7 @@ constexpr Point kCenter{0.5F, 0.5F};
 
 void collectPages(const SceneNode& node, std::vector<std::shared_ptr<ScenePage>>& pages) {
   for (const auto& child : node.children()) {
-    if (child->look().kind == Kind::Group) {
-      if (auto page = std::dynamic_pointer_cast<ScenePage>(child)) pages.push_back(std::move(page));
-    }
+    if (ScenePage* page = child->asPage()) pages.emplace_back(child, page);
     collectPages(*child, pages);
   }
 }

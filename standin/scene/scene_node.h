@@ -1,6 +1,7 @@
 // The node of the stand-in's scene, and the base of all its other kinds.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace qel::standin {
 
 class ActionRun;
 class Scene;
+class ScenePage;
 
 /// Made by `Scene::make`. Positions, sizes and scales that are not finite, or absurd, are refused with a complaint, and
 /// so is a negative scale of a bar.
@@ -29,6 +31,8 @@ class SceneNode : public virtual Node {
     return {shared_from_this(), dynamic_cast<T*>(this)};
   }
 
+  /// This node as a page, with no cast; null for any other.
+  virtual ScenePage* asPage() { return nullptr; }
   const Look& look() const { return look_; }
   /// For the stand-in's own pages.
   Look& edit() { return look_; }
@@ -52,6 +56,8 @@ class SceneNode : public virtual Node {
   void addChild(std::shared_ptr<Node> child, int z = 0) override;
   /// The same for a child that is known to be of the stand-in, with no cast. A scroll view puts it in its content.
   virtual void adopt(std::shared_ptr<SceneNode> child, int z = 0);
+  /// Room for that many children, for a node that is about to get them.
+  void reserveChildren(std::size_t count) { children_.reserve(count); }
   void removeFromParent() override;
   void removeAllChildren() override;
   Node* getParent() const override { return parent_; }
