@@ -81,6 +81,17 @@ void open(benchmark::State& state, const standin::Sample* sample) {
     game.frames();
   }
   state.counters["allocations"] = static_cast<double>(allocationsDuring(openOnce));
+  game.close("AccumulateLogin");
+  game.frames();
+  // Of those, the push and the first frame of the page before its reply, and then the reply and its first frame.
+  state.counters["before_reply"] = static_cast<double>(allocationsDuring([&] {
+    game.open("AccumulateLogin");
+    game.frames();
+  }));
+  state.counters["reply"] = static_cast<double>(allocationsDuring([&] {
+    game.replyBytes(kInfoReply, bytes);
+    game.frames();
+  }));
 }
 
 void fill(benchmark::State& state, const standin::Sample* sample) {
