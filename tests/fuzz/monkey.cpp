@@ -11,6 +11,7 @@
 #include "standin/program/setups.h"
 #include "standin/scene/scroll_view.h"
 #include "standin/server/script.h"
+#include "tests/fuzz/awaited.h"
 #include "tests/fuzz/hostile.h"
 #include "tests/fuzz/trail.h"
 
@@ -50,7 +51,8 @@ class Monkey {
     }
     toured_ = game_.standIn().pagesMade();
     toured_.erase("MainPage");
-    stage().connection.onRequest = [this](int) { ++awaited_; };
+    stage().connection.onRequest = [this](int opcode) { awaited_.sent(opcode); };
+    stage().connection.onReply = [this](int opcode) { awaited_.arrived(opcode); };
     stage().connection.onAnswer = [this](standin::Answer& answer) { meddle(answer); };
     for (int step = 0; step < kStepsPerSeed; ++step) {
       const bool wasStill = isStill();
@@ -213,10 +215,9 @@ class Monkey {
   /// Of the sample's answers some are spoiled, some doubled, and some held back, to come late or never.
   void meddle(standin::Answer& answer) {
     answered_.insert(answered_.end(), answer.packets.begin(), answer.packets.end());
+    // An answer that loses its reply leaves its request waiting, until the host gives it up.
     if (chance_.oneIn(10)) answer.packets.clear();
-    // An answer that says nothing leaves its request waiting, until the host gives it up.
-    const bool silent = answer.packets.empty() && !answer.failure && !answer.fight;
-    if (!silent && awaited_ > 0) --awaited_;
+    if (answer.failure) awaited_.failed();
     for (Packet& packet : answer.packets) {
       if (chance_.oneIn(2)) spoilPacket(packet);
       noteReply("answer", packet);
@@ -258,7 +259,7 @@ class Monkey {
   void failRequest() {
     const int failure = chance_.below(4);
     note("request failure {}", failure);
-    awaited_ = 0;
+    awaited_.failed();
     game_.fail(static_cast<standin::Failure>(failure));
   }
 
@@ -282,16 +283,16 @@ class Monkey {
   // Watching.
 
   /// Blocked, with nothing on the screen that will end and no request waiting for its answer.
-  bool isStill() { return game_.blocked() && !stage().scene.isMovingToAnEnd() && awaited_ == 0; }
+  bool isStill() { return game_.blocked() && !stage().scene.isMovingToAnEnd() && !awaited_.any(); }
 
   /// What a player would see as a frozen screen; but a request that the server left unanswered the host times out.
   void watchForFrozenScreen(bool wasStill, std::int64_t microseconds) {
     constexpr std::int64_t kFrozen = 5'000'000;
-    if (game_.blocked() && !stage().scene.isMovingToAnEnd() && awaited_ > 0) {
+    if (game_.blocked() && !stage().scene.isMovingToAnEnd() && awaited_.any()) {
       waitedFor_ += microseconds;
       if (waitedFor_ < kFrozen) return;
       note("the host times the requests out");
-      awaited_ = 0;
+      awaited_.failed();
       waitedFor_ = 0;
       return game_.fail(standin::Failure::Timeout);
     }
@@ -360,7 +361,7 @@ class Monkey {
   standin::PageNames toured_;  ///< Made by the tour's lines, but for the main page.
   /// A very long list or text takes a second or more to pass through a page, so only one seed in eight may send each.
   Excess excess_{.lists = chance_.oneIn(8), .texts = chance_.oneIn(8)};
-  int awaited_ = 0;  ///< Requests sent and not answered.
+  AwaitedReplies awaited_;
   bool wasBlocked_ = false;
   std::string lastStep_;
   std::string raisedBy_;        ///< The step after which the touch blocker went up.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "tests/fuzz/awaited.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -67,6 +68,28 @@ TEST_P(MonkeyParts, TogetherReachEveryPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MonkeyParts, testing::Values(kParts));
+
+// A draw is sent after a failure that came while the page's entry was still on its way. The entry's late answer
+// answers the entry, not the draw, whose lost reply the host must still time out.
+TEST(AwaitedReplies, AreAnsweredOnlyByTheirOwnReplies) {
+  fuzz::AwaitedReplies awaited;
+  awaited.sent(50115);
+  awaited.failed();
+  awaited.sent(50103);
+  awaited.arrived(50116);
+  awaited.arrived(50102);
+  EXPECT_TRUE(awaited.waitsFor(50103));
+  awaited.sent(50103);
+  awaited.arrived(50104);
+  EXPECT_TRUE(awaited.waitsFor(50103)) << "One reply answers one request";
+  awaited.arrived(50104);
+  awaited.arrived(50104);
+  EXPECT_FALSE(awaited.any()) << "A doubled reply answers nothing more";
+  awaited.sent(50103);
+  awaited.sent(331);
+  awaited.failed();
+  EXPECT_FALSE(awaited.any()) << "A failure ends every request";
+}
 
 }  // namespace
 }  // namespace qel
