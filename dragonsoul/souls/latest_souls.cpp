@@ -135,13 +135,17 @@ Node* LatestSouls::stage() const {
 
 void LatestSouls::fly(Node& node, Point end, std::function<void()> onArrival) {
   const float seconds = common().getSettingSeconds("AstrologyStarMoveTime");
-  const auto takeOff = [this] { page_.blockTouches(); };
+  const auto takeOff = [this] {
+    ++inAir_;
+    page_.blockTouches();
+  };
   node.runAction(Sequence{
       {CallFunc{page_.guarded(takeOff)}, MoveTo{seconds, end}, CallFunc{page_.guarded(std::move(onArrival))}}});
 }
 
-void LatestSouls::land(const std::weak_ptr<Node>& flying) const {
+void LatestSouls::land(const std::weak_ptr<Node>& flying) {
   if (const auto node = flying.lock()) node->removeFromParent();
+  if (inAir_ > 0) --inAir_;
   page_.unblockTouches();
 }
 

@@ -22,6 +22,7 @@ class LatestSouls : private Services {
   void armSoulFlight() { arm(state_.isFly); }
   void armFragmentFlight() { arm(state_.isFlyFragment); }
   bool isArmed() const { return state_.isFly || state_.isFlyFragment; }
+  bool isFlying() const { return inAir_ > 0; }
   void disarm() { state_.isFly = state_.isFlyFragment = false; }
   void onExecute();
 
@@ -45,13 +46,14 @@ class LatestSouls : private Services {
   void onFragmentArrived(const std::weak_ptr<Node>& flying);
   Node* stage() const;
   void fly(Node& node, Point end, std::function<void()> onArrival);
-  void land(const std::weak_ptr<Node>& flying) const;
+  void land(const std::weak_ptr<Node>& flying);
 
   Page& page_;
   State& state_ = layer().state<State>();
   Souls souls_{layer()};
   List<int> grid_;
   CountDown flightTimer_;
+  int inAir_ = 0;  ///< Flights of this visit that have taken off and not landed.
 };
 
 }  // namespace qel::dragonsoul

@@ -86,10 +86,18 @@ class DragonSoulPageInfo final : public Page {
     mainFrame().setButtonIndex(kBottomBarButton);
   }
 
-  void onExecute() override { latest_.onExecute(); }
+  void onExecute() override {
+    latest_.onExecute();
+    // A second visit of this page on top shares the flights and disarms them as it loads: once this visit has no draw,
+    // armed flight or flight in the air left to wait for, the blocker that it raised comes down.
+    if (holdsTouchBlocker() && !drawPending_ && !latest_.isArmed() && !latest_.isFlying()) unblockTouches();
+  }
   void onExit() override { latest_.clear(); }
   /// A draw that is refused or lost must not leave the screen blocked.
-  void onPacketError() override { unblockTouches(); }
+  void onPacketError() override {
+    drawPending_ = false;
+    unblockTouches();
+  }
 
   void onReceivePacket(int opcode) override {
     Page::onReceivePacket(opcode);
@@ -115,12 +123,14 @@ class DragonSoulPageInfo final : public Page {
       return noticeText(*refusal);
     }
     blockTouches();
+    drawPending_ = true;
     OPDragonSoulExtract request;
     request.set_times(times);
     send(OPCODE_DRAGON_SOUL_EXTRACT_C, request);
   }
 
   void onDrawn(const OPDragonSoulExtractRet& reply) {
+    drawPending_ = false;
     runBoomAnimation(stageOf(reply));
     showPrice();
     state_.isRequestOneTime ? takeOne(reply.rewards()) : takeTen(reply.rewards());
@@ -209,6 +219,7 @@ class DragonSoulPageInfo final : public Page {
   DrawResults& results_ = layer().state<DrawResults>();
   Souls souls_{layer()};
   LatestSouls latest_{*this};
+  bool drawPending_ = false;  ///< A draw of this visit waits for its reply.
 };
 
 }  // namespace

@@ -42,6 +42,7 @@ class Page : public Services {
   void blockTouches();
   /// Lowers the blocker, whoever raised it.
   void unblockTouches();
+  bool holdsTouchBlocker() const { return blocksTouches_; }
 
   /// For whatever may be called after the page has gone, and then does nothing: actions, callbacks, update handlers.
   template <class Handler>

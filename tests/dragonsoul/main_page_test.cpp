@@ -421,4 +421,22 @@ TEST_F(SoulMainPageTest, HelpRowsGrowWithTheirTexts) {
 }
 
 }  // namespace
+TEST_F(SoulMainPageTest, AVisitOnTopThatDisarmsTheFlightsFreesTheScreen) {
+  // Before the flights take off, and in mid-air.
+  for (const double replyAfter : {0.5, 2.5}) {
+    holdMany(3);
+    enter();
+    tap("onExtraction");
+    reply(50104, fmt::format("stage: 2 rewards {{ {} dragonSoulFragment: 230 }}", kWonSoul));
+    wait(replyAfter);
+    open("DragonSoulPage");
+    wait(3);
+    EXPECT_FALSE(blocked()) << replyAfter;
+    EXPECT_EQ(player().dragonSoulFragment, 230) << replyAfter;
+    back();
+    back();
+    sent();
+  }
+}
+
 }  // namespace qel
