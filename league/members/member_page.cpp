@@ -141,7 +141,11 @@ class LeagueMemberPage final : public LeaguePage {
 
   void drawMember(const Row& row, const AllianceMemberPro& member) {
     drawPlayer(row, member);
-    if (const auto* badge = elementAt(LeaguePostPic, member.postion())) row.setImage("mPositionPic", *badge);
+    if (const auto* badge = elementAt(LeaguePostPic, member.postion())) {
+      row.setImage("mPositionPic", *badge);
+    } else {
+      row.resetToLayout({"mPositionPic"});
+    }
     if (row.node("mContentBg1") && row.node("mContentBg2")) {
       row.setVisible("mContentBg1", postOf(member) == LeaguePost::Leader);
       row.setVisible("mContentBg2", postOf(member) != LeaguePost::Leader);

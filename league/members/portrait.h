@@ -5,10 +5,10 @@
 
 namespace qel::league {
 
-/// A disciple that the table lacks changes nothing.
+/// A disciple that the table lacks leaves the portrait as laid out, whoever the row's view showed before.
 inline void drawPortrait(const Host& host, const View& row, int discipleId) {
   const DiscipleItem* disciple = host.tables.disciples.getDiscipleItemByID(discipleId);
-  if (!disciple) return;
+  if (!disciple) return row.resetToLayout({"mHead", "mFace"});
   row.setImage("mHead", disciple->iconPic);
   row.container().setFrameColorByQuality("mFace", disciple->quality);
 }

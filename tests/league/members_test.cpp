@@ -78,6 +78,16 @@ TEST_F(LeagueMembers, RowsStandByPostWithTheLeaderOnTop) {
   EXPECT_EQ(rowKeys().size(), 2U);
 }
 
+TEST_F(LeagueMembers, ARowViewBoundToAnotherMemberShowsNothingOfTheFirst) {
+  openMembers();
+  reply(40024, "members { postion: 7 icon: 999 } members { postion: 7 icon: 998 } members { postion: 7 }");
+  for (const int place : {0, 1, 2}) {
+    SCOPED_TRACE(place);
+    for (const auto* variable : {"mHead", "mPositionPic"}) EXPECT_EQ(rowAt(place).image(variable), "") << variable;
+    EXPECT_EQ(rowAt(place).color("mFace"), (Color3B{255, 255, 255}));
+  }
+}
+
 TEST_F(LeagueMembers, AnyRefreshAsksAgainAndItsRebuildDoesNotSlide) {
   openMembers();
   post(MsgMainFrameRefreshPage{"LeagueHomePage"});
