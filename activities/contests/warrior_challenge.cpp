@@ -1,5 +1,6 @@
 // The warrior challenge: nine stages on three tabs.
 #include <array>
+#include <optional>
 
 #include "activities/contests/install.h"
 #include "activities/contests/warrior_data.h"
@@ -82,7 +83,8 @@ class WarriorChallenge final : public Page {
   }
 
   void drawRow(const Row& row, const WarriorChallengeStageNpc& stage) {
-    if (stage.campid() >= 1 && stage.campid() <= kCamps) row.showOneOf("mTeameTitle", kCamps, stage.campid());
+    const bool knownCamp = stage.campid() >= 1 && stage.campid() <= kCamps;
+    row.showOneOf("mTeameTitle", kCamps, knownCamp ? std::optional(stage.campid()) : std::nullopt);
     row.setVisible("mNormal", tab_.difficulty == Difficulty::Normal);
     row.setVisible("mHead", tab_.difficulty == Difficulty::Hard);
     if (stage.itemid().empty()) log("wuzhetiaozhansai error,shouldn't be 0");

@@ -195,6 +195,18 @@ struct WarriorChallengeTest : PageTest {
   }
 };
 
+TEST_F(WarriorChallengeTest, AStageOfNoKnownCampShowsNoCampTitleEvenInAViewThatShowedOne) {
+  info("");
+  std::string stages;
+  for (int k = 1; k <= 9; ++k) {
+    stages += fmt::format(" warriorChallengeStageNpc {{ stageId: {} difficulty: {} campId: 9 }}", k, 2 - k % 2);
+  }
+  reply(20602, stages);
+  for (const int key : {1, 3, 5, 7, 9}) {
+    for (int camp = 1; camp <= 3; ++camp) EXPECT_FALSE(row(key).visible(fmt::format("mTeameTitle{}", camp))) << key;
+  }
+}
+
 TEST_F(WarriorChallengeTest, EachTabListsItsStagesFromTheBottomUp) {
   info("leftChallengeTimes: 2");
   EXPECT_THAT(rowKeys(), ElementsAre(9, 7, 5, 3, 1));
