@@ -34,8 +34,10 @@ class AccumulateLogin final : public ListedRewardsPage<InfoItem> {
   void drawItem(const Row& row, const InfoItem& item) override {
     row.setText("mDays", item.rewardtext());
     const CanGet state{item.canget()};
-    if (state < CanGet::NotYet || state > CanGet::Claimable) return;
+    // The button is enabled at "claimable" only; a state of no known meaning shows the caption as laid out, whatever
+    // the row's view showed before.
     row.setEnabled("mGetReward", state == CanGet::Claimable);
+    if (state < CanGet::NotYet || state > CanGet::Claimable) return row.resetToLayout({"mGetRewardLable"});
     row.setText("mGetRewardLable", text(state == CanGet::Claimed ? "@AlreadyGetReward" : "@LvUpReceive"));
   }
 

@@ -60,9 +60,12 @@ class PlanetTreasureShowRewardPopup final : public HuntPopup {
     using enum BoxStatus;
     if (const auto* title = elementAt(kTitles, hunt_.requestBoxId - 1)) row.setText("mContinueLogin", text(*title));
     row.setVisible({"mDays", "mNumberDays"}, false);
+    // A state of no known meaning shows the button as laid out, but never enabled, whatever the view showed before.
+    row.setEnabled("mGetReward", box.state == Claimable);
     if (box.state == Locked || box.state == Claimed || box.state == Claimable) {
-      row.setEnabled("mGetReward", box.state == Claimable);
       row.setText("mGetRewardLable", text(box.state == Claimed ? "@AlreadyGetReward" : "@LvUpReceive"));
+    } else {
+      row.resetToLayout({"mGetRewardLable"});
     }
     rewards().setRewardContainerRender(box.rewardInfos, row, kSlots);
   }

@@ -39,6 +39,15 @@ TEST_F(AccumulateLoginTest, AClaimReplyWithoutItsRowChangesNoRow) {
   EXPECT_TRUE(row(1).enabled("mGetReward"));
 }
 
+TEST_F(AccumulateLoginTest, AStateOfNoKnownMeaningShowsNothingOfTheRowThatTheViewShowedBefore) {
+  reply(30602, "items { canGet: 2 } items { canGet: 1 }");
+  reply(30602, "items { canGet: 7 } items { canGet: -1 }");
+  for (const int key : {1, 2}) {
+    EXPECT_FALSE(row(key).enabled("mGetReward")) << key;
+    EXPECT_EQ(row(key).text("mGetRewardLable"), "") << key;
+  }
+}
+
 TEST_F(AccumulateLoginTest, ATapOpensTheItemDrawnInTheSlot) {
   std::string rewards;
   for (const int id : {9999, 10001, 10002, 10003, 10004}) {

@@ -164,6 +164,10 @@ TEST_F(HuntTest, AClaimMarksOnlyItsBox) {
     EXPECT_EQ(row(1).enabled("mGetReward"), state == 2);
     EXPECT_EQ(row(1).text("mGetRewardLable"), tr(caption));
   }
+  reply(30708, fmt::format("state: 7 rewardInfos {{ {} }}", rewards));  // Into the view of a claimable box.
+  EXPECT_FALSE(row(1).enabled("mGetReward"));
+  EXPECT_EQ(row(1).text("mGetRewardLable"), "");
+  reply(30708, fmt::format("state: 2 rewardInfos {{ {} }}", rewards));
   EXPECT_EQ(row(1).text("mContinueLogin"), tr("@SilverBoxAward"));
   row(1).tap("onRewardQuality4");
   EXPECT_THAT(calls(), ElementsAre("showResInfo 61000 10004"));
