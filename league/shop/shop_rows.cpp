@@ -24,6 +24,8 @@ void ShopRowPainter::draw(const Good& good) const {
   if (const auto* icon = elementAt(kCurrencyIcons, std::int64_t{good.type()} - 1)) {
     row_.setImage("mConsumption", setting(*icon));
     row_.setScale("mConsumption", 1);
+  } else {
+    row_.resetToLayout({"mConsumption"});
   }
   row_.setText("mShowPropInfoNum", good.value());
   row_.setText("mExchangeNum", good.exchangenumber());

@@ -93,6 +93,7 @@ TEST_F(LeagueShop, GoodsTakeTheirLevelAndCountFromTheTableByPosition) {
 
 TEST_F(LeagueShop, ANegativeCountIsShownAsItComesAndAnUnknownCurrencyHasNoIcon) {
   enterShop();
+  listGoods(1);  // Its view, which shows a currency, is the one that the next list binds anew.
   reply(80002, "buildLv: 2 items { id: 71 itemtype: 61000 itemid: 10004 type: 4 value: 9 exchangeNumber: -2 }");
   EXPECT_EQ(row(1).text("mExchangeNum"), "-2");
   EXPECT_FALSE(row(1).enabled("mExchange"));
