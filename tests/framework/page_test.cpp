@@ -71,6 +71,36 @@ TEST_F(Pages, AReplyIsKeptUntilTheNextOfItsOpcodeAndBytesThatDoNotDecodeLeaveItA
   EXPECT_EQ(opened.packetErrors, 1);
 }
 
+TEST_F(Pages, EveryHearerGetsEachReplyWholeAndNothingOfAnEarlierOneWhateverItsHandlerTookAway) {
+  const auto shown = [](const OPUserRewardRet& reward) {
+    return fmt::format("{}/{}", reward.has_goldcoins() ? std::to_string(reward.goldcoins()) : "-",
+                       reward.has_silvercoins() ? reward.silvercoins() : "-");
+  };
+  OpenPage& opened = openPage();
+  OPUserRewardRet taken;
+  std::vector<std::string> page;
+  std::vector<std::string> listener;
+  opened.onReply(kReward, [&](OPUserRewardRet&& reward) {
+    taken = std::move(reward);
+    page.push_back(shown(taken));
+  });
+  opened.registerPacket();
+  game().listen(kReward, [&](const OPUserRewardRet& reward) { listener.push_back(shown(reward)); });
+  for (const std::string_view bytes : {"\x10\x05\x1a\x01"
+                                       "9",
+                                       "\x10\x06", "\x10",
+                                       "\x1a\x01"
+                                       "8",
+                                       "", "\x10\x07", ""}) {
+    replyBytes(kReward.opcode, bytes);
+  }
+  const auto expected = ElementsAre("5/9", "6/-", "-/8", "-/-", "7/-", "-/-");
+  EXPECT_THAT(page, expected);
+  EXPECT_THAT(listener, expected);
+  EXPECT_EQ(shown(taken), "-/-");
+  EXPECT_EQ(opened.packetErrors, 1);
+}
+
 TEST_F(Pages, AListenerHearsRepliesWithoutAPageAndSkipsUndecodableOnes) {
   std::vector<int> gold;
   game().listen(kReward, [&](const OPUserRewardRet& reward) { gold.push_back(reward.goldcoins()); });
