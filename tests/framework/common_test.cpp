@@ -186,13 +186,15 @@ TEST_F(Helpers, TheActivityLabelFollowsItsPageIntoANewLayoutWithOrWithoutIt) {
   layer().RegisterUpdateHandler("label", [&] { label.step(); });
   label.start(100);
   frames();
-  const auto reload = [&](const std::string& elements) {
-    setLayout("Open", "<PageFrame>" + elements + "</PageFrame>");
-    press("qelLoad");
+  // By names of their own: the stand-in reads a layout once.
+  const auto reload = [&](const std::string& name, const std::string& elements) {
+    setLayout(name, "<PageFrame>" + elements + "</PageFrame>");
+    container().loadPtxiFile(name);
     label.step();  // Before the old layout's nodes are gone.
   };
-  reload(R"(<label var="mOther" absent="mTime"/>)");
-  reload(R"(<label var="mTime" text="laid out" hidden="1"/>)");
+  reload("Without", R"(<label var="mOther" absent="mTime"/>)");
+  EXPECT_FALSE(has("mTime"));
+  reload("Again", R"(<label var="mTime" text="laid out" hidden="1"/>)");
   EXPECT_TRUE(visible("mTime"));
   EXPECT_THAT(text("mTime"), testing::StartsWith(">0D00H01M"));
 }
