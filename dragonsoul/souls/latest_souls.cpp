@@ -135,8 +135,8 @@ Node* LatestSouls::stage() const {
 
 void LatestSouls::fly(Node& node, Point end, std::function<void()> onArrival) {
   const float seconds = common().getSettingSeconds("AstrologyStarMoveTime");
-  const auto takeOff = [this] {
-    ++inAir_;
+  const auto takeOff = [this, flying = node.weak_from_this()] {
+    inAir_.push_back(flying);
     page_.blockTouches();
   };
   node.runAction(Sequence{
@@ -145,8 +145,21 @@ void LatestSouls::fly(Node& node, Point end, std::function<void()> onArrival) {
 
 void LatestSouls::land(const std::weak_ptr<Node>& flying) {
   if (const auto node = flying.lock()) node->removeFromParent();
-  if (inAir_ > 0) --inAir_;
+  std::erase_if(inAir_, [&flying](const std::weak_ptr<Node>& icon) {
+    return !icon.owner_before(flying) && !flying.owner_before(icon);
+  });
   page_.unblockTouches();
+}
+
+bool LatestSouls::isFlying() {
+  const Node* page = &page_.view().container();
+  std::erase_if(inAir_, [page](const std::weak_ptr<Node>& icon) {
+    const auto node = icon.lock();
+    const Node* above = node ? node->getParent() : nullptr;
+    while (above && above != page) above = above->getParent();
+    return !above;
+  });
+  return !inAir_.empty();
 }
 
 }  // namespace qel::dragonsoul

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "dragonsoul/souls/souls.h"
 #include "framework/common/count_down.h"
@@ -22,7 +23,8 @@ class LatestSouls : private Services {
   void armSoulFlight() { arm(state_.isFly); }
   void armFragmentFlight() { arm(state_.isFlyFragment); }
   bool isArmed() const { return state_.isFly || state_.isFlyFragment; }
-  bool isFlying() const { return inAir_ > 0; }
+  /// A flight whose icon has left the page (a layout loaded anew drops it) never lands, and no longer counts.
+  bool isFlying();
   void disarm() { state_.isFly = state_.isFlyFragment = false; }
   void onExecute();
 
@@ -53,7 +55,7 @@ class LatestSouls : private Services {
   Souls souls_{layer()};
   List<int> grid_;
   CountDown flightTimer_;
-  int inAir_ = 0;  ///< Flights of this visit that have taken off and not landed.
+  std::vector<std::weak_ptr<Node>> inAir_;  ///< The icons of this visit that have taken off and not landed.
 };
 
 }  // namespace qel::dragonsoul

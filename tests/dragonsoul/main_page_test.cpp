@@ -420,6 +420,32 @@ TEST_F(SoulMainPageTest, HelpRowsGrowWithTheirTexts) {
   EXPECT_EQ(scrollView("mContent").getContentSize(), (Size{600, (64 + 90) + (64 + 30)}));
 }
 
+TEST_F(SoulMainPageTest, ALayoutLoadedAgainInMidFlightFreesTheScreen) {
+  // A host may load and enter a page again without leaving it: the icons in the air go with the old layout.
+  for (const bool exits : {false, true}) {
+    enter();
+    draw("onExtraction", fmt::format("{} dragonSoulFragment: 230", kWonSoul));
+    wait(2.5);
+    ASSERT_TRUE(blocked()) << exits;
+    if (exits) press("qelExit");
+    press("qelLoad");
+    press("qelEnter");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("50115"))) << exits;
+    reply(50116, "stage: 2");
+    wait(3);
+    EXPECT_FALSE(blocked()) << exits;
+    EXPECT_EQ(player().dragonSoulFragment, 230) << exits;
+    // The next draw flies and lands as ever.
+    draw("onExtraction", "dragonSoul { id: 91 itemid: 2 level: 1 }");
+    wait(2.5);
+    EXPECT_TRUE(blocked()) << exits;
+    wait(1);
+    EXPECT_FALSE(blocked()) << exits;
+    EXPECT_TRUE(isOpen("DragonSoulGetPopup")) << exits;
+    tap("onClose");
+  }
+}
+
 }  // namespace
 TEST_F(SoulMainPageTest, AVisitOnTopThatDisarmsTheFlightsFreesTheScreen) {
   // Before the flights take off, and in mid-air.
