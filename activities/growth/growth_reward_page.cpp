@@ -106,6 +106,7 @@ class GrowthRewardPage final : public Page {
   }
 
   void onBought(const OPAdventureBuyGrowthPlanRet& reply) {
+    // A reply without the gold leaves the player's gold as it was rather than at nothing.
     if (reply.has_goldcoins()) player().goldcoins = reply.goldcoins();
     state_.buyStatus = kBought;
     serverData().deductTipCountByAdventureID(kAdventureId);
