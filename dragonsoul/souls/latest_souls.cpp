@@ -135,10 +135,9 @@ Node* LatestSouls::stage() const {
 
 void LatestSouls::fly(Node& node, Point end, std::function<void()> onArrival) {
   const float seconds = common().getSettingSeconds("AstrologyStarMoveTime");
-  const auto takeOff = [this, flying = node.weak_from_this()] {
-    inAir_.push_back(flying);
-    page_.blockTouches();
-  };
+  // In the air from now: the action's first step, which raises the blocker again, runs only on a later frame.
+  inAir_.push_back(node.weak_from_this());
+  const auto takeOff = [this] { page_.blockTouches(); };
   node.runAction(Sequence{
       {CallFunc{page_.guarded(takeOff)}, MoveTo{seconds, end}, CallFunc{page_.guarded(std::move(onArrival))}}});
 }

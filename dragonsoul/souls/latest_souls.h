@@ -55,7 +55,7 @@ class LatestSouls : private Services {
   Souls souls_{layer()};
   List<int> grid_;
   CountDown flightTimer_;
-  std::vector<std::weak_ptr<Node>> inAir_;  ///< The icons of this visit that have taken off and not landed.
+  std::vector<std::weak_ptr<Node>> inAir_;  ///< The icons of this visit that have set off and not landed.
 };
 
 }  // namespace qel::dragonsoul

@@ -420,6 +420,17 @@ TEST_F(SoulMainPageTest, HelpRowsGrowWithTheirTexts) {
   EXPECT_EQ(scrollView("mContent").getContentSize(), (Size{600, (64 + 90) + (64 + 30)}));
 }
 
+TEST_F(SoulMainPageTest, NoFrameBetweenTheDrawAndTheLandingLetsATouchThrough) {
+  enter();
+  draw("onExtraction", fmt::format("{} dragonSoulFragment: 230", kWonSoul));
+  int frame = 0;
+  while (blocked() && !isOpen("DragonSoulGetPopup") && frame < 4 * 60) {
+    frames(1);
+    ++frame;
+  }
+  EXPECT_TRUE(isOpen("DragonSoulGetPopup")) << "the blocker came down after frame " << frame;
+}
+
 TEST_F(SoulMainPageTest, ALayoutLoadedAgainInMidFlightFreesTheScreen) {
   // A host may load and enter a page again without leaving it: the icons in the air go with the old layout.
   for (const bool exits : {false, true}) {
