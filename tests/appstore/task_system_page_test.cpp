@@ -253,6 +253,32 @@ TEST_F(TaskPageTest, AGrowthStatusBeyondFinishedLeavesTheRowAsItWas) {
   EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(TaskPageTest, ARowViewShownAgainForAnotherTaskShowsWhatAViewMadeForItDoes) {
+  // The button, its caption and the finished mark of the top row.
+  const auto look = [this](const char* tab) {
+    auto top = row(1);
+    if (*tab == '0') {
+      return fmt::format("{} {} '{}'", top.visible("mAceeptBtn"), top.visible("mESACAceept"), top.text("mESACAceept"));
+    }
+    return fmt::format("{} {} '{}' {}", top.visible("mProceedButton"), top.visible("mProLabel"), top.text("mProLabel"),
+                       top.visible("mEncFinish"));
+  };
+  const struct {
+    const char* tab;
+    std::string before, after;
+  } cases[] = {
+      {"0", daily(1, 1), daily(1, 7)}, {"0", daily(1, 2), daily(1, 0)},  {"0", daily(2, 3), daily(2, -1)},
+      {"0", daily(1, 2), daily(2, 2)}, {"0", daily(2, 3), daily(99, 1)},
+  };
+  for (const auto& [tab, before, after] : cases) {
+    openWith(after, tab);
+    const auto fresh = look(tab);
+    openWith(before, tab);
+    reply(kPush, after);
+    EXPECT_EQ(look(tab), fresh) << before << "then " << after;
+  }
+}
+
 TEST_F(TaskPageTest, EachGrowthNoticeGoesOnceEvenWhenTheJumpFails) {
   set("level", 4);
   openWith(growth(1, 0), "2");

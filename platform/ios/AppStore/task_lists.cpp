@@ -39,7 +39,7 @@ std::string shortCount(std::int64_t count) {
 
 // A recycled view must not go on showing its last task for one that the table lacks.
 void blankDaily(const Row& row) {
-  row.resetToLayout({"mESACName", "mIntroLabel", "mESACNum", "mIcoPic", "mESACActive", "mESACFace"});
+  row.resetToLayout({"mESACName", "mIntroLabel", "mESACNum", "mIcoPic", "mESACActive", "mESACFace", "mESACAceept"});
   row.setVisible({"mAceeptBtn", "mESACAceept"}, false);
 }
 
@@ -107,6 +107,8 @@ void TaskLists::drawDaily(const Row& row, const EverydayTaskInfo& record) {
   row.setColor("mESACFace", common().getQualityColor(task->taskQuality));
 
   const DailyStatus status = statusOf(record);
+  // A status without a caption shows the one laid out, whatever the view showed before.
+  row.resetToLayout({"mESACAceept"});
   row.setVisible({"mAceeptBtn", "mESACAceept"}, status != DailyStatus::Accepted || task->hasJumpPage());
   if (status == DailyStatus::NotAccepted) row.setText("mESACAceept", text("@Task_Accept"));
   if (status == DailyStatus::Accepted && task->hasJumpPage()) row.setText("mESACAceept", text("@Task_JumpPage"));
