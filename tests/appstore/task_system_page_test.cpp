@@ -243,7 +243,7 @@ TEST_F(TaskPageTest, GrowthTasksStandFinishedFirstThenNewest) {
   EXPECT_EQ(row(1).text("mObjLabel"), "t5");
 }
 
-TEST_F(TaskPageTest, AGrowthStatusBeyondFinishedLeavesTheRowAsItWas) {
+TEST_F(TaskPageTest, AGrowthStatusBeyondFinishedShowsTheMarkAndButtonAsLaidOutAndDoesNothing) {
   openWith(growth(1, 5), "2");
   EXPECT_TRUE(row(1).visible("mEncFinish"));
   EXPECT_TRUE(row(1).visible("mProceedButton"));
@@ -267,9 +267,9 @@ TEST_F(TaskPageTest, ARowViewShownAgainForAnotherTaskShowsWhatAViewMadeForItDoes
     const char* tab;
     std::string before, after;
   } cases[] = {
-      {"0", daily(1, 1), daily(1, 7)}, {"0", daily(1, 2), daily(1, 0)},  {"0", daily(2, 3), daily(2, -1)},
-      {"0", daily(1, 2), daily(2, 2)}, {"0", daily(2, 3), daily(99, 1)},
-  };
+      {"0", daily(1, 1), daily(1, 7)},   {"0", daily(1, 2), daily(1, 0)},   {"0", daily(2, 3), daily(2, -1)},
+      {"0", daily(1, 2), daily(2, 2)},   {"0", daily(2, 3), daily(99, 1)},  {"2", growth(1, 4), growth(1, 5)},
+      {"2", growth(1, 0), growth(1, 9)}, {"2", growth(1, 3), growth(2, 3)}, {"2", growth(2, 4), growth(99, 4)}};
   for (const auto& [tab, before, after] : cases) {
     openWith(after, tab);
     const auto fresh = look(tab);

@@ -44,7 +44,7 @@ void blankDaily(const Row& row) {
 }
 
 void blankGrowth(const Row& row) {
-  row.resetToLayout({"mObjLabel", "mESRCTem", "mIntroLabel", "mEncItemPic", "mESRCnum1"});
+  row.resetToLayout({"mObjLabel", "mESRCTem", "mIntroLabel", "mEncItemPic", "mESRCnum1", "mProLabel"});
   row.setVisible({"mProceedButton", "mProLabel", "mBlingBlingEffect", "mEncFinish"}, false);
 }
 
@@ -146,9 +146,10 @@ void TaskLists::drawGrowth(const Row& row, const GrowingTaskInfo& record) {
   const GrowthStatus status = statusOf(record);
   const bool underWay = status < GrowthStatus::Finished;
   const bool beckons = status < GrowthStatus::Visited && task->hasJumpPage();
+  // A status beyond the known ones shows the mark and the caption as laid out, whatever the view showed before.
+  row.resetToLayout({"mEncFinish", "mProLabel"});
   row.setVisible({"mProceedButton", "mProLabel"}, !underWay || task->hasJumpPage());
   row.setVisible("mBlingBlingEffect", beckons);
-  // A status beyond the known ones leaves the mark as the view had it.
   if (status <= GrowthStatus::Finished) row.setVisible("mEncFinish", status == GrowthStatus::Finished);
   if (underWay && task->hasJumpPage()) row.setText("mProLabel", text("@Task_JumpPage"));
   if (status == GrowthStatus::Finished) row.setText("mProLabel", text("@Task_Finish"));
