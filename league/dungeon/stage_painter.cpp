@@ -36,6 +36,8 @@ BossProgress bossProgress(std::int64_t total, std::int64_t left) {
 
 void StagePainter::draw(const Row& row, const AllianceBattleItem& stage, const StageConfig* config) {
   removeGrayMask(row);
+  // The page writes the count-down into the open stage's row, and only while one runs.
+  row.resetToLayout({"mCD"});
   row.setVisible("mCareerPlanetBtn", true);
   row.setText("mStatistics", text("@LeagueBattleStatics"));
   drawPlanet(row, config);

@@ -185,6 +185,21 @@ TEST_F(LeagueDungeon, OnlyANewRecordRestartsTheCountDown) {
   EXPECT_EQ(secondsLeft(), 360000);
 }
 
+TEST_F(LeagueDungeon, AStageRowViewShownAgainKeepsNoTimeOfTheStageThatItShowedBefore) {
+  const auto clock = tr("@LeagueNowBattleLeftTime", {"01:00:00"});
+  // A stage open without a count-down of its own shows the one that still runs, and else none.
+  const std::pair<std::string, std::string> cases[] = {{opened(2), ""}, {closed(1), ""}, {opened(1), clock}};
+  for (const auto& [after, shown] : cases) {
+    enterDungeon(opened(1, 3600));
+    frames();
+    ASSERT_EQ(rowAt(0).text("mCD"), clock);
+    reply(50152, after);
+    frames();
+    EXPECT_EQ(rowAt(0).text("mCD"), shown) << after;
+    back();
+  }
+}
+
 TEST_F(LeagueDungeon, TheLastSecondGivesUpOnceUnlessTheServerHasClosedTheStage) {
   enterDungeon(opened(2, 3), LeaguePost::Member);
   frames(300);
