@@ -87,7 +87,8 @@ class GrowthRewardPage final : public Page {
   void drawFirstReward(const Row& row, std::string_view rewardContent) {
     const auto entry = rewardContent.substr(0, rewardContent.find(','));
     const auto items = rewards().knownItems(getResTable(entry));
-    if (items.empty()) return;
+    // Without a known reward, the icon, frame and count are as laid out, whatever the view showed before.
+    if (items.empty()) return row.resetToLayout({"mItemPic", "mFace", "mRewardCount"});
     const ResInfo& item = items.front();
     if (Sprite* icon = row.sprite("mItemPic")) {
       row.resetToLayout({"mItemPic"});  // The view may have shown a disciple, at three times the scale.

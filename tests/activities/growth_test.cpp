@@ -161,5 +161,26 @@ TEST_F(GrowthFundTest, ADisciplesIconKeepsItsScaleHoweverOftenItIsDrawn) {
   EXPECT_FLOAT_EQ(row(2).node("mItemPic").getScaleX(), 3 * row(3).node("mItemPic").getScaleX());
 }
 
+struct LongGrowthFundTest : PageTest {
+  LongGrowthFundTest() : PageTest(activities::install) {}
+};
+
+TEST_F(LongGrowthFundTest, AStepWithoutAKnownRewardShowsNoneOfTheStepThatItsRowViewShowedBefore) {
+  std::string table = "index\tlevel\trewardContent\ttitle\trewardMsg\n";
+  for (int step = 1; step <= 30; ++step) {
+    table += fmt::format("{0}\t{0}\t{1}\tstep\t\n", step, step % 10 == 0 ? "none" : "31000_101_7");
+  }
+  setTable("GrowthRewardConfig.txt", table);
+  open("GrowthRewardPage");
+  reply(30002);
+  const auto look = [this](int key) {
+    auto shown = row(key);
+    return fmt::format("{} {} '{}'", shown.image("mItemPic"), shown.node("mItemPic").getScaleX(),
+                       shown.text("mRewardCount"));
+  };
+  const auto fresh = look(10);  // Among the rows that the first views were made for.
+  for (const int key : {20, 30}) EXPECT_EQ(look(key), fresh) << key;
+}
+
 }  // namespace
 }  // namespace qel
