@@ -43,8 +43,9 @@ struct TurnTableState {
   std::map<PoolId, OPLimitReward> limits;
 
   PoolId poolId = PoolId::DIAMOND;
-  bool btnClicked = false;                    ///< The tap lock, against a second draw or refresh.
-  std::optional<OPUserRewardRet> heldReward;  ///< While the wheel spins.
+  bool btnClicked = false;  ///< The tap lock, against a second draw or refresh.
+  /// While the wheel spins. Shared with any other visit of the page, so whichever visit spins grants it.
+  std::optional<OPUserRewardRet> heldReward;
 };
 
 /// "mSlotsPraze" and 3 give "mSlotsPraze03".
@@ -98,6 +99,12 @@ class TurnTable final : public CommonPage {
   const OPTurnPlate* shownWheel() const { return wheelOf(state_.poolId); }
   const OPLimitReward& shownLimits() { return state_.limits[state_.poolId]; }
   const Reward* prizeAt(int slot) const { return shownWheel() ? elementAt(shownWheel()->reward(), slot - 1) : nullptr; }
+
+  /// A layout loaded anew takes the running timeline with it, whose end would have stopped the wheel.
+  void onLoad() override {
+    CommonPage::onLoad();
+    if (spinning_) stopSpin();
+  }
 
   void onEnter() override {
     state_.adventureId = common().getAdventureIdByTag(tag());
@@ -257,11 +264,17 @@ class TurnTable final : public CommonPage {
     }
     view().setText("mSlotsItemNum13", prizeCountText(host(), prize));
     state_.btnClicked = true;
+    spinning_ = true;
   }
 
   void onAnimationDone(std::string_view) override {
     state_.btnClicked = false;
-    if (!state_.heldReward) return;
+    if (spinning_) stopSpin();
+  }
+
+  /// Another visit of the page may have granted the held reward already; this one still frees the screen it blocked.
+  void stopSpin() {
+    spinning_ = false;
     unblockTouches();
     grantHeldReward();
     showWheel();
@@ -272,9 +285,11 @@ class TurnTable final : public CommonPage {
   }
 
   /// A wheel left in mid-spin grants its prize at once, without the popup: the page that would list it has gone, and
-  /// the wheel's centre has shown it already. Leaving also lowers the blocker that the spin raised.
+  /// the wheel's centre has shown it already. Leaving also lowers the blocker that the spin raised. A visit that does
+  /// not spin leaves the held reward to the one that does.
   void onExit() override {
     CommonPage::onExit();
+    if (!std::exchange(spinning_, false)) return;
     if (const auto reward = std::exchange(state_.heldReward, {})) rewards().setRewardLogic(*reward);
   }
 
@@ -330,6 +345,7 @@ class TurnTable final : public CommonPage {
 
   TurnTableState& state_ = layer().state<TurnTableState>();
   TurnTableShopVar& shop_ = layer().state<TurnTableShopVar>();
+  bool spinning_ = false;  ///< This visit plays a prize's timeline and blocks the screen until it ends.
 };
 
 }  // namespace

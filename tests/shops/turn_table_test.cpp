@@ -167,6 +167,66 @@ TEST_F(TurnTableTest, AWheelLeftInMidSpinGrantsItsPrizeAndFreesTheScreen) {
   }
 }
 
+TEST_F(TurnTableTest, AWheelReloadedOrCoveredByItselfInMidSpinGrantsItsPrizeAndFreesTheScreen) {
+  const struct {
+    const char* name;
+    std::function<void()> midway;
+    bool popup;  ///< The prize is listed as at the spin's end.
+  } cases[] = {
+      // A host may load and enter a page again without leaving it: the spin goes with the old layout.
+      {"reloaded",
+       [&] {
+         page("TurnTable").press("qelLoad");
+         page("TurnTable").press("qelEnter");
+       },
+       true},
+      {"left and reloaded",
+       [&] {
+         page("TurnTable").press("qelExit");
+         page("TurnTable").press("qelLoad");
+         page("TurnTable").press("qelEnter");
+       },
+       false},
+      // The same wheel on top, closed while the one below still spins, and closed after it has stopped.
+      {"covered",
+       [&] {
+         open("TurnTable");
+         back();
+       },
+       true},
+      {"covered until it stops",
+       [&] {
+         open("TurnTable");
+         wait(3);
+         EXPECT_EQ(player().goldcoins, 12);
+         tap("onConfirm");
+         back();
+       },
+       false},
+  };
+  for (const auto& each : cases) {
+    show("MainPage");
+    player().goldcoins = 5000;
+    openActivity(kActivity);
+    reply(332, wheel());
+    tap("onDraw1time");
+    won(kPill, "goldCoins: 12");
+    wait(1);
+    ASSERT_TRUE(blocked()) << each.name;
+    each.midway();
+    wait(3);
+    EXPECT_FALSE(blocked()) << each.name;
+    EXPECT_EQ(player().goldcoins, 12) << each.name;
+    EXPECT_EQ(isOpen("GoodsShowListPage"), each.popup) << each.name;
+    if (isOpen("GoodsShowListPage")) tap("onConfirm");
+    sent();
+    reply(332, wheel("freeDrawTimes: 1"));
+    tap("onDraw1time");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("333"))) << each.name;
+    reply(334);
+  }
+}
+
 TEST_F(TurnTableTest, NoRewardIsLostToASecondReplyOrAMissingSlot) {
   openWith(wheel());
   won(kPill, "goldCoins: 7");
