@@ -107,6 +107,7 @@ class MirelTreasure final : public Page {
     view().setVisible("mStartScanningNode", false);
     view().runAnimation("Animation");
     scan_.start(kScanSeconds);
+    scanning_ = true;
     refresh();
   }
 
@@ -130,10 +131,15 @@ class MirelTreasure final : public Page {
     window->setContentOffset(offset.y >= 0 ? ticker_.metrics().top() : offset + step);
   }
 
-  /// Announces the result when the scan's seconds are over.
+  /// Announces the result when the scan's seconds are over. Another visit of this page may have seen them end first
+  /// and announced it; this visit still shows the button that its scan hid.
   void DetectionAnimation() {
-    if (scan_.poll() != 0) return;
-    view().setVisible("mStartScanningNode", true);
+    const bool over = scan_.poll() == 0;
+    if (over || (scanning_ && !scan_.exists())) {
+      view().setVisible("mStartScanningNode", true);
+      scanning_ = false;
+    }
+    if (!over) return;
     mainFrame().pushPage(kNoticePopup);
     scan_.remove();
   }
@@ -144,6 +150,7 @@ class MirelTreasure final : public Page {
   RadarState& pageInfo_ = layer().state<RadarState>();
   CountDown timeLeft_{host(), "MirelCoolDownTime"};
   CountDown scan_{host(), "MirelAnimationTime"};
+  bool scanning_ = false;  ///< This visit hid the scan button for a scan that has not ended.
   List<std::string> ticker_{*this,
                             {.scrollView = "mContent",
                              .rowLayout = "AdvRadarDetectionContent.ptxi",

@@ -59,6 +59,30 @@ TEST_F(RadarTest, AScanThatEndsWhileAwayIsAnnouncedOnTheNextVisit) {
   EXPECT_TRUE(isOpen("MirelTreasurePopupNotice"));
 }
 
+TEST_F(RadarTest, AScanOfEitherVisitOfThePageEndsForBoth) {
+  openRadar("type: 1");
+  player().goldcoins = 100000;
+  // The same page on top scans as well, or not; the visit below ends the scan first.
+  for (const bool onTopToo : {false, true}) {
+    tap("onStartScanning");
+    reply(40204, "oldGolden: 5 newGolden: 7 type: 1");
+    open("MirelTreasure");
+    reply(40202, "type: 1");
+    if (onTopToo) {
+      tap("onStartScanning");
+      reply(40204, "oldGolden: 5 newGolden: 7 type: 1");
+    }
+    wait(5);
+    EXPECT_THAT(pages(), ElementsAre("AdventurePage", "MirelTreasure", "MirelTreasure", "MirelTreasurePopupNotice"))
+        << onTopToo;
+    tap("onReceive");
+    EXPECT_TRUE(canTap("onStartScanning")) << onTopToo;
+    back();
+    EXPECT_TRUE(canTap("onStartScanning")) << onTopToo;
+    sent();
+  }
+}
+
 TEST_F(RadarTest, ALevelWithoutAPriceCannotScan) {
   openRadar("type: 3");
   EXPECT_EQ(text("mGoldNum"), "");
