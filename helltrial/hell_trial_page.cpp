@@ -33,6 +33,9 @@ class HellTrialPage final : public Page {
     screens_.starNode = embed<Page>("HellTrialStartPage", "mSrartNodePtx");
     play(screens_.starNode, "Untitled Timeline");
     guestTime_.invalidate();
+    // Opening doors, whose end frees the start lock, went with the screens that this load replaced. Only a start
+    // request still on its way opens them again.
+    if (!state_.openDoorFlag) state_.isRunAnimation = false;
   }
 
   void onEnter() override {

@@ -45,6 +45,25 @@ TEST_F(TrialScreensTest, TheStartLockIsFreedWhenNoDoorsWillOpen) {
   EXPECT_THAT(sent(), ElementsAre(kStartRequest));
 }
 
+TEST_F(TrialScreensTest, ALayoutLoadedAgainWhileTheDoorsOpenFreesTheStartLock) {
+  // A host may load and enter the page again without leaving it: the opening doors go with the old screens.
+  openActivity(kActivityType);
+  reply(41002, "isStart: true");
+  tap("onStartTest");
+  info({.more = "remainingCount: 1"});
+  wait(0.3);
+  page("HellTrialPage").press("qelLoad");
+  page("HellTrialPage").press("qelEnter");
+  info({.more = "remainingCount: 1"});
+  reply(41024, "attId: 0");
+  tap("onAllExecuteBtn");
+  tap("onViewPackage");
+  reply(41006, "disTrialStartInfo { currentCount: 3 remainingCount: 1 }");
+  sent();
+  tap("onStartTest");
+  EXPECT_THAT(sent(), ElementsAre(kStartRequest));
+}
+
 TEST_F(TrialScreensTest, AConfirmedResetClosesTheDoorsAndANewRunOpensThem) {
   enter({.more = "remainingCount: 1"});
   tap("onAllExecuteBtn");
