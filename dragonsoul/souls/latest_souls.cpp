@@ -67,29 +67,41 @@ void LatestSouls::arm(bool& flight) {
   flightTimer_.start(kFlightTimerSeconds);
 }
 
-/// The seconds left on the flight timer at which the flights start: at once for a setting that the timer never shows,
-/// which would otherwise leave the screen blocked for good.
-std::int64_t LatestSouls::startingSecond() const {
+/// The seconds left on the flight timer at which the flights start; none for a setting that the timer never shows,
+/// which starts no flight.
+std::optional<std::int64_t> LatestSouls::startingSecond() const {
   const auto second = common().getSettingInt(kFlyTime);
-  return second && *second >= 0 && *second <= kFlightTimerSeconds ? *second : kFlightTimerSeconds;
+  if (!second || *second < 0 || *second > kFlightTimerSeconds) return std::nullopt;
+  return *second;
+}
+
+bool LatestSouls::soulCanFly() const { return grid_.scrollView() && stage(); }
+
+bool LatestSouls::fragmentCanFly() const { return page_.view().imageButton("mExchangeFragment") && stage(); }
+
+bool LatestSouls::awaitsTakeOff() const {
+  const bool soul = state_.isFly && soulCanFly();
+  const bool fragment = state_.isFlyFragment && fragmentCanFly();
+  return (soul || fragment) && flightTimer_.exists() && startingSecond().has_value();
 }
 
 void LatestSouls::onExecute() {
   const auto left = flightTimer_.poll();
-  // Any second at or below the starting one, and a timer that has gone, start armed flights: a second that no frame
-  // saw (a frame longer than a second) would otherwise keep them, and the blocker, waiting for good.
-  const bool due = left ? *left <= startingSecond() : isArmed() && !flightTimer_.exists();
-  if (!due) return;
+  if (!left) return;
+  // Any second at or below the starting one: a second that no frame saw (a frame longer than a second) would
+  // otherwise keep the flights waiting for good.
+  const auto start = startingSecond();
+  if (!start || *left > *start) return;
   flightTimer_.remove();
   if (std::exchange(state_.isFly, false)) onFlyToPos();
   if (std::exchange(state_.isFlyFragment, false)) onFlyFragment();
 }
 
-/// A flight with nowhere to go arrives at once, so that its end still lowers the blocker.
+/// Without the soul on the stage to fly from, nothing takes off.
 void LatestSouls::onFlyToPos() {
+  if (!soulCanFly()) return;
   ScrollView* view = grid_.scrollView();
   Node* parent = stage();
-  if (!view || !parent) return onSoulArrived({});
   const auto& won = layer().state<DrawResults>().currentDragSoul;
   auto icon = won ? host().ptx.loadPtxFileNew(won->dynamicPic) : nullptr;
   if (!icon) icon = host().engine.createNode();
@@ -110,9 +122,9 @@ void LatestSouls::onSoulArrived(const std::weak_ptr<Node>& flying) {
 }
 
 void LatestSouls::onFlyFragment() {
+  if (!fragmentCanFly()) return;
   const Node* button = page_.view().imageButton("mExchangeFragment");
   Node* parent = stage();
-  if (!button || !parent) return onFragmentArrived({});
   const auto icon = host().engine.createSprite(setting("DragonSoulFragmentIconToFly"));
   icon->setAnchorPoint({0.5F, 0.5F});
   parent->addChild(icon);

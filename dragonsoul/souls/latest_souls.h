@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dragonsoul/souls/souls.h"
@@ -22,7 +23,9 @@ class LatestSouls : private Services {
   /// An armed flight waits for the flight timer, which arming starts anew.
   void armSoulFlight() { arm(state_.isFly); }
   void armFragmentFlight() { arm(state_.isFlyFragment); }
-  bool isArmed() const { return state_.isFly || state_.isFlyFragment; }
+  /// Whether an armed flight will take off: its timer runs towards a second that it shows, and the layout has somewhere
+  /// for it to fly. A flight that will not holds nothing up.
+  bool awaitsTakeOff() const;
   /// A flight whose icon has left the page (a layout loaded anew drops it) never lands, and no longer counts.
   bool isFlying();
   void disarm() { state_.isFly = state_.isFlyFragment = false; }
@@ -41,7 +44,9 @@ class LatestSouls : private Services {
   void onShowDragonSoulInfo(int id) const;
   Point onSetScrollViewPosSize(const ScrollView& view);
   void arm(bool& flight);
-  std::int64_t startingSecond() const;
+  std::optional<std::int64_t> startingSecond() const;
+  bool soulCanFly() const;
+  bool fragmentCanFly() const;
   void onFlyToPos();
   void onSoulArrived(const std::weak_ptr<Node>& flying);
   void onFlyFragment();

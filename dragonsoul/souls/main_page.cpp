@@ -88,9 +88,10 @@ class DragonSoulPageInfo final : public Page {
 
   void onExecute() override {
     latest_.onExecute();
-    // A second visit of this page on top shares the flights and disarms them as it loads: once this visit has no draw,
-    // armed flight or flight in the air left to wait for, the blocker that it raised comes down.
-    if (holdsTouchBlocker() && !drawPending_ && !latest_.isArmed() && !latest_.isFlying()) unblockTouches();
+    // A second visit of this page on top shares the flights and disarms them as it loads, and the flight timer may go:
+    // once this visit has no draw, flight about to take off or flight in the air left to wait for, the blocker that it
+    // raised comes down.
+    if (holdsTouchBlocker() && !drawPending_ && !latest_.awaitsTakeOff() && !latest_.isFlying()) unblockTouches();
   }
   void onExit() override { latest_.clear(); }
   /// A draw that is refused or lost must not leave the screen blocked.
@@ -144,7 +145,8 @@ class DragonSoulPageInfo final : public Page {
     // A soul that the table does not know has no icon to fly and no name for the popup, so it does not fly.
     if (item) latest_.armSoulFlight();
     if (won.dragonsoulfragment() != 0) latest_.armFragmentFlight();
-    if (!latest_.isArmed()) unblockTouches();
+    // The reward is taken already: flights that will never take off leave the screen free, as no flight does.
+    if (!latest_.awaitsTakeOff()) unblockTouches();
   }
 
   void takeTen(const OPUserRewardRet& won) {

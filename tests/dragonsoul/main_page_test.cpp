@@ -192,7 +192,13 @@ TEST_F(SoulMainPageTest, AFlightDoesNotOutliveItsVisit) {
 }
 
 TEST_F(SoulMainPageTest, LeavingMidwayLeavesTheScreenUsableAndTheWinKept) {
-  const std::function<void()> leaves[] = {[&] { back(); }, [&] { show("MainPage"); }};
+  const std::function<void()> leaves[] = {[&] { back(); }, [&] { show("MainPage"); },
+                                          [&] {
+                                            openActivity(160);
+                                            EXPECT_THAT(pages(), Contains("AdventurePage"));
+                                            back();
+                                            sent();
+                                          }};
   // Before the reply, while the flights wait for their timer, and in mid-air.
   for (const double replyAfter : {-1.0, 0.5, 2.5}) {
     for (const auto& leave : leaves) {
@@ -351,41 +357,95 @@ TEST_F(SoulMainPageTest, TenDrawsShowTheStageAtOnceAndNothingFlies) {
   EXPECT_THAT(notices(), IsEmpty());
 }
 
-TEST_F(SoulMainPageTest, FlightsThatTheirTimerCannotStartFlyAtOnce) {
-  const std::function<void()> unstartables[] = {
-      [&] { setSetting("DragonSoulFlyTime", "21"); }, [&] { setSetting("DragonSoulFlyTime", "-1"); },
-      [&] { setSetting("DragonSoulFlyTime", "1.5"); }, [&] { setSetting("DragonSoulFlyTime", "x"); },
-      [&] { host().timers.removeTimeCalcultor("DragonSoulFlyTime"); }};
-  for (int which = 0; const auto& unstartable : unstartables) {
+TEST_F(SoulMainPageTest, AFlyTimeThatTheCountDownNeverShowsStartsNoFlight) {
+  const struct {
+    const char* flyTime;
+    bool timerGoes;
+  } cases[] = {{"", false}, {"abc", false}, {"2.5", false}, {"-1", false}, {"21", false}, {"18", true}, {"x", true}};
+  for (const auto& [flyTime, timerGoes] : cases) {
+    setSetting("DragonSoulFlyTime", flyTime);
     holdMany(3);
     enter();
+    messages();
     draw("onExtraction", fmt::format("{} dragonSoulFragment: 5", kWonSoul));
-    unstartable();
-    wait(1.2);
-    EXPECT_FALSE(blocked()) << which;
-    EXPECT_TRUE(isOpen("DragonSoulGetPopup")) << which;
-    EXPECT_THAT(notices(), ElementsAre(tr("@getDrgonSoulFragment", {"1"}))) << which;
-    EXPECT_EQ(page("DragonSoulPage").rowKeys().size(), 4U) << which++;
-    setSetting("DragonSoulFlyTime", "18");
+    if (timerGoes) host().timers.removeTimeCalcultor("DragonSoulFlyTime");
+    frames(1);
+    // The reward came with the reply, so the screen is free for the next draw.
+    EXPECT_FALSE(blocked()) << flyTime << timerGoes;
+    EXPECT_THAT(messages(), ElementsAre("TitleStatusChange")) << flyTime << timerGoes;
+    EXPECT_EQ(held(), "1_2_3_90") << flyTime << timerGoes;
+    EXPECT_EQ(player().dragonSoulFragment, 5) << flyTime << timerGoes;
+    wait(25);
+    EXPECT_THAT(pages(), ElementsAre("DragonSoulPage")) << flyTime << timerGoes;
+    EXPECT_THAT(notices(), IsEmpty()) << flyTime << timerGoes;
+    EXPECT_EQ(rowKeys().size(), 3U) << flyTime << timerGoes;
+    EXPECT_THAT(messages(), IsEmpty()) << flyTime << timerGoes;
+    tap("onExtractionTimes");
+    EXPECT_THAT(sent(), ElementsAre("50103 times: 10")) << flyTime << timerGoes;
+    replyBytes(9999, "");
   }
 }
 
-TEST_F(SoulMainPageTest, FlightsWithNowhereToGoArriveAtOnce) {
-  std::string layout = sample().layout("DragonSoulPage")->text;
-  for (const auto* cut : {R"(<sprite var="mDragonSoulSprite" image="soul/core.png" w="64" h="64"/>)",
-                          R"(<spin var="mDragonSoulSprite" degrees="360"/>)"}) {
-    layout.erase(layout.find(cut), std::string_view(cut).size());
+TEST_F(SoulMainPageTest, FlightsStartOnTheSecondThatTheirSettingNames) {
+  for (const auto& [flyTime, takeOff] : {std::pair{"20", 0.0}, std::pair{"18", 2.0}, std::pair{"0", 20.0}}) {
+    setSetting("DragonSoulFlyTime", flyTime);
+    holdMany(3);
+    enter();
+    draw("onExtraction", fmt::format("{} dragonSoulFragment: 5", kWonSoul));
+    wait(takeOff + 0.5);
+    EXPECT_TRUE(blocked()) << flyTime;
+    EXPECT_THAT(pages(), ElementsAre("DragonSoulPage")) << flyTime;
+    wait(1);
+    EXPECT_FALSE(blocked()) << flyTime;
+    EXPECT_TRUE(isOpen("DragonSoulGetPopup")) << flyTime;
+    EXPECT_THAT(notices(), ElementsAre(tr("@getDrgonSoulFragment", {"1"}))) << flyTime;
+    EXPECT_EQ(page("DragonSoulPage").rowKeys().size(), 4U) << flyTime;
+    tap("onClose");
   }
-  layout.insert(layout.find('>'), R"( absent="mDragonSoulSprite")");
-  setLayout("DragonSoulPage", layout);
-  holdMany(3);
-  enter();
-  draw("onExtraction", fmt::format("{} dragonSoulFragment: 5", kWonSoul));
-  wait(2.1);
+}
+
+/// A single draw that wins a soul and fragments on a main page whose layout lacks one variable.
+struct SoulFlightWithoutTest : SoulMainPageTest {
+  void drawWithout(std::string_view variable) {
+    std::string layout = sample().layout("DragonSoulPage")->text;
+    if (variable == "mDragonSoulSprite") {
+      for (const auto* cut : {R"(<sprite var="mDragonSoulSprite" image="soul/core.png" w="64" h="64"/>)",
+                              R"(<spin var="mDragonSoulSprite" degrees="360"/>)"}) {
+        layout.erase(layout.find(cut), std::string_view(cut).size());
+      }
+    } else {
+      const std::string cut = fmt::format(R"( var="{}")", variable);
+      layout.erase(layout.find(cut), cut.size());
+    }
+    layout.insert(layout.find('>'), fmt::format(R"( absent="{}")", variable));
+    setLayout("DragonSoulPage", layout);
+    holdMany(3);
+    enter();
+    draw("onExtraction", fmt::format("{} dragonSoulFragment: 5", kWonSoul));
+  }
+};
+
+TEST_F(SoulFlightWithoutTest, TheSoulOnTheStageNothingTakesOff) {
+  // Both would fly from there.
+  drawWithout("mDragonSoulSprite");
+  EXPECT_FALSE(blocked());
+  wait(25);
+  EXPECT_THAT(pages(), ElementsAre("DragonSoulPage"));
+  EXPECT_THAT(notices(), IsEmpty());
+  EXPECT_EQ(rowKeys().size(), 3U);
+  EXPECT_EQ(player().dragonSoulFragment, 5);
+}
+
+TEST_F(SoulFlightWithoutTest, TheExchangeButtonOnlyTheSoulFlies) {
+  drawWithout("mExchangeFragment");
+  wait(2.5);
+  EXPECT_TRUE(blocked());
+  wait(1);
   EXPECT_FALSE(blocked());
   EXPECT_TRUE(isOpen("DragonSoulGetPopup"));
-  EXPECT_THAT(notices(), ElementsAre(tr("@getDrgonSoulFragment", {"1"})));
   EXPECT_EQ(page("DragonSoulPage").rowKeys().size(), 4U);
+  EXPECT_THAT(notices(), IsEmpty());
+  EXPECT_EQ(player().dragonSoulFragment, 5);
 }
 
 TEST_F(SoulMainPageTest, AResultPopupClosedEarlyLeavesTheNextItsWholeTime) {
