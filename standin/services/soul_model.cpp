@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -85,6 +86,7 @@ struct SoulView final : DragonSoulData {
 
   int exp() const override { return record.exp; }
   float expPercentage() const override {
+    if (share) return *share;
     const int need = nextLevelExp(level());
     return need > 0 ? static_cast<float>(exp()) / static_cast<float>(need) : 1;
   }
@@ -102,6 +104,7 @@ struct SoulView final : DragonSoulData {
   SoulKind kind{.item = {.dynamicPic = "none"}};
   int discipleId = 0;
   std::string discipleName;
+  std::optional<float> share;
 };
 
 /// What the message leaves out stays as it is.
@@ -148,6 +151,7 @@ std::unique_ptr<const DragonSoulData> SoulModel::createDragonSoulData(int id, bo
   if (!kind) return view;
   view->record = *record;
   view->kind = *kind;
+  if (const float* share = isItem ? nullptr : valueAt(shares, id)) view->share = *share;
   const int* battleIndex = isItem ? nullptr : valueAt(wearers, id);
   if (const UserBattleInfo* slot = battleIndex ? store_.getUserBattleInfo(*battleIndex) : nullptr) {
     view->discipleId = slot->discipleId;

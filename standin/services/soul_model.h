@@ -57,6 +57,8 @@ class SoulModel final : public DragonSoulStore,
   }
 
   std::map<int, int> wearers;  ///< The line-up index, by soul id.
+  /// What `expPercentage` gives, by soul id, in place of the exp over the level's need: a host's own reckoning.
+  std::map<int, float> shares;
 
  private:
   struct HelpEntry {
