@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/dragonsoul/soul_test.h"
 
 namespace qel {
@@ -86,6 +88,33 @@ TEST_F(SoulUpgradeTest, ThePreviewWalksTheLevels) {
   EXPECT_EQ(text("mExp"), "10/100");
   EXPECT_EQ(color("mExp"), Color3B{});
   EXPECT_FALSE(visible("mAddlevel") || visible("mAddAttributeNum1"));
+}
+
+TEST_F(SoulUpgradeTest, TheBarShowsTheTargetsShareWithinItsFrame) {
+  // Soul 1 is at level 1, which needs 100; a host may reckon the share otherwise. The bar is drawn on opening, before
+  // the preview's first frame.
+  constexpr float kNoShare = -2;
+  const struct {
+    int exp;
+    float share, fill;
+  } cases[] = {{0, kNoShare, 0},
+               {30, kNoShare, 0.3F},
+               {150, kNoShare, 1},
+               {0, 0.5F, 0},
+               {30, -0.5F, 0},
+               {30, std::numeric_limits<float>::quiet_NaN(), 0},
+               {30, std::numeric_limits<float>::infinity(), 1}};
+  for (const auto& [exp, share, fill] : cases) {
+    hold(1, 1, 1, exp);
+    auto& shares = standIn().services().dragonSouls.shares;
+    shares.clear();
+    if (share != kNoShare) shares[1] = share;
+    setBlackBoard("DragonSoulUpGradeId", "1");
+    open("DragonSoulUpgrade");
+    EXPECT_EQ(text("mExp"), fmt::format("{}/100", exp));
+    EXPECT_FLOAT_EQ(node("mExpBar").getScaleX(), fill) << exp << " " << share;
+    close("DragonSoulUpgrade");
+  }
 }
 
 TEST_F(SoulUpgradeTest, ExtremeSoulsAndMissingTargetsAreHarmless) {
