@@ -169,6 +169,7 @@ bool Target::selected(std::string_view button) {
 
 std::string Target::image(std::string_view variable) { return scope().get(variable).look().image; }
 Color3B Target::color(std::string_view variable) { return scope().get(variable).look().tint.value_or(Color3B{}); }
+std::vector<std::string> Target::drawing() { return scope().own().drawing(); }
 std::string Target::layout() { return std::string(scope().own().layoutName()); }
 std::string Target::timeline() { return std::string(scope().own().runningTimeline()); }
 PtxContainer& Target::container() { return scope().own(); }

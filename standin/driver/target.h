@@ -38,6 +38,8 @@ class Target {
   /// The file of a sprite, or the normal image of a button.
   std::string image(std::string_view variable);
   Color3B color(std::string_view variable);
+  /// What can be seen of the target, a line for each node in drawing order; see `SceneContainer::drawing`.
+  std::vector<std::string> drawing();
   /// The layout's file, and the running timeline or "".
   std::string layout();
   std::string timeline();

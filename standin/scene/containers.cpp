@@ -168,6 +168,57 @@ void SceneContainer::resetToLayout(std::string_view name) {
   if (auto* label = dynamic_cast<SceneLabel*>(node)) label->setString(laidOut.text);
 }
 
+namespace {
+
+constexpr std::string_view kKindNames[] = {"group", "panel",  "bar",       "sprite", "bmfont",
+                                           "ttf",   "button", "ptxbutton", "scroll", "spine"};
+
+void draw(const SceneNode& node, const SceneContainer& owner, int depth, std::vector<std::string>& lines) {
+  const auto* container = dynamic_cast<const SceneContainer*>(&node);
+  const SceneContainer& names = container ? *container : owner;
+  std::string name;
+  for (const SceneContainer* each : {&owner, &names}) {
+    if (name.empty()) name = each->nameOf(node);
+  }
+  const Look& look = node.look();
+  std::string line =
+      fmt::format("{:{}}{} {}", "", depth * 2, name.empty() ? "-" : name, kKindNames[static_cast<int>(look.kind)]);
+  if (!look.visible) {
+    lines.push_back(line + " hidden");
+    return;
+  }
+  line += fmt::format(" at {:g},{:g} scale {:g},{:g}", look.position.x, look.position.y, look.scaleX, look.scaleY);
+  if (look.rotation != 0) line += fmt::format(" turned {:g}", look.rotation);
+  if (look.opacity != 255) line += fmt::format(" opacity {}", look.opacity);
+  // An empty label shows nothing of its colour.
+  const bool isLabel = look.kind == Kind::BMFont || look.kind == Kind::TTF;
+  if (look.tint && (!isLabel || !look.text.empty()))
+    line += fmt::format(" tint {},{},{}", +look.tint->r, +look.tint->g, +look.tint->b);
+  if (!look.image.empty()) line += fmt::format(" image {}", look.image);
+  if (!look.selectedImage.empty()) line += fmt::format(" selected image {}", look.selectedImage);
+  if (look.shown.width != 1 || look.shown.height != 1) {
+    line += fmt::format(" showing {:g},{:g}", look.shown.width, look.shown.height);
+  }
+  if (!look.enabled) line += " disabled";
+  if (look.selected) line += " selected";
+  if (!look.text.empty()) line += fmt::format(" \"{}\"", look.text);
+  lines.push_back(std::move(line));
+  for (const auto& child : node.children()) draw(*child, names, depth + 1, lines);
+}
+
+}  // namespace
+
+std::string_view SceneContainer::nameOf(const SceneNode& node) const {
+  const auto found = std::ranges::find(variables_, &node, [](const Variable& each) { return each.node.get(); });
+  return found == variables_.end() || !found->blueprint ? std::string_view() : found->blueprint->variable;
+}
+
+std::vector<std::string> SceneContainer::drawing() const {
+  std::vector<std::string> lines;
+  draw(*this, *this, 0, lines);
+  return lines;
+}
+
 std::string_view SceneContainer::runningTimeline() const { return timeline_ ? timeline_->name : std::string_view(); }
 
 void SceneContainer::runAnimation(std::string_view timeline) {

@@ -33,6 +33,11 @@ class SceneContainer : public SceneNode, public virtual PtxContainer {
   const std::vector<std::shared_ptr<SceneButton>>& buttons() const { return buttons_; }
   /// Empty while none is running.
   std::string_view runningTimeline() const;
+  /// What can be seen of the container and all below it, a line for each node in drawing order: its variable's name
+  /// or its kind, and what it shows. A hidden node is one line, without what lies below it.
+  std::vector<std::string> drawing() const;
+  /// The variable that the node is, or "".
+  std::string_view nameOf(const SceneNode& node) const;
 
   void registerFunctionHandler(EventHandler handler) override;
   void loadPtxiFile(std::string_view file, bool fresh = false) override;

@@ -8,6 +8,9 @@ namespace qel {
 namespace {
 
 using Driving = ProbeTest;
+using testing::AllOf;
+using testing::EndsWith;
+using testing::StartsWith;
 
 TEST_F(Driving, RefusesWhatAPlayerCouldNotTap) {
   open("A");
@@ -103,6 +106,29 @@ TEST_F(Driving, WaitsExactlyAndShowsEverySecond) {
   stillFrames(3);
   EXPECT_EQ(updates, 3);
   EXPECT_EQ(clock.elapsed(), elapsed);
+}
+
+TEST_F(Driving, DescribesWhatATargetShows) {
+  setLayout("Probe", R"(<HubFrame><label var="mName" text="Bob"/>
+                          <stack var="mHidden"><label var="mUnder" text="seen"/></stack>
+                          <button on="onPress" var="mPress"/></HubFrame>)");
+  open("A");
+  Target a = page("A");
+  EXPECT_THAT(a.drawing(), AllOf(Contains(AllOf(StartsWith("  "), HasSubstr("mName "), EndsWith(" \"Bob\""))),
+                                 Contains(AllOf(HasSubstr("mUnder "), EndsWith(" \"seen\""))),
+                                 Not(Contains(HasSubstr(" disabled")))));
+
+  a.node("mName").setColor({1, 2, 3});
+  a.node("mUnder").setColor({1, 2, 3});
+  a.container().getVarLabelBMFont("mUnder")->setString("");
+  a.container().getVarMenuItem("mPress")->setEnabled(false);
+  a.node("mHidden").setVisible(false);
+  EXPECT_THAT(a.drawing(), AllOf(Contains(AllOf(HasSubstr("mName "), HasSubstr(" tint 1,2,3"))),
+                                 Contains(AllOf(HasSubstr("mPress "), HasSubstr(" disabled"))),
+                                 Contains(EndsWith("mHidden group hidden")), Not(Contains(HasSubstr("mUnder")))));
+  a.node("mHidden").setVisible(true);
+  EXPECT_THAT(a.drawing(),
+              Contains(AllOf(HasSubstr("mUnder "), Not(HasSubstr("tint")))));  // Empty, it shows no colour.
 }
 
 TEST_F(Driving, ChangesRowsOfATableInPlace) {
