@@ -48,5 +48,8 @@ struct Script {
 Script readScript(const std::vector<SampleFile>& files, std::vector<std::string>& conflicts);
 /// Tries every rule once, so that a bad one is found before a request needs it. Throws `SampleError`.
 void checkScript(const Sample& sample);
+/// What the rules send, each carried out once in the state that its conditions name, on a request that its match
+/// describes. Throws `SampleError`.
+std::vector<Packet> scriptedPackets(const Sample& sample);
 
 }  // namespace qel::standin

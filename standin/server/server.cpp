@@ -2,6 +2,7 @@
 #include "standin/server/server.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include <fmt/core.h>
@@ -160,17 +161,21 @@ Answer carryOut(const Rule& rule, const pb::Message& request, const Sample& samp
 
 }  // namespace
 
-void checkScript(const Sample& sample) {
+std::vector<Packet> scriptedPackets(const Sample& sample) {
+  std::vector<Packet> packets;
   for (const auto& [opcode, rules] : sample.script().rules) {
     for (const auto& rule : rules) {
       Variables state = rule.when;
       const Situation now{sample, state};
       const auto request = now.newMessage(opcode, rule.source);
       if (rule.match) parseText(*rule.match, rule.match->value, *request);
-      carryOut(rule, *request, sample, state);
+      std::ranges::move(carryOut(rule, *request, sample, state).packets, std::back_inserter(packets));
     }
   }
+  return packets;
 }
+
+void checkScript(const Sample& sample) { scriptedPackets(sample); }
 
 Server::Server(const Sample& sample, Complaints& complaints) : sample_(sample), complaints_(complaints) {}
 

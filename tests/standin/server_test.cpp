@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "standin/server/script.h"
 #include "tests/standin/sample_folder.h"
 
 namespace qel::standin {
@@ -11,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 SampleTexts rules(const std::string& text) {
   return {{"common/server/opcodes.txtpb", R"(
@@ -80,6 +82,16 @@ TEST(ScriptedServer, TranslatesByTheDeclarationThatHolds) {
   EXPECT_THAT(s.complaints.take(), ElementsAre(HasSubstr("version"), HasSubstr("77 is not declared")));
   s.server.setState("generation", "old");
   EXPECT_EQ(s.server.encode(180, "version: 2"), "\x08\x02");
+}
+
+TEST(ScriptedServer, GivesWhatEveryRuleSendsInTheStateThatItNames) {
+  Scripted s(R"(state { level: 3 }
+    rule { on: 5 match { id: 2 } reply { serverTime: $id } send { opcode: 9 } }
+    rule { on: 5 when { level: 4 } reply { serverTime: $level } }
+    rule { on: 179 reply { status: $level } })");
+  std::vector<std::string> texts;
+  for (const auto& [opcode, bytes] : scriptedPackets(s.sample)) texts.push_back(s.server.describe(opcode, bytes));
+  EXPECT_THAT(texts, UnorderedElementsAre("6 serverTime: 2", "9", "6 serverTime: 4", "180 status: 3"));
 }
 
 TEST(ScriptedServer, ABadRuleIsRefusedWhenRead) {
