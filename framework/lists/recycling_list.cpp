@@ -110,7 +110,8 @@ void RecyclingList::addRows(ScrollView& view, int firstWithView, int lastWithVie
 std::shared_ptr<ScriptContentBase> RecyclingList::viewFor(std::size_t nth, int place) {
   std::string layout = layoutOf_ ? layoutOf_(placed_[place]) : options_.rowLayout;
   LiveView* spare = elementAt(spare_, static_cast<std::int64_t>(nth));
-  auto view = spare && spare->layout == layout ? std::move(spare->container) : makeView(nth, layout);
+  const bool reuses = spare && spare->layout == layout && page_.layer().state<RowViewReuse>().on;
+  auto view = reuses ? std::move(spare->container) : makeView(nth, layout);
   view->id = options_.firstViewId + place;
   views_.push_back({view, std::move(layout)});
   return view;

@@ -61,6 +61,12 @@ struct ListMetrics {
   Point topOfRow(float n) const { return {0, view.height - row.height * n * scaleY}; }
 };
 
+/// Module state: whether a build binds the row views of the last one anew, which spares making them. A test turns it
+/// off to compare such views with views made for their rows.
+struct RowViewReuse {
+  bool on = true;
+};
+
 /// A row view and the element that it shows at the moment. Not to be kept.
 class Row : public View {
  public:

@@ -127,6 +127,12 @@ TEST_F(Lists, ARefillKeepsItsRowViewsUnlessTheRowLayoutChanges) {
   for (const auto* view : remade) EXPECT_FALSE(first.contains(view));
   EXPECT_THAT(row(20).layout(), testing::StartsWith("OtherCell"));
   EXPECT_EQ(rowViews(), static_cast<int>(first.size()));
+
+  layer().state<RowViewReuse>().on = false;
+  list->rebuildAllItem();
+  for (const auto* view : views()) EXPECT_FALSE(remade.contains(view));
+  EXPECT_EQ(row(20).text("mValue"), "120");
+  EXPECT_EQ(rowViews(), static_cast<int>(first.size()));
 }
 
 TEST_F(Lists, ARowWhoseElementHasGoneIgnoresTaps) {
