@@ -11,7 +11,6 @@
 #include "standin/program/setups.h"
 #include "standin/scene/scroll_view.h"
 #include "standin/server/script.h"
-#include "tests/fuzz/awaited.h"
 #include "tests/fuzz/hostile.h"
 #include "tests/fuzz/trail.h"
 
@@ -75,12 +74,21 @@ class Monkey {
  private:
   void takeStep() {
     static constexpr std::pair<int, void (Monkey::*)()> kWeightedSteps[] = {
-        {36, &Monkey::tap},        {20, &Monkey::wait},       {4, &Monkey::scroll},     {4, &Monkey::goBack},
-        {5, &Monkey::openPage},    {2, &Monkey::pressAny},    {1, &Monkey::enterAgain}, {3, &Monkey::changePlayer},
-        {2, &Monkey::jumpClock},   {7, &Monkey::inventReply}, {8, &Monkey::replyLate},  {3, &Monkey::sendGarbage},
-        {2, &Monkey::failRequest}, {2, &Monkey::postMessage}, {1, &Monkey::playFight}};
+        {36, &Monkey::tap},      {20, &Monkey::wait},        {4, &Monkey::scroll},      {4, &Monkey::goBack},
+        {5, &Monkey::openPage},  {2, &Monkey::pressAny},     {1, &Monkey::enterAgain},  {1, &Monkey::pushAgain},
+        {1, &Monkey::loadAgain}, {3, &Monkey::changePlayer}, {2, &Monkey::jumpClock},   {7, &Monkey::inventReply},
+        {8, &Monkey::replyLate}, {3, &Monkey::sendGarbage},  {2, &Monkey::failRequest}, {2, &Monkey::postMessage},
+        {1, &Monkey::playFight}};
+    static constexpr int kTotal = [] {
+      int total = 0;
+      for (const auto& [weight, step] : kWeightedSteps) total += weight;
+      return total;
+    }();
     if (game_.typing() && !chance_.oneIn(8)) return type();
-    int roll = chance_.below(100);
+    // A page that waits with the screen blocked, for a timeline, an action or a reply, is where a second visit does
+    // most harm.
+    if (game_.blocked() && chance_.oneIn(25)) return chance_.oneIn(2) ? pushAgain() : loadAgain();
+    int roll = chance_.below(kTotal);
     for (const auto& [weight, step] : kWeightedSteps) {
       if ((roll -= weight) < 0) return (this->*step)();
     }
@@ -166,6 +174,24 @@ class Monkey {
     note("enter {} again", page->name());
     if (chance_.oneIn(2)) page->send("qelExit");
     if (chance_.oneIn(2)) page->send("qelLoad");
+    page->send("qelEnter");
+  }
+
+  /// The host pushes the page in front once more, as a link or a message may: a stacked page gives way to the new one,
+  /// which goes over the main page or the hub that shows the old.
+  void pushAgain() {
+    const auto* page = frontPage();
+    if (!page) return;
+    note("push {} again", page->name());
+    game_.open(page->name());
+  }
+
+  /// The host loads the page in front again and enters it, without leaving it first.
+  void loadAgain() {
+    auto* page = frontPage();
+    if (!page) return;
+    note("load {} again", page->name());
+    page->send("qelLoad");
     page->send("qelEnter");
   }
 
@@ -282,8 +308,7 @@ class Monkey {
 
   // Watching.
 
-  /// Blocked, with nothing on the screen that will end and no request waiting for its answer.
-  bool isStill() { return game_.blocked() && !stage().scene.isMovingToAnEnd() && !awaited_.any(); }
+  bool isStill() { return fuzz::isStill(game_, awaited_); }
 
   /// What a player would see as a frozen screen; but a request that the server left unanswered the host times out.
   void watchForFrozenScreen(bool wasStill, std::int64_t microseconds) {
@@ -323,6 +348,13 @@ class Monkey {
 
   standin::Stage& stage() { return game_.standIn().stage(); }
   standin::ScenePage& front() { return *stage().stack.front(); }
+
+  /// The layer's page in front, or the hub's sub page that it shows; null when the host's own page is in front.
+  standin::ScenePage* frontPage() {
+    const auto& subPage = stage().hub.subPage();
+    standin::ScenePage* page = subPage && subPage->isWithin(front()) ? subPage.get() : &front();
+    return std::ranges::find(pageNames_, page->name()) == pageNames_.end() ? nullptr : page;
+  }
 
   template <class Kind>
   std::vector<Kind*> shown() {
@@ -374,6 +406,10 @@ class Monkey {
 }  // namespace
 
 standin::PageNames playMonkey(const standin::Sample& sample, std::uint64_t seed) { return Monkey(sample, seed).play(); }
+
+bool isStill(standin::Driver& game, const AwaitedReplies& awaited) {
+  return game.blocked() && !game.standIn().scene().isMovingToAnEnd() && !awaited.any();
+}
 
 std::vector<int> opcodesHeard(standin::Driver& driver) {
   const auto pages = driver.standIn().scene().pages();

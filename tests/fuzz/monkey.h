@@ -7,6 +7,7 @@
 
 #include "standin/driver/driver.h"
 #include "standin/services/sample.h"
+#include "tests/fuzz/awaited.h"
 
 namespace qel::fuzz {
 
@@ -23,6 +24,10 @@ struct MonkeyError : std::runtime_error {
 /// the player's state by bytes that do not decode, and on a frozen screen: the touch blocker up for five seconds with
 /// nothing moving and no request waiting. A crash or a hang ends the process.
 standin::PageNames playMonkey(const standin::Sample& sample, std::uint64_t seed);
+
+/// Blocked, with nothing on the screen that will end and no request waiting for its answer: a screen that the player
+/// sees frozen once it stays so.
+bool isStill(standin::Driver& game, const AwaitedReplies& awaited);
 
 /// The declared opcodes to which an open page is subscribed.
 std::vector<int> opcodesHeard(standin::Driver& driver);
