@@ -2,12 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
 
+#include "framework/page/common_page.h"
 #include "game/game.h"
-#include "tests/fuzz/awaited.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -89,6 +90,76 @@ TEST(AwaitedReplies, AreAnsweredOnlyByTheirOwnReplies) {
   awaited.sent(331);
   awaited.failed();
   EXPECT_FALSE(awaited.any()) << "A failure ends every request";
+}
+
+/// A wheel that blocks the screen while it spins, whose end lowers the blocker only while the prize that every visit
+/// shares is still held, and whose exit grants that prize: the shape of a page that a second visit can freeze.
+struct HeldPrize {
+  bool held = false;
+};
+
+class Wheel final : public CommonPage {
+ public:
+  explicit Wheel(const PageContext& context) : CommonPage(context, {.ptxiFile = "Wheel"}) {
+    onButton("onSpin", [this] {
+      prize_.held = true;
+      blockTouches();
+      view().runAnimation("Spin");
+    });
+  }
+
+ private:
+  void onAnimationDone(std::string_view) override {
+    if (std::exchange(prize_.held, false)) unblockTouches();
+  }
+  void onExit() override { prize_.held = false; }
+
+  HeldPrize& prize_ = layer().state<HeldPrize>();
+};
+
+struct FrozenScreen : PageTest {
+  FrozenScreen() : PageTest([](FeatureLayer& layer) { layer.definePage<Wheel>("Wheel"); }) {
+    setLayout("Wheel", R"(<node w="640" h="960"><button on="onSpin" w="100" h="40"/><timeline name="Spin" seconds="2"/>
+                          </node>)");
+  }
+};
+
+// What the monkey counts towards a frozen screen: not a spin under way, nor a request, but a blocker that nothing can
+// lower any more, whether the timeline that would have lowered it was dropped or another visit took its prize.
+TEST_F(FrozenScreen, IsABlockerThatNothingUnderWayCanLower) {
+  const struct {
+    std::string_view how;
+    std::function<void()> meanwhile;
+    bool frozen;
+  } cases[] = {
+      {"the spin ends", [] {}, false},
+      {"the layout is loaded again",
+       [&] {
+         press("qelLoad");
+         press("qelEnter");
+       },
+       true},
+      {"the same page is pushed on top and closed",
+       [&] {
+         open("Wheel");
+         back();
+       },
+       true},
+  };
+  for (const auto& [how, meanwhile, frozen] : cases) {
+    show("Wheel");
+    tap("onSpin");
+    fuzz::AwaitedReplies awaited;
+    EXPECT_FALSE(fuzz::isStill(*this, awaited)) << how;
+    meanwhile();
+    awaited.sent(331);
+    EXPECT_FALSE(fuzz::isStill(*this, awaited)) << how;
+    awaited.failed();
+    wait(3);
+    EXPECT_EQ(fuzz::isStill(*this, awaited), frozen) << how;
+    show("MainPage");
+    EXPECT_FALSE(blocked()) << how;
+  }
 }
 
 }  // namespace
