@@ -1,7 +1,9 @@
 #include "framework/common/text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -19,6 +21,33 @@ std::optional<Number> toNumber(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, number);
   if (error != std::errc{} || stop != end) return std::nullopt;
   return number;
+}
+
+/// The character that starts `text` and its length in bytes; no character and one byte where the bytes are not a
+/// character of strict UTF-8 (cut short, overlong, a surrogate or beyond U+10FFFF), which a lenient reader might still
+/// take for a line break.
+std::pair<std::optional<char32_t>, std::size_t> firstCharacter(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  if (lead < 0x80) return {lead, 1};
+  const std::size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+  if (length == 0 || text.size() < length) return {std::nullopt, 1};
+  char32_t code = bit::band(lead, 0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if (bit::band(next, 0xC0) != 0x80) return {std::nullopt, 1};
+    code = code * 64 + bit::band(next, 0x3F);
+  }
+  constexpr std::array<char32_t, 5> kLeast{0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return {std::nullopt, 1};
+  return {code, length};
+}
+
+/// A character that a log viewer may take for the end of a line or for an order of writing: the controls from U+0080
+/// to U+009F (NEL among them), the line and paragraph separators, and the marks, embeddings, overrides and isolates of
+/// bidirectional text.
+bool misleadsAViewer(char32_t code) {
+  return (code >= 0x80 && code <= 0x9F) || code == 0x61C || code == 0x200E || code == 0x200F ||
+         (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
 
 }  // namespace
@@ -62,22 +91,23 @@ std::string fill(std::string_view text, std::initializer_list<TextArg> values) {
 }
 
 std::string forLog(std::string_view text) {
-  std::size_t cut = text.size();
-  if (cut > kMostLoggedBytes) {
-    cut = kMostLoggedBytes;
-    while (cut > 0 && bit::band(static_cast<unsigned char>(text[cut]), 0xC0) == 0x80) --cut;
-  }
-  // A control character is written as its code, so that an outside text cannot start a line of its own.
   std::string logged;
-  for (const char byte : text.substr(0, cut)) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (code < 0x20 || code == 0x7F) {
-      logged += fmt::format("\\x{:02x}", code);
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const auto [code, length] = firstCharacter(text.substr(done));
+    if (done + length > kMostLoggedBytes) break;
+    if (!code) {
+      logged += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[done]));
+    } else if (*code < 0x20 || *code == '\\' || *code == 0x7F) {
+      logged += fmt::format("\\x{:02x}", static_cast<unsigned>(*code));
+    } else if (misleadsAViewer(*code)) {
+      logged += fmt::format("\\u{:04x}", static_cast<unsigned>(*code));
     } else {
-      logged += byte;
+      logged += text.substr(done, length);
     }
+    done += length;
   }
-  if (cut < text.size()) logged += fmt::format("... ({} bytes)", text.size());
+  if (done < text.size()) logged += fmt::format("... ({} bytes)", text.size());
   return logged;
 }
 

@@ -47,8 +47,11 @@ std::string fill(std::string_view text, std::initializer_list<TextArg> values);
 
 /// The most bytes of an outside text that a log line shows.
 inline constexpr std::size_t kMostLoggedBytes = 100;
-/// An outside text (a server's, a table's, the host's) as a log line may hold it: a longer one is cut before a
-/// character and ends in "... (<length> bytes)".
+/// An outside text (a server's, a table's, the host's) as a log line may hold it, so that it can neither start a line
+/// of its own, nor turn the line around, nor pass for an escape: a control character below U+0080, the backslash and a
+/// byte that is not strict UTF-8 are written as "\x" and two hexadecimal digits, and the other controls, the line and
+/// paragraph separators and the bidirectional marks as "\u" and four. Other characters, Chinese ones too, stay as they
+/// are. A text longer than `kMostLoggedBytes` is cut before a character and ends in "... (<length> bytes)".
 std::string forLog(std::string_view text);
 
 /// Breaks lines wider than `width`, a character of one byte counting half. The one after a break does not count.

@@ -63,6 +63,32 @@ TEST(Text, AnOutsideTextIsCutForTheLogBeforeACharacterAndMarked) {
   EXPECT_EQ(forLog("a\nb\r\x7f\tc"), "a\\x0ab\\x0d\\x7f\\x09c");
 }
 
+TEST(Text, AnOutsideTextCannotBreakTheLogLineTurnItAroundOrForgeAnEscape) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"a\xc2\x85z", R"(a\u0085z)"},                             // NEL
+      {"\xc2\x80\xc2\x9f\xc2\xa0z", "\\u0080\\u009f\xc2\xa0z"},  // The other controls, not a no-break space
+      {"x\xe2\x80\xa8y\xe2\x80\xa9z", R"(x\u2028y\u2029z)"},     // The line and paragraph separators
+      {"\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad\xe2\x80\xae", R"(\u202a\u202b\u202c\u202d\u202e)"},
+      {"\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9", R"(\u2066\u2067\u2068\u2069)"},
+      {"\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", R"(\u200e\u200f\u061c)"},  // The marks
+      {"\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa",
+       "\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},  // Their neighbours
+      {R"(a\x0ab\)", R"(a\x5cx0ab\x5c)"},
+      {"\x85|\xff|\xc0\x8a|\xe0\x80\x8a|\xed\xa0\x80|\xf4\x90\x80\x80",  // Not characters, nor an overlong line break
+       R"(\x85|\xff|\xc0\x8a|\xe0\x80\x8a|\xed\xa0\x80|\xf4\x90\x80\x80)"},
+      {"一\xe4\xb8", R"(一\xe4\xb8)"},  // A character cut short
+      {"玩家 é\tñ 😀", R"(玩家 é\x09ñ 😀)"},
+  };
+  for (const auto& [text, logged] : cases) EXPECT_EQ(forLog(text), logged) << testing::PrintToString(std::string(text));
+  // A long text is cut by its own bytes, however long their escapes are.
+  std::string breaks;
+  while (breaks.size() < (1 << 20)) breaks += "\xc2\x85";
+  std::string written;
+  for (std::size_t i = 0; i < kMostLoggedBytes / 2; ++i) written += R"(\u0085)";
+  EXPECT_EQ(forLog(breaks), written + "... (1048576 bytes)");
+  EXPECT_EQ(forLog(std::string(1 << 20, '\x80')).substr(0, 8), R"(\x80\x80)");  // Stray bytes are not cut to nothing
+}
+
 TEST(Text, OnlyAWholeNumberInRangeIsANumber) {
   EXPECT_EQ(toInt(" +12\r\n"), 12);
   EXPECT_EQ(toInt("-3"), -3);
