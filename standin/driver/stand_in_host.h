@@ -85,8 +85,8 @@ class StandInHost {
   /// The layer attached; null before `attach`.
   FeatureLayer* layer() const { return stage.layer; }
 
-  /// One frame: time passes, the server's replies arrive, actions run, the attached layer updates, the stacked pages
-  /// tick, and what they queue is carried out.
+  /// One frame: time passes, the server's replies arrive, actions run, the attached layer updates, the entered pages
+  /// tick (the stack's, then those that the host opened itself), and what they queue is carried out.
   void frame(float seconds);
   /// Carries out the queued messages and destroys what was removed. Call it after a touch.
   void settle();

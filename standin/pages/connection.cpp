@@ -1,6 +1,9 @@
 // Requests on their way to the server, and answers on their way back.
 #include "standin/pages/connection.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "protocol/MonthlyCard_pb.pb.h"
 #include "protocol/codec.h"
 #include "standin/pages/host_replies.h"
@@ -62,7 +65,9 @@ void Connection::deliver(int opcode, std::string_view bytes) {
 }
 
 void Connection::fail(Failure failure) {
-  for (const auto& page : stage_.stack.pages()) page->send(eventOf(failure));
+  auto pages = stage_.stack.pages();
+  std::ranges::move(stage_.stack.hostsPages(), std::back_inserter(pages));
+  for (const auto& page : pages) page->send(eventOf(failure));
   stage_.bus.settle();
 }
 

@@ -29,7 +29,7 @@ class Connection final : public PacketManager {
   void tick();
   /// To the host, then to the lasting handlers, then to the subscribed pages.
   void deliver(int opcode, std::string_view bytes);
-  /// To every open page.
+  /// Its event to every entered page: the stacked ones, the hub's sub page, and those that the host opened itself.
   void fail(Failure failure);
 
   /// The next tick also answers the requests that its own replies cause.

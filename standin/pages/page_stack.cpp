@@ -43,6 +43,26 @@ void PageStack::tick() {
   if (main_) main_->send("qelExecute");
   for (const auto& page : stacked_) page->send("qelExecute");
   for (const auto& page : covers_) page->send("qelExecute");
+  addHostsPages(ticked_);
+  for (const auto& page : ticked_) page->send("qelExecute");
+  ticked_.clear();
+}
+
+PageStack::Pages PageStack::hostsPages() const {
+  Pages found;
+  addHostsPages(found);
+  return found;
+}
+
+void PageStack::addHostsPages(Pages& pages) const {
+  stage_.scene.addPages(pages, [this](const ScenePage& page) { return page.isEntered() && !isOwn(page); });
+}
+
+bool PageStack::isOwn(const ScenePage& page) const {
+  const auto isIn = [&page](const Pages& pages) {
+    return std::ranges::any_of(pages, [&page](const auto& each) { return each.get() == &page; });
+  };
+  return &page == main_.get() || &page == stage_.hub.subPage().get() || isIn(stacked_) || isIn(covers_);
 }
 
 void PageStack::clear() {

@@ -32,6 +32,11 @@ class PageStack final : public MainFrame {
   Pages pages() const;
   /// Null before the first page.
   ScenePage* front() const;
+  /// The entered pages that the host made and opened itself, in the scene's order: the layer's pages that are neither
+  /// stacked, nor the main page, nor a cover, nor the hub's sub page.
+  Pages hostsPages() const;
+  /// Gives "qelExecute" to the main page, the stacked pages and the covers (the hub gives its sub page its own), then
+  /// to those of `hostsPages`.
   void tick();
   /// Lets go of every page, with no event.
   void clear();
@@ -55,12 +60,17 @@ class PageStack final : public MainFrame {
   std::shared_ptr<ScenePage> openAt(std::string_view name, int depth);
   static void closeNamed(Pages& pages, std::string_view name);
   static void closeAll(Pages& pages);
+  /// Adds those of `hostsPages` to `pages`.
+  void addHostsPages(Pages& pages) const;
+  /// Opened by the stack or the hub.
+  bool isOwn(const ScenePage& page) const;
 
   Stage& stage_;
   std::shared_ptr<SceneNode> blocker_;
   std::shared_ptr<ScenePage> main_;
   Pages stacked_;
   Pages covers_;
+  Pages ticked_;  ///< Kept, so that a frame allocates nothing.
 };
 
 }  // namespace qel::standin

@@ -18,6 +18,8 @@ SceneContainer::~SceneContainer() { SceneContainer::registerFunctionHandler(null
 
 void SceneContainer::send(std::string_view event) {
   const auto self = weak_from_this().lock();
+  if (event == "qelEnter") entered_ = true;
+  if (event == "qelExit") entered_ = false;
   if (const auto handler = handler_) (*handler)(event);
 }
 

@@ -25,6 +25,8 @@ class SceneContainer : public SceneNode, public virtual PtxContainer {
 
   /// Gives an event to the handler, if there is one.
   void send(std::string_view event);
+  /// Between "qelEnter" and "qelExit".
+  bool isEntered() const { return entered_; }
   /// Without ".ptxi"; empty while none is loaded.
   std::string_view layoutName() const;
   /// A variable of any kind; null, with no complaint, when there is none.
@@ -87,6 +89,7 @@ class SceneContainer : public SceneNode, public virtual PtxContainer {
   const Timeline* timeline_ = nullptr;
   float elapsed_ = 0;
   std::string doneTimeline_;
+  bool entered_ = false;
 };
 
 class ScenePage final : public SceneContainer, public PtxScriptContainer {

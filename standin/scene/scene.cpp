@@ -16,10 +16,11 @@ namespace {
 
 constexpr Point kCenter{0.5F, 0.5F};
 
-void collectPages(const SceneNode& node, std::vector<std::shared_ptr<ScenePage>>& pages) {
+void collectPages(const SceneNode& node, std::vector<std::shared_ptr<ScenePage>>& pages,
+                  const std::function<bool(const ScenePage&)>& keep) {
   for (const auto& child : node.children()) {
-    if (ScenePage* page = child->asPage()) pages.emplace_back(child, page);
-    collectPages(*child, pages);
+    if (ScenePage* page = child->asPage(); page && (!keep || keep(*page))) pages.emplace_back(child, page);
+    collectPages(*child, pages, keep);
   }
 }
 
@@ -64,8 +65,13 @@ std::shared_ptr<const Layout> Scene::layout(std::string_view file) {
 
 std::vector<std::shared_ptr<ScenePage>> Scene::pages() const {
   std::vector<std::shared_ptr<ScenePage>> pages;
-  collectPages(*root_, pages);
+  collectPages(*root_, pages, nullptr);
   return pages;
+}
+
+void Scene::addPages(std::vector<std::shared_ptr<ScenePage>>& pages,
+                     const std::function<bool(const ScenePage&)>& keep) const {
+  collectPages(*root_, pages, keep);
 }
 
 bool Scene::deliverText(std::string_view text) {

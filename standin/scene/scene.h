@@ -57,6 +57,9 @@ class Scene final : public Engine, public AnimMgr, public ShiftToManager {
 
   /// The attached pages, embedded ones too, in drawing order.
   std::vector<std::shared_ptr<ScenePage>> pages() const;
+  /// Those of them that `keep`, added to `pages`: a frame that reuses the vector allocates nothing.
+  void addPages(std::vector<std::shared_ptr<ScenePage>>& pages,
+                const std::function<bool(const ScenePage&)>& keep) const;
   /// To the page that registered for the text input last; false when there is none.
   bool deliverText(std::string_view text);
 

@@ -3,6 +3,7 @@
 
 #include "protocol/AdventureInfo_pb.pb.h"
 #include "protocol/DisposeSysMsgInfo_pb.pb.h"
+#include "standin/scene/scene.h"
 #include "tests/standin/probe.h"
 
 namespace qel {
@@ -219,6 +220,27 @@ TEST_F(Stage, AnEmbeddedPageHearsOnlyItsSubscriptionsAndItsParent) {
   inner->unload();
   EXPECT_THAT(events(), ElementsAre("B exit", "B unload"));
   EXPECT_THAT(pages(), ElementsAre("MainPage", "A"));
+}
+
+// A host that makes its containers itself, as docs/host.md's first day does.
+TEST_F(Stage, APageThatTheHostOpensItselfIsTickedAndHearsFailuresWhileEntered) {
+  open("A");
+  events();
+  const auto own = standIn().scene().makePage("B");
+  standIn().scene().root().addChild(own);
+  frames(2);
+  EXPECT_EQ(std::exchange(ticks, 0), 2);  // Made but not entered.
+  for (const auto* event : {"qelLoad", "qelEnter"}) own->send(event);
+  frames(3);
+  EXPECT_EQ(std::exchange(ticks, 0), 6);
+  fail(Failure::Timeout);
+  EXPECT_THAT(events(), ElementsAre("B enter", "A error", "B error"));
+  own->send("qelExit");
+  frames(2);
+  fail(Failure::Timeout);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_THAT(events(), ElementsAre("B exit", "A error"));
+  own->removeFromParent();
 }
 
 TEST_F(Stage, AFightEndsOnTheOpenPagesAndRebuildsTheNamedOnes) {
