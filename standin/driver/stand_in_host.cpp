@@ -63,6 +63,7 @@ Color3B StandInHost::qualityColor(int quality) {
 }
 
 Host StandInHost::host(const Swaps& swaps) {
+  services.time.follow(swaps.clock);
   return Host{
       .engine = either(swaps.engine, scene),
       .ptx = either(swaps.ptx, stage.ptx),

@@ -27,7 +27,8 @@ using PageNames = std::set<std::string, std::less<>>;
 
 /// The services that take the place of the stand-in's, named and ordered as `Host` names them. Null, or nothing, keeps
 /// the stand-in's. The stand-in's own parts go on using its own: swapping `language` changes the texts that the pages
-/// set, while the stand-in's scene still finds a layout's "@" keys in the sample.
+/// set, while the stand-in's scene still finds a layout's "@" keys in the sample. The clock is the exception, so that
+/// there is one time: the stand-in's count-downs, server time and dates follow the clock that `host` was given last.
 struct Swaps {
   Engine* engine = nullptr;
   PtxManager* ptx = nullptr;
@@ -78,7 +79,9 @@ class StandInHost {
   StandInHost& operator=(const StandInHost&) = delete;
   ~StandInHost();
 
-  /// The stand-in's services, with those of `swaps` in their place.
+  /// The stand-in's services, with those of `swaps` in their place. Its own `timers`, `procedure` and `maths` read
+  /// the swapped clock from now on, or its own clock again when none is swapped; a running count-down keeps its
+  /// seconds. The clock must outlive them.
   Host host(const Swaps& swaps = {});
   /// The page stack, the hub and the host's pages make their pages through this layer from now on.
   void attach(FeatureLayer& layer);

@@ -32,8 +32,9 @@ struct Services {
 
   Journal calls;  ///< "playEffect x.mp3", "flush", "setRedFlagByType 4 0", ...
   TestClock clock;
-  CountDowns timers{clock};
-  Procedure procedure{clock, calls};
+  ClockInUse time{clock};  ///< What the services below read; see `StandInHost::host`.
+  CountDowns timers{time};
+  Procedure procedure{time, calls};
   Board blackBoard;
   PlayerStore serverData{calls};
   Catalogue resources;
@@ -42,7 +43,7 @@ struct Services {
   TableReaders tableReaders;
   Texts language;
   Settings settings;
-  Maths maths{clock};
+  Maths maths{time};
   Converter converter;
   ScriptMath scriptMath{serverData, calls};
   WordFilter wordFilter;

@@ -45,6 +45,18 @@ void TestClock::set(std::int64_t seconds) {
   start_ = std::clamp(seconds, -kLastSecond, kLastSecond) - wholeSeconds(elapsed_);
 }
 
+void ClockInUse::follow(const Clock* clock) {
+  if (clock == followed_) return;
+  const std::int64_t before = elapsed();
+  followed_ = clock;
+  base_ = before - unbased();
+}
+
+std::int64_t ClockInUse::unbased() const {
+  if (!followed_) return own_.elapsed();
+  return std::clamp(followed_->now(), -kLastSecond, kLastSecond) * kMicroseconds;
+}
+
 void CountDowns::createTimeCalcultor(std::string_view key, std::int64_t seconds) {
   running_[std::string(key)] = {std::max<std::int64_t>(seconds, 0), clock_.elapsed()};
 }
@@ -52,7 +64,7 @@ void CountDowns::createTimeCalcultor(std::string_view key, std::int64_t seconds)
 std::int64_t CountDowns::getTimeLeft(std::string_view key) const {
   const auto found = running_.find(key);
   if (found == running_.end()) return 0;
-  return std::max<std::int64_t>(found->second.seconds - wholeSeconds(clock_.elapsed() - found->second.started), 0);
+  return std::max<std::int64_t>(found->second.seconds - passed(found->second), 0);
 }
 
 void CountDowns::removeTimeCalcultor(std::string_view key) {
@@ -62,12 +74,16 @@ void CountDowns::removeTimeCalcultor(std::string_view key) {
 std::optional<std::int64_t> CountDowns::nextChange() const {
   std::optional<std::int64_t> next;
   for (const auto& [key, countDown] : running_) {
-    const std::int64_t passed = wholeSeconds(clock_.elapsed() - countDown.started);
-    if (passed >= countDown.seconds) continue;  // At zero it stays.
-    const std::int64_t at = countDown.started + (passed + 1) * kMicroseconds - kSlack;
+    const std::int64_t seconds = passed(countDown);
+    if (seconds >= countDown.seconds) continue;  // At zero it stays.
+    const std::int64_t at = countDown.started + (seconds + 1) * kMicroseconds - kSlack;
     next = std::min(next.value_or(at), at);
   }
   return next;
+}
+
+std::int64_t CountDowns::passed(const CountDown& countDown) const {
+  return wholeSeconds(std::max<std::int64_t>(clock_.elapsed() - countDown.started, 0));
 }
 
 }  // namespace qel::standin

@@ -33,15 +33,39 @@ class TestClock final : public Clock {
   std::int64_t elapsed_ = 0;
 };
 
+/// The time that the stand-in's own services keep: that of its test clock, or from the moment that the host's clock is
+/// swapped in, the host's. Its microseconds go on from where they were, so that a running count-down keeps its seconds.
+class ClockInUse final : public Clock {
+ public:
+  explicit ClockInUse(const TestClock& own) : own_(own) {}
+
+  std::int64_t now() const override { return inUse().now(); }
+  LocalTime localTime(std::int64_t seconds) const override { return inUse().localTime(seconds); }
+
+  /// Null goes back to the test clock. The clock must outlive its use.
+  void follow(const Clock* clock);
+  /// Microseconds, as the test clock's `elapsed` counts them; the host's clock gives only whole seconds. They run
+  /// backwards only when the host's clock does.
+  std::int64_t elapsed() const { return base_ + unbased(); }
+
+ private:
+  const Clock& inUse() const { return followed_ ? *followed_ : own_; }
+  std::int64_t unbased() const;
+
+  const TestClock& own_;
+  const Clock* followed_ = nullptr;
+  std::int64_t base_ = 0;
+};
+
 class CountDowns final : public TimeCalculator {
  public:
-  explicit CountDowns(const TestClock& clock) : clock_(clock) {}
+  explicit CountDowns(const ClockInUse& clock) : clock_(clock) {}
 
   void createTimeCalcultor(std::string_view key, std::int64_t seconds) override;
   bool hasKey(std::string_view key) const override { return running_.contains(key); }
   std::int64_t getTimeLeft(std::string_view key) const override;
   void removeTimeCalcultor(std::string_view key) override;
-  /// The clock's elapsed microseconds when the next of them shows one second less; none while none counts.
+  /// The `ClockInUse::elapsed` microseconds at which the next of them shows one second less; none while none counts.
   std::optional<std::int64_t> nextChange() const;
 
  private:
@@ -50,7 +74,10 @@ class CountDowns final : public TimeCalculator {
     std::int64_t started = 0;
   };
 
-  const TestClock& clock_;
+  /// Whole seconds since it started; none before.
+  std::int64_t passed(const CountDown& countDown) const;
+
+  const ClockInUse& clock_;
   std::map<std::string, CountDown, std::less<>> running_;
 };
 

@@ -87,7 +87,9 @@ bool Window::frame() {
   // A count-down started when it was asked for, so its seconds need not fall on the clock's.
   const std::int64_t elapsed = standIn.services().clock.elapsed();
   std::int64_t wait = kSecond - elapsed % kSecond;
-  if (const auto change = standIn.services().timers.nextChange()) wait = std::min(wait, *change - elapsed);
+  if (const auto change = standIn.services().timers.nextChange()) {
+    wait = std::min(wait, *change - standIn.services().time.elapsed());
+  }
   nextTick_ = now + std::chrono::microseconds(wait) + kMargin;
   return true;
 }

@@ -85,6 +85,45 @@ TEST_F(SampleServices, ACountDownFollowsFramesAndNotTheTimeOfDay) {
   EXPECT_EQ(services.clock.localTime(std::numeric_limits<std::int64_t>::max()).year, 9999);
 }
 
+/// A host's clock, in whole seconds and in UTC.
+struct HostClock final : Clock {
+  std::int64_t now() const override { return seconds; }
+  LocalTime localTime(std::int64_t time) const override {
+    return {.year = 1970,
+            .hour = static_cast<int>(time / 3600 % 24),
+            .minute = static_cast<int>(time / 60 % 60),
+            .second = static_cast<int>(time % 60)};
+  }
+  std::int64_t seconds = 7200;
+};
+
+TEST_F(SampleServices, ASwappedClockDrivesTheCountDownsTheServerTimeAndTheDates) {
+  services.timers.createTimeCalcultor("before", 10);
+  services.clock.advance(2);
+  HostClock clock;
+  services.time.follow(&clock);
+  services.timers.createTimeCalcultor("after", 10);
+  services.clock.advance(5);  // The stand-in's frames no longer count.
+  EXPECT_EQ(services.timers.getTimeLeft("before"), 8);
+  EXPECT_EQ(services.timers.getTimeLeft("after"), 10);
+  clock.seconds += 3;
+  EXPECT_EQ(services.timers.getTimeLeft("before"), 5);
+  EXPECT_EQ(services.timers.getTimeLeft("after"), 7);
+  EXPECT_EQ(services.procedure.getServerTime(), 7203);
+  EXPECT_EQ(services.maths.formatTimeToDate(7203), "1970-01-01 02:00:03");
+  clock.seconds -= 1000;  // Set back: no count-down gains seconds.
+  EXPECT_EQ(services.timers.getTimeLeft("after"), 10);
+  clock.seconds = std::numeric_limits<std::int64_t>::max();
+  EXPECT_EQ(services.timers.getTimeLeft("after"), 0);
+
+  clock.seconds = 7203;
+  services.time.follow(nullptr);
+  EXPECT_EQ(services.timers.getTimeLeft("after"), 7);
+  services.clock.advance(1);
+  EXPECT_EQ(services.timers.getTimeLeft("after"), 6);
+  EXPECT_EQ(services.procedure.getServerTime(), services.clock.now());
+}
+
 TEST_F(SampleServices, TheNextSecondOfAnyCountDownIsKnown) {
   EXPECT_EQ(services.timers.nextChange(), std::nullopt);
   services.clock.advance(0.5);
