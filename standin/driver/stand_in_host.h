@@ -29,6 +29,7 @@ using PageNames = std::set<std::string, std::less<>>;
 /// the stand-in's. The stand-in's own parts go on using its own: swapping `language` changes the texts that the pages
 /// set, while the stand-in's scene still finds a layout's "@" keys in the sample. The clock is the exception, so that
 /// there is one time: the stand-in's count-downs, server time and dates follow the clock that `host` was given last.
+/// Every member has an initializer, so that `{.packets = &network}` leaves the others out without a warning.
 struct Swaps {
   Engine* engine = nullptr;
   PtxManager* ptx = nullptr;
@@ -44,10 +45,10 @@ struct Swaps {
   BlackBoard* blackBoard = nullptr;
   PacketManager* packets = nullptr;
   ServerDateManager* serverData = nullptr;
-  std::optional<DragonSouls> dragonSouls;
+  std::optional<DragonSouls> dragonSouls = std::nullopt;
   GamePrecedure* procedure = nullptr;
   ResManager* resources = nullptr;
-  std::optional<GameTables> tables;
+  std::optional<GameTables> tables = std::nullopt;
   TableReaderManager* tableReaders = nullptr;
   Language* language = nullptr;
   VaribleManager* settings = nullptr;
