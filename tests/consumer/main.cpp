@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "day_two.h"
 #include "framework/feature_layer.h"
 #include "game/game.h"
 #include "standin/driver/stand_in_host.h"
@@ -124,11 +125,14 @@ int main(int argc, char** argv) {
   try {
     const qel::standin::Sample sample(argc > 1 ? argv[1] : SAMPLE_DIR);
     play(sample);
+    for (const auto& failure : playDayTwo(sample)) expect(false, failure);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "consumer: %s\n", error.what());
     return 1;
   }
   if (failures) return 1;
-  std::puts("consumer: AccumulationLogin claimed as a host would");
+  std::puts(
+      "consumer: AccumulationLogin claimed, a count-down run on the engine's clock and a failed draw told, as a host "
+      "would");
   return 0;
 }
