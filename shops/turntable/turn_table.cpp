@@ -46,6 +46,8 @@ struct TurnTableState {
   bool btnClicked = false;  ///< The tap lock, against a second draw or refresh.
   /// While the wheel spins. Shared with any other visit of the page, so whichever visit spins grants it.
   std::optional<OPUserRewardRet> heldReward;
+  /// Draw replies whose reward has been taken. Every open visit of the page hears a reply; only the first takes it.
+  int drawsTaken = 0;
 };
 
 /// "mSlotsPraze" and 3 give "mSlotsPraze03".
@@ -111,6 +113,7 @@ class TurnTable final : public CommonPage {
     state_.cachedKey = ActivityTextCache::makeKeys(state_.adventureId, CachedNames::HelpAndVersion);
     // A draw or refresh whose reply came after the page was left would otherwise lock the wheel for good.
     state_.btnClicked = false;
+    drawsHeard_ = state_.drawsTaken;
     registerPacket();
     shop_.setBasic(state_.adventureId, OPCODE_TURN_PLATE_SHOP_GET_C);
     auto request = activityRequest<OPTurnPlateInfo>();
@@ -240,9 +243,13 @@ class TurnTable final : public CommonPage {
   void onDrawn(const OPDrawRet& reply) {
     state_.btnClicked = false;
     if (reply.reward().empty()) return;
-    // Any timeline's end releases the lock, so an earlier draw may still be spinning.
-    grantHeldReward();
-    state_.heldReward = reply.rewardinfo();
+    if (drawsHeard_ == state_.drawsTaken) {
+      // Any timeline's end releases the lock, so an earlier draw may still be spinning.
+      grantHeldReward();
+      state_.heldReward = reply.rewardinfo();
+      ++state_.drawsTaken;
+    }
+    drawsHeard_ = state_.drawsTaken;
     const Reward& prize = *reply.reward().rbegin();
     if (const auto slot = shownWheel() ? landingSlot(*shownWheel(), prize) : std::nullopt) {
       spinTo(*slot, prize);
@@ -346,6 +353,7 @@ class TurnTable final : public CommonPage {
   TurnTableState& state_ = layer().state<TurnTableState>();
   TurnTableShopVar& shop_ = layer().state<TurnTableShopVar>();
   bool spinning_ = false;  ///< This visit plays a prize's timeline and blocks the screen until it ends.
+  int drawsHeard_ = 0;     ///< The draw replies taken when this visit last heard one, or entered.
 };
 
 }  // namespace

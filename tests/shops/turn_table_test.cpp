@@ -227,6 +227,21 @@ TEST_F(TurnTableTest, AWheelReloadedOrCoveredByItselfInMidSpinGrantsItsPrizeAndF
   }
 }
 
+TEST_F(TurnTableTest, ADrawThatBothVisitsOfTheWheelHearGrantsItsPrizeOnce) {
+  openWith(wheel());
+  open("TurnTable");
+  reply(332, wheel());
+  messages();
+  tap("onDraw1time");
+  won(kPill, "goldCoins: 12");
+  EXPECT_EQ(page("TurnTable", 0).timeline(), "Praze03");
+  EXPECT_EQ(page("TurnTable", 1).timeline(), "Praze03");
+  wait(3);
+  EXPECT_FALSE(blocked());
+  EXPECT_EQ(player().goldcoins, 12);
+  EXPECT_THAT(messages(), ElementsAre("PushPage GoodsShowListPage", "TitleStatusChange"));
+}
+
 TEST_F(TurnTableTest, NoRewardIsLostToASecondReplyOrAMissingSlot) {
   openWith(wheel());
   won(kPill, "goldCoins: 7");
