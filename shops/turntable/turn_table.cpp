@@ -48,6 +48,7 @@ struct TurnTableState {
   std::optional<OPUserRewardRet> heldReward;
   /// Draw replies whose reward has been taken. Every open visit of the page hears a reply; only the first takes it.
   int drawsTaken = 0;
+  int spinningVisits = 0;  ///< Visits of the page whose prize timeline plays.
 };
 
 /// "mSlotsPraze" and 3 give "mSlotsPraze03".
@@ -271,7 +272,7 @@ class TurnTable final : public CommonPage {
     }
     view().setText("mSlotsItemNum13", prizeCountText(host(), prize));
     state_.btnClicked = true;
-    spinning_ = true;
+    if (!std::exchange(spinning_, true)) ++state_.spinningVisits;
   }
 
   void onAnimationDone(std::string_view) override {
@@ -282,6 +283,7 @@ class TurnTable final : public CommonPage {
   /// Another visit of the page may have granted the held reward already; this one still frees the screen it blocked.
   void stopSpin() {
     spinning_ = false;
+    --state_.spinningVisits;
     unblockTouches();
     grantHeldReward();
     showWheel();
@@ -292,11 +294,11 @@ class TurnTable final : public CommonPage {
   }
 
   /// A wheel left in mid-spin grants its prize at once, without the popup: the page that would list it has gone, and
-  /// the wheel's centre has shown it already. Leaving also lowers the blocker that the spin raised. A visit that does
-  /// not spin leaves the held reward to the one that does.
+  /// the wheel's centre has shown it already. Leaving also lowers the blocker that the spin raised. A visit leaves the
+  /// held reward to another that still spins, which lists it when it stops.
   void onExit() override {
     CommonPage::onExit();
-    if (!std::exchange(spinning_, false)) return;
+    if (!std::exchange(spinning_, false) || --state_.spinningVisits > 0) return;
     if (const auto reward = std::exchange(state_.heldReward, {})) rewards().setRewardLogic(*reward);
   }
 

@@ -228,18 +228,40 @@ TEST_F(TurnTableTest, AWheelReloadedOrCoveredByItselfInMidSpinGrantsItsPrizeAndF
 }
 
 TEST_F(TurnTableTest, ADrawThatBothVisitsOfTheWheelHearGrantsItsPrizeOnce) {
-  openWith(wheel());
-  open("TurnTable");
-  reply(332, wheel());
-  messages();
-  tap("onDraw1time");
-  won(kPill, "goldCoins: 12");
-  EXPECT_EQ(page("TurnTable", 0).timeline(), "Praze03");
-  EXPECT_EQ(page("TurnTable", 1).timeline(), "Praze03");
-  wait(3);
-  EXPECT_FALSE(blocked());
-  EXPECT_EQ(player().goldcoins, 12);
-  EXPECT_THAT(messages(), ElementsAre("PushPage GoodsShowListPage", "TitleStatusChange"));
+  const Lines listed{"PushPage GoodsShowListPage", "TitleStatusChange"};
+  const Lines unlisted{"TitleStatusChange"};
+  const struct {
+    const char* name;
+    std::function<void()> midway;
+    Lines granted;  ///< The prize is listed by whichever visit stops first, or at once without the list.
+  } cases[] = {
+      {"both stop", [] {}, listed},
+      // Either visit closed in mid-spin leaves the prize to the other, which still spins.
+      {"the one on top closed", [&] { back(); }, listed},
+      {"the one below closed", [&] { post(MsgAdventureRemoveItem{page("TurnTable").container().getTag()}); }, listed},
+      {"both left", [&] { show("MainPage"); }, unlisted},
+  };
+  for (const auto& each : cases) {
+    show("MainPage");
+    player().goldcoins = 5000;
+    openActivity(kActivity);
+    reply(332, wheel());
+    open("TurnTable");
+    reply(332, wheel());
+    messages();
+    tap("onDraw1time");
+    won(kPill, "goldCoins: 12");
+    EXPECT_EQ(page("TurnTable", 0).timeline(), "Praze03") << each.name;
+    EXPECT_EQ(page("TurnTable", 1).timeline(), "Praze03") << each.name;
+    wait(1);
+    each.midway();
+    wait(3);
+    EXPECT_FALSE(blocked()) << each.name;
+    EXPECT_EQ(player().goldcoins, 12) << each.name;
+    EXPECT_EQ(messages(), each.granted) << each.name;
+    if (isOpen("GoodsShowListPage")) tap("onConfirm");
+    sent();
+  }
 }
 
 TEST_F(TurnTableTest, NoRewardIsLostToASecondReplyOrAMissingSlot) {
