@@ -4,6 +4,7 @@
 #include "framework/common/activity_text_cache.h"
 #include "framework/common/presence.h"
 #include "framework/page/common_page.h"
+#include "framework/page/first_hearing.h"
 #include "shops/turntable/install.h"
 #include "shops/turntable/points_shop.h"
 #include "shops/turntable/wheel.h"
@@ -46,8 +47,7 @@ struct TurnTableState {
   bool btnClicked = false;  ///< The tap lock, against a second draw or refresh.
   /// While the wheel spins. Shared with any other visit of the page, so whichever visit spins grants it.
   std::optional<OPUserRewardRet> heldReward;
-  /// Draw replies whose reward has been taken. Every open visit of the page hears a reply; only the first takes it.
-  int drawsTaken = 0;
+  int drawsTaken = 0;      ///< Draw replies whose reward a visit of the page has taken.
   int spinningVisits = 0;  ///< Visits of the page whose prize timeline plays.
 };
 
@@ -114,7 +114,7 @@ class TurnTable final : public CommonPage {
     state_.cachedKey = ActivityTextCache::makeKeys(state_.adventureId, CachedNames::HelpAndVersion);
     // A draw or refresh whose reply came after the page was left would otherwise lock the wheel for good.
     state_.btnClicked = false;
-    drawsHeard_ = state_.drawsTaken;
+    draws_.enter();
     registerPacket();
     shop_.setBasic(state_.adventureId, OPCODE_TURN_PLATE_SHOP_GET_C);
     auto request = activityRequest<OPTurnPlateInfo>();
@@ -244,13 +244,11 @@ class TurnTable final : public CommonPage {
   void onDrawn(const OPDrawRet& reply) {
     state_.btnClicked = false;
     if (reply.reward().empty()) return;
-    if (drawsHeard_ == state_.drawsTaken) {
+    if (draws_.take()) {
       // Any timeline's end releases the lock, so an earlier draw may still be spinning.
       grantHeldReward();
       state_.heldReward = reply.rewardinfo();
-      ++state_.drawsTaken;
     }
-    drawsHeard_ = state_.drawsTaken;
     const Reward& prize = *reply.reward().rbegin();
     if (const auto slot = shownWheel() ? landingSlot(*shownWheel(), prize) : std::nullopt) {
       spinTo(*slot, prize);
@@ -355,7 +353,7 @@ class TurnTable final : public CommonPage {
   TurnTableState& state_ = layer().state<TurnTableState>();
   TurnTableShopVar& shop_ = layer().state<TurnTableShopVar>();
   bool spinning_ = false;  ///< This visit plays a prize's timeline and blocks the screen until it ends.
-  int drawsHeard_ = 0;     ///< The draw replies taken when this visit last heard one, or entered.
+  FirstHearing draws_{state_.drawsTaken};
 };
 
 }  // namespace
