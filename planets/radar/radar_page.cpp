@@ -2,6 +2,7 @@
 #include "framework/common/config_table.h"
 #include "framework/common/numbers.h"
 #include "framework/lists/list.h"
+#include "framework/page/first_hearing.h"
 #include "planets/common/time_left.h"
 #include "planets/radar/install.h"
 #include "planets/radar/radar_state.h"
@@ -31,6 +32,7 @@ class MirelTreasure final : public Page {
 
  private:
   void onEnter() override {
+    scans_.enter();
     onReadLevelItems();
     onReadAwardData();
     registerPacket();
@@ -103,7 +105,10 @@ class MirelTreasure final : public Page {
     pageInfo_.currentlevel = reply.type();
     pageInfo_.oldGold = reply.oldgolden();
     pageInfo_.newGold = reply.newgolden();
-    player().goldcoins = saturated(std::int64_t{player().goldcoins} + reply.newgolden() - reply.oldgolden());
+    // The same page open beside this one hears the reply too; the gold changes once.
+    if (scans_.take()) {
+      player().goldcoins = saturated(std::int64_t{player().goldcoins} + reply.newgolden() - reply.oldgolden());
+    }
     view().setVisible("mStartScanningNode", false);
     view().runAnimation("Animation");
     scan_.start(kScanSeconds);
@@ -151,6 +156,7 @@ class MirelTreasure final : public Page {
   CountDown timeLeft_{host(), "MirelCoolDownTime"};
   CountDown scan_{host(), "MirelAnimationTime"};
   bool scanning_ = false;  ///< This visit hid the scan button for a scan that has not ended.
+  FirstHearing scans_{pageInfo_.scansTaken};
   List<std::string> ticker_{*this,
                             {.scrollView = "mContent",
                              .rowLayout = "AdvRadarDetectionContent.ptxi",

@@ -61,16 +61,19 @@ TEST_F(RadarTest, AScanThatEndsWhileAwayIsAnnouncedOnTheNextVisit) {
 
 TEST_F(RadarTest, AScanOfEitherVisitOfThePageEndsForBoth) {
   openRadar("type: 1");
-  player().goldcoins = 100000;
-  // The same page on top scans as well, or not; the visit below ends the scan first.
+  int gold = player().goldcoins = 100000;
+  // The same page on top scans as well, or not; the visit below ends the scan first. Both hear the scan on top, whose
+  // gold counts once.
   for (const bool onTopToo : {false, true}) {
     tap("onStartScanning");
     reply(40204, "oldGolden: 5 newGolden: 7 type: 1");
+    EXPECT_EQ(player().goldcoins, gold += 2);
     open("MirelTreasure");
     reply(40202, "type: 1");
     if (onTopToo) {
       tap("onStartScanning");
       reply(40204, "oldGolden: 5 newGolden: 7 type: 1");
+      EXPECT_EQ(player().goldcoins, gold += 2);
     }
     wait(5);
     EXPECT_THAT(pages(), ElementsAre("AdventurePage", "MirelTreasure", "MirelTreasure", "MirelTreasurePopupNotice"))
