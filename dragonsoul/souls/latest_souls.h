@@ -23,6 +23,7 @@ class LatestSouls : private Services {
   /// An armed flight waits for the flight timer, which arming starts anew.
   void armSoulFlight() { arm(state_.isFly); }
   void armFragmentFlight() { arm(state_.isFlyFragment); }
+  void disarmSoulFlight() { state_.isFly = false; }
   /// Whether an armed flight will take off: its timer runs towards a second that it shows, and the layout has somewhere
   /// for it to fly. A flight that will not holds nothing up.
   bool awaitsTakeOff() const;

@@ -142,8 +142,9 @@ class DragonSoulPageInfo final : public Page {
     const DragonSoul* soul = elementAt(won.dragonsoul(), 0);
     const DragonSoulItem* item = soul ? host().dragonSouls.table.getDragonSoulItemById(soul->itemid()) : nullptr;
     results_.currentDragSoul = item ? std::optional(*item) : std::nullopt;
-    // A soul that the table does not know has no icon to fly and no name for the popup, so it does not fly.
-    if (item) latest_.armSoulFlight();
+    // A soul that the table does not know has no icon to fly and no name for the popup, so it does not fly. Nor does
+    // the soul of an earlier draw whose flight has not started: this draw has left the popup nothing to name.
+    item ? latest_.armSoulFlight() : latest_.disarmSoulFlight();
     if (won.dragonsoulfragment() != 0) latest_.armFragmentFlight();
     // The reward is taken already: flights that will never take off leave the screen free, as no flight does.
     if (!latest_.awaitsTakeOff()) unblockTouches();

@@ -324,6 +324,39 @@ TEST_F(SoulMainPageTest, AnErrorReplyLiftsTheBlockerButArmedFlightsStillCome) {
   EXPECT_TRUE(isOpen("DragonSoulGetPopup"));
 }
 
+TEST_F(SoulMainPageTest, OnlyTheLastSingleDrawsSoulFlies) {
+  // The screen comes free before the first soul takes off: by a refused request, or because its timer has gone.
+  const std::function<void()> frees[] = {[&] { replyBytes(9999, ""); },
+                                         [&] {
+                                           host().timers.removeTimeCalcultor("DragonSoulFlyTime");
+                                           frames(1);
+                                         }};
+  const struct {
+    const char* rewards;
+    const char* named;  ///< By the popup; none opens without a soul to name.
+    std::size_t rows;   ///< After the flights: a soul flight's landing rebuilds the grid.
+  } seconds[] = {{"dragonSoulFragment: 7", nullptr, 3}, {"dragonSoul { id: 91 itemid: 3 level: 1 }", "B-soul", 5}};
+  for (int which = 0; const auto& free : frees) {
+    for (const auto& second : seconds) {
+      holdMany(3);
+      enter();
+      draw("onExtraction", kWonSoul);
+      free();
+      ASSERT_FALSE(blocked()) << which;
+      draw("onExtraction", second.rewards);
+      wait(3.5);
+      EXPECT_FALSE(blocked()) << which << second.rewards;
+      EXPECT_EQ(notices(), second.named ? Lines{} : Lines{tr("@getDrgonSoulFragment", {"1"})}) << which;
+      EXPECT_EQ(isOpen("DragonSoulGetPopup"), second.named != nullptr) << which << second.rewards;
+      if (second.named) {
+        EXPECT_EQ(text("mDragonSoulName"), second.named) << which;
+      }
+      EXPECT_EQ(page("DragonSoulPage").rowKeys().size(), second.rows) << which << second.rewards;
+    }
+    ++which;
+  }
+}
+
 TEST_F(SoulMainPageTest, ADrawShowsTheNewPriceAtOnceAndTheNewStageAfterItsChange) {
   enter(1);
   tap("onExtraction");
