@@ -43,6 +43,12 @@ function(qel_install target)
   endif()
   string(REGEX REPLACE "^qel_" "" name ${target})
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
+  # Shared, each finds the others beside it once installed, and compiles as it would static, so that the two builds
+  # share their cached objects: every symbol is visible, so no export macro is needed.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL SHARED_LIBRARY)
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH $ORIGIN DEFINE_SYMBOL "")
+  endif()
   set_property(GLOBAL APPEND PROPERTY QEL_INSTALLED ${target})
   foreach(folder IN LISTS arg_FOLDERS)
     cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
@@ -52,11 +58,12 @@ function(qel_install target)
   endforeach()
 endfunction()
 
-# qel_add_library(<name> [FOLDERS <folder>...] [USES <library>...]): the library qel::<name>, installed.
+# qel_add_library(<name> [FOLDERS <folder>...] [USES <library>...]): the library qel::<name>, installed: static, or
+# shared when BUILD_SHARED_LIBS is on.
 function(qel_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
   qel_glob(sources ${arg_FOLDERS})
-  add_library(qel_${name} STATIC ${sources})
+  add_library(qel_${name} ${sources})
   add_library(qel::${name} ALIAS qel_${name})
   qel_set_options(qel_${name})
   target_link_libraries(qel_${name} PUBLIC ${arg_USES})

@@ -1,6 +1,7 @@
 // What a host does on its first day: it takes the stand-in's services as its host, puts its own network in place of the
 // stand-in's, and plays the cumulative login page as its engine would: it makes a container, opens the page in it,
-// answers its request with the server's bytes, presses a claim and checks the bytes of the request that went out.
+// answers its request with the server's bytes, presses a claim and checks the bytes of the request that went out. It
+// is a shared library, as a phone loads a game's native code, and the engine's program calls `consumer_run`.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -121,7 +122,8 @@ void play(const qel::standin::Sample& sample) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+/// The host's entry, which the engine's program finds once it has loaded the library.
+extern "C" int consumer_run(int argc, char** argv) {
   try {
     const qel::standin::Sample sample(argc > 1 ? argv[1] : SAMPLE_DIR);
     play(sample);
