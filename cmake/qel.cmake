@@ -50,6 +50,11 @@ function(qel_install target)
     set_target_properties(${target} PROPERTIES INSTALL_RPATH $ORIGIN DEFINE_SYMBOL "")
   endif()
   set_property(GLOBAL APPEND PROPERTY QEL_INSTALLED ${target})
+  # Beside a host, its headers are system headers to the host, as they are once installed: the host's own warnings do
+  # not fire inside them.
+  if(NOT PROJECT_IS_TOP_LEVEL)
+    set_target_properties(${target} PROPERTIES SYSTEM ON)
+  endif()
   foreach(folder IN LISTS arg_FOLDERS)
     cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE destination)
