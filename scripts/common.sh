@@ -5,7 +5,7 @@ jobs=${JOBS:-$(nproc)}
 
 packages=(
   g++ clang-16 clang-format-16 clang-tidy-16 libclang-rt-16-dev llvm-16 cmake ninja-build ccache mold pkg-config
-  protobuf-compiler libprotobuf-dev nlohmann-json3-dev libfmt-dev libutfcpp-dev
+  protobuf-compiler libprotobuf-dev python3-protobuf nlohmann-json3-dev libfmt-dev libutfcpp-dev
   libpugixml-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
 )

@@ -3,8 +3,11 @@
 // answers its request with the server's bytes, presses a claim and checks the bytes of the request that went out. It
 // is a shared library, as a phone loads a game's native code, and the engine's program calls `consumer_run`.
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +16,8 @@
 #include "day_two.h"
 #include "framework/feature_layer.h"
 #include "game/game.h"
+#include "protocol/AccumulationLogin_pb.pb.h"
+#include "protocol/codec.h"
 #include "standin/driver/stand_in_host.h"
 
 namespace {
@@ -72,6 +77,14 @@ void expect(bool holds, std::string_view what) {
   ++failures;
 }
 
+/// The bytes that the server sends for the opcode, which its own messages built.
+std::string serverReply(int opcode) {
+  const std::string path = std::string(REPLY_DIR) + "/" + std::to_string(opcode);
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("the server has no reply " + path);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 std::string hex(std::string_view bytes) {
   std::string text;
   for (const char each : bytes) {
@@ -98,9 +111,11 @@ void play(const qel::standin::Sample& sample) {
   expect(game.network.sent == asked, "the page did not send 247 with version 1");
   expect(page->hearsPacket(248), "the page does not hear 248");
 
-  // Two days logged in, the first day's reward claimed: servertime 1, loginStatus {"c":2,"1":1}.
-  const std::string_view status = R"({"c":2,"1":1})";
-  const std::string reply = "\x08\x01\x12" + std::string(1, static_cast<char>(status.size())) + std::string(status);
+  // Two days logged in, the first day's reward claimed. The host reads the reply with qel's own messages.
+  const std::string reply = serverReply(248);
+  OPAccumulationLoginInfoRet status;
+  expect(qel::protocol::parse(reply, status) && status.servertime() == 1 && status.loginstatus() == R"({"c":2,"1":1})",
+         "the server's 248 does not read as servertime 1 and loginStatus {\"c\":2,\"1\":1}");
   game.network.sent.clear();
   game.network.deliver(248, reply, *page);
   game.standIn.frame(1.0F / 60);
