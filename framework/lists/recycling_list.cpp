@@ -91,16 +91,20 @@ ScrollView* RecyclingList::beginBuild() {
 
 void RecyclingList::addRows(ScrollView& view, int firstWithView, int lastWithView) {
   firstWithView = std::max(firstWithView, 0);
+  const bool everyRow = page_.layer().state<RowViewReuse>().everyRow;
+  const int firstMade = everyRow ? 0 : firstWithView;
+  const int lastMade = everyRow ? metrics_.count - 1 : lastWithView;
   std::vector<std::shared_ptr<ScriptContentBase>> made;
-  made.reserve(std::max(std::min(lastWithView + 1, metrics_.count) - firstWithView, 0));
-  for (int place = firstWithView; place <= lastWithView && place < metrics_.count; ++place) {
+  made.reserve(std::max(std::min(lastMade + 1, metrics_.count) - firstMade, 0));
+  for (int place = firstMade; place <= lastMade && place < metrics_.count; ++place) {
     const Size size = made.emplace_back(viewFor(made.size(), place))->getContentSize();
+    if (place < firstWithView || place > lastWithView) continue;
     metrics_.row = {std::max(metrics_.row.width, size.width * options_.widthFactor),
                     std::max(metrics_.row.height, size.height)};
   }
   spare_.clear();
   for (int place = 0; place < metrics_.count; ++place) {
-    const auto* rowView = elementAt(made, place - firstWithView);
+    const auto* rowView = elementAt(made, place - firstMade);
     facade_->addItem(recordAt(place), rowView ? *rowView : nullptr);
   }
   metrics_.content = contentSize(options_, metrics_);

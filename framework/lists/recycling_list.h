@@ -65,6 +65,9 @@ struct ListMetrics {
 /// off to compare such views with views made for their rows.
 struct RowViewReuse {
   bool on = true;
+  /// Whether each row gets a view of its own, so that neither a build nor a scroll binds a view to another row. The
+  /// rows are measured and placed as with the facade's views alone.
+  bool everyRow = false;
 };
 
 /// A row view and the element that it shows at the moment. Not to be kept.

@@ -135,6 +135,23 @@ TEST_F(Lists, ARefillKeepsItsRowViewsUnlessTheRowLayoutChanges) {
   EXPECT_EQ(rowViews(), static_cast<int>(first.size()));
 }
 
+TEST_F(Lists, EveryRowCanHaveAViewOfItsOwnAndLieWhereTheFacadesViewsWouldPutIt) {
+  // The top row lies beyond the facade's views, which do not measure it.
+  setLayout("TallCell", R"(<stack w="100" h="90"><button on="onPick" label="mValue" w="90" h="40"/></stack>)");
+  make(40).layoutBy([](int value) { return value == 1 ? "TallCell" : "Cell"; });
+  list->rebuildAllItem();
+  const int views = rowViews();
+  const Point top = positionOf(0);
+  layer().state<RowViewReuse>().everyRow = true;
+  list->rebuildAllItem();
+  EXPECT_LT(views, 40);
+  EXPECT_EQ(rowViews(), 40);
+  EXPECT_EQ(positionOf(0), top);
+  EXPECT_EQ(node("mContent").getContentSize(), (Size{100, 50 * 40}));
+  EXPECT_EQ(row(1).text("mValue"), "1");
+  EXPECT_EQ(row(40).text("mValue"), "40");
+}
+
 TEST_F(Lists, ARowWhoseElementHasGoneIgnoresTaps) {
   make(3).rebuildAllItem();
   values = {7};
