@@ -150,9 +150,13 @@ class LeagueBattlePage final : public LeagueCommonPage {
 
   void drawStage(const Row& row, const AllianceBattleItem& stage) {
     painter_.draw(row, stage, battle_.configOf(stage));
-    if (!isOpened(stage)) return;
-    state_.nowOpenBarrierNum = stage.itemid();
     Label* label = row.label("mCD");
+    if (!isOpened(stage)) {
+      // The view of the open stage, scrolled to another one, is no longer where its count-down shows.
+      if (label && mCDLableContainer_.lock().get() == label) mCDLableContainer_.reset();
+      return;
+    }
+    state_.nowOpenBarrierNum = stage.itemid();
     mCDLableContainer_ = label ? std::shared_ptr<Label>(label->shared_from_this(), label) : nullptr;
     stageClock_.invalidate();
     // A record's `leftTime` is as old as its reply: starting from it twice would wind the clock back.

@@ -200,6 +200,21 @@ TEST_F(LeagueDungeon, AStageRowViewShownAgainKeepsNoTimeOfTheStageThatItShowedBe
   }
 }
 
+TEST_F(LeagueDungeon, TheCountDownStaysWithTheOpenStageWhenItsRowViewIsScrolledToAnother) {
+  std::string stages = opened(1, 3600);
+  for (int id = 2; id <= 80; ++id) stages += closed(id);
+  enterDungeon(stages);
+  frames();
+  const int count = static_cast<int>(rowKeys().size());
+  ASSERT_EQ(rowAt(0).text("mCD"), tr("@LeagueNowBattleLeftTime", {"01:00:00"}));
+  rowAt(count - 1);  // The bottom, where the open stage's view shows another stage.
+  frames(60);
+  for (int place = count - 1; place > 0; --place) EXPECT_EQ(rowAt(place).text("mCD"), "") << place;
+  rowAt(0);
+  frames();
+  EXPECT_EQ(rowAt(0).text("mCD"), tr("@LeagueNowBattleLeftTime", {"00:59:59"}));
+}
+
 TEST_F(LeagueDungeon, TheLastSecondGivesUpOnceUnlessTheServerHasClosedTheStage) {
   enterDungeon(opened(2, 3), LeaguePost::Member);
   frames(300);
