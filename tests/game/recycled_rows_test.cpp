@@ -33,8 +33,9 @@ namespace pb = google::protobuf;
 using standin::Packet;
 using standin::SceneNode;
 
-// Variations of a reply. Each changes the rows of every list in it, at any depth, but not their first field, which
-// is most often their key, so that a row of another state comes to lie where a row lay before.
+// Variations of a reply. Each changes the rows of every list in it, at any depth, but most leave their first field,
+// which is most often their key, so that a row of another state comes to lie where a row lay before. One takes the
+// next row whole, for the lists whose first field is a kind or a state.
 
 /// Changes a field of a row, the next row being given, and the row's place.
 using Change = void (*)(pb::Message& row, const pb::FieldDescriptor& field, const pb::Message& next, int place);
@@ -81,8 +82,8 @@ void checkered(pb::Message& row, const pb::FieldDescriptor& field, const pb::Mes
   (field.index() + place) % 2 == 1 ? move<1>(row, field, next, place) : unset(row, field, next, place);
 }
 
-/// Whether it changed anything.
-bool vary(pb::Message& message, Change change) {
+/// Whether it changed anything. The fields of a row from `first` on are changed.
+bool vary(pb::Message& message, Change change, int first) {
   const pb::Descriptor& type = *message.GetDescriptor();
   const pb::Reflection& reflection = *message.GetReflection();
   bool changed = false;
@@ -90,7 +91,9 @@ bool vary(pb::Message& message, Change change) {
     const pb::FieldDescriptor& list = *type.field(f);
     if (list.cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE) continue;
     if (!list.is_repeated()) {
-      if (reflection.HasField(message, &list)) changed |= vary(*reflection.MutableMessage(&message, &list), change);
+      if (reflection.HasField(message, &list)) {
+        changed |= vary(*reflection.MutableMessage(&message, &list), change, first);
+      }
       continue;
     }
     const int count = reflection.FieldSize(message, &list);
@@ -101,11 +104,11 @@ bool vary(pb::Message& message, Change change) {
     for (int r = 0; r < count; ++r) {
       pb::Message& row = *reflection.MutableRepeatedMessage(&message, &list, r);
       const pb::Descriptor& rowType = *row.GetDescriptor();
-      for (int c = 1; c < rowType.field_count(); ++c) {
+      for (int c = first; c < rowType.field_count(); ++c) {
         const pb::FieldDescriptor& field = *rowType.field(c);
         if (!field.is_repeated()) change(row, field, *before[(r + 1) % count], r);
       }
-      vary(row, change);
+      vary(row, change, first);
       changed |= row.SerializePartialAsString() != before[r]->SerializePartialAsString();
     }
   }
@@ -122,14 +125,16 @@ std::vector<Reply> variationsOf(const standin::Server& server, const Packet& rep
   std::vector<Reply> replies{{"as sent", reply}};
   const auto message = server.newMessage(reply.opcode);
   if (!message || !protocol::parse(reply.bytes, *message)) return replies;
-  for (const auto& [name, change] : {std::pair{"swapped", &takeNext},
-                                     {"unset", &unset},
-                                     {"one on", &move<1>},
-                                     {"far on", &move<7>},
-                                     {"checkered", &checkered}}) {
+  const struct {
+    const char* name;
+    Change change;
+    int first;
+  } variations[] = {{"swapped", &takeNext, 1}, {"rotated", &takeNext, 0}, {"unset", &unset, 1},
+                    {"one on", &move<1>, 1},   {"far on", &move<7>, 1},   {"checkered", &checkered, 1}};
+  for (const auto& [name, change, first] : variations) {
     std::unique_ptr<pb::Message> varied(message->New());
     varied->CopyFrom(*message);
-    if (!vary(*varied, change)) continue;
+    if (!vary(*varied, change, first)) continue;
     Packet packet{reply.opcode, varied->SerializePartialAsString()};
     if (std::ranges::find(replies, packet, &Reply::packet) == replies.end()) replies.push_back({name, packet});
   }
@@ -181,12 +186,13 @@ std::vector<std::string> tabsOf(const standin::ScenePage& page) {
   return tabs;
 }
 
-/// The page in a game that plays its tour; `recycles` chooses whether a list's build binds the views of the last anew.
+/// The page in a game that plays its tour; `recycles` chooses whether the views of a list are bound to other rows, by
+/// a build or a scroll, or each row has a view made for it at each build.
 class Side {
  public:
   Side(const standin::Sample& sample, const standin::SampleFile& tour, std::string page, bool recycles)
       : visit_(sample, tour, page), page_(std::move(page)) {
-    game().layer().state<RowViewReuse>().on = recycles;
+    game().layer().state<RowViewReuse>() = {.on = recycles, .everyRow = !recycles};
   }
 
   standin::Driver& game() { return visit_.game(); }
@@ -212,6 +218,31 @@ class Side {
 
   void close() { visit_.close(); }
 
+  /// Drags every list in sight on by the length of its view, as far as it goes; whether any of them moved.
+  bool scrollOn() {
+    bool moved = false;
+    for (standin::SceneScroll* scroll : listsInSight()) {
+      const Point before = scroll->getContentOffset();
+      const Size view = scroll->getViewSize();
+      scroll->dragBy({-view.width, view.height});
+      moved |= scroll->getContentOffset() != before;
+    }
+    game().standIn().settle();
+    return moved;
+  }
+
+  std::vector<Point> offsets() {
+    std::vector<Point> found;
+    for (const standin::SceneScroll* scroll : listsInSight()) found.push_back(scroll->getContentOffset());
+    return found;
+  }
+
+  void scrollBack(const std::vector<Point>& offsets) {
+    const auto lists = listsInSight();
+    for (std::size_t i = 0; i < lists.size() && i < offsets.size(); ++i) lists[i]->setContentOffset(offsets[i]);
+    game().standIn().settle();
+  }
+
   /// The drawing of every row view that is bound to a row, in the lists in sight.
   Rows rows() {
     Rows found;
@@ -220,7 +251,7 @@ class Side {
     std::vector<standin::SceneScroll*> scrolls;
     gatherScrolls(*shown, scrolls);
     for (int list = 0; list < static_cast<int>(scrolls.size()); ++list) {
-      if (!scrolls[list]->list() || !scrolls[list]->isShown()) continue;
+      if (!isInSight(*scrolls[list])) continue;
       for (const auto& child : SceneNode::of(scrolls[list]->getContainer()).children()) {
         const auto* view = dynamic_cast<const standin::SceneRow*>(child.get());
         const UixReViSvItemData* row = view ? view->getItemDate() : nullptr;
@@ -231,6 +262,15 @@ class Side {
   }
 
  private:
+  static bool isInSight(const standin::SceneScroll& scroll) { return scroll.list() && scroll.isShown(); }
+
+  std::vector<standin::SceneScroll*> listsInSight() {
+    std::vector<standin::SceneScroll*> scrolls;
+    if (standin::ScenePage* shown = page()) gatherScrolls(*shown, scrolls);
+    std::erase_if(scrolls, [](const auto* scroll) { return !isInSight(*scroll); });
+    return scrolls;
+  }
+
   fuzz::PageVisit visit_;
   std::string page_;
 };
@@ -309,16 +349,31 @@ TEST_P(RecycledRows, ShowWhatViewsMadeForTheirRowsShow) {
                                        difference->first, difference->second));
       }
     };
+    // A list longer than its view is also scrolled through, and then back to where it was.
+    const auto compareScrolled = [&](const std::string& tab, const std::string& step) {
+      compare(tab, step);
+      const auto start = recycled.offsets();
+      constexpr int kMostViews = 50;
+      for (int views = 1; views <= kMostViews; ++views) {
+        const bool moved = recycled.scrollOn();
+        fresh.scrollOn();
+        if (!moved) break;
+        compare(tab, fmt::format("{}, scrolled on by {} views", step, views));
+      }
+      recycled.scrollBack(start);
+      fresh.scrollBack(start);
+      compare(tab, step + ", scrolled back");
+    };
     for (const auto& tab : tabs) {
       both([&](Side& side) { side.open(tab); });
-      compare(tab, "opened");
+      compareScrolled(tab, "opened");
       for (const auto& replies : varied) {
         const auto walk = everyPairInTurn(static_cast<int>(replies.size()));
         for (std::size_t step = 0; step < walk.size(); ++step) {
           const Reply& reply = replies[walk[step]];
           both([&](Side& side) { side.deliver(reply.packet); });
-          compare(tab, fmt::format("reply {} {}{}", reply.packet.opcode, reply.name,
-                                   step == 0 ? "" : " after it " + replies[walk[step - 1]].name));
+          compareScrolled(tab, fmt::format("reply {} {}{}", reply.packet.opcode, reply.name,
+                                           step == 0 ? "" : " after it " + replies[walk[step - 1]].name));
         }
       }
       both([](Side& side) { side.close(); });
