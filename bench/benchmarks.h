@@ -1,7 +1,7 @@
 // What scripts/bench measures. Drawing and the scripted server are never in the timed part.
 #pragma once
 
-#include "standin/services/sample.h"
+#include "qel/standin/services/sample.h"
 
 namespace qel::bench {
 

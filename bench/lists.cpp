@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/benchmarks.h"
-#include "game/game.h"
-#include "protocol/NewAccLogin_pb.pb.h"
-#include "protocol/codec.h"
-#include "standin/driver/driver.h"
-#include "standin/scene/scroll_view.h"
+#include "qel/game/game.h"
+#include "qel/protocol/NewAccLogin_pb.pb.h"
+#include "qel/protocol/codec.h"
+#include "qel/standin/driver/driver.h"
+#include "qel/standin/scene/scroll_view.h"
 #include "tests/support/allocations.h"
 
 namespace qel::bench {

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/benchmarks.h"
-#include "framework/rewards/reward_manager_logic.h"
-#include "game/game.h"
+#include "qel/framework/rewards/reward_manager_logic.h"
+#include "qel/game/game.h"
 #include "tests/fuzz/page_visit.h"
 
 namespace qel::bench {

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "activities/install.h"
+#include "qel/activities/install.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
-#include "activities/install.h"
-#include "standin/scene/scene_node.h"
+#include "qel/activities/install.h"
+#include "qel/standin/scene/scene_node.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

@@ -1,4 +1,4 @@
-#include "activities/ranks/common_rank_page.h"
+#include "qel/activities/ranks/common_rank_page.h"
 
 #include "tests/support/page_test.h"
 

@@ -1,8 +1,8 @@
 // The examples of docs/testing.md, as they are written there.
-#include "activities/install.h"
-#include "protocol/AccumulationLogin_pb.pb.h"
-#include "protocol/MonthlyCardOld_pb.pb.h"
-#include "protocol/codec.h"
+#include "qel/activities/install.h"
+#include "qel/protocol/AccumulationLogin_pb.pb.h"
+#include "qel/protocol/MonthlyCardOld_pb.pb.h"
+#include "qel/protocol/codec.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

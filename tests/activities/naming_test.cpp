@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "activities/install.h"
-#include "activities/naming/random_name.h"
+#include "qel/activities/install.h"
+#include "qel/activities/naming/random_name.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

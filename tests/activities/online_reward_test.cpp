@@ -1,4 +1,4 @@
-#include "activities/install.h"
+#include "qel/activities/install.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

@@ -1,7 +1,7 @@
 // The two activities that only show something: the follow-us page and the first-recharge gift.
 #include <fmt/core.h>
 
-#include "activities/install.h"
+#include "qel/activities/install.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

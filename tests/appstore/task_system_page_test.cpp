@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
-#include "platform/ios/AppStore/install.h"
-#include "platform/ios/AppStore/task_state.h"
+#include "qel/platform/ios/AppStore/install.h"
+#include "qel/platform/ios/AppStore/task_state.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/feature_layer.h"
-#include "game/game.h"
-#include "standin/driver/stand_in_host.h"
+#include "qel/framework/feature_layer.h"
+#include "qel/game/game.h"
+#include "qel/standin/driver/stand_in_host.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "day_two.h"
-#include "framework/feature_layer.h"
-#include "game/game.h"
-#include "protocol/AccumulationLogin_pb.pb.h"
-#include "protocol/codec.h"
-#include "standin/driver/stand_in_host.h"
+#include "qel/framework/feature_layer.h"
+#include "qel/game/game.h"
+#include "qel/protocol/AccumulationLogin_pb.pb.h"
+#include "qel/protocol/codec.h"
+#include "qel/standin/driver/stand_in_host.h"
 
 namespace {
 

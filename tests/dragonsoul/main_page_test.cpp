@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "standin/scene/scene_node.h"
+#include "qel/standin/scene/scene_node.h"
 #include "tests/dragonsoul/soul_test.h"
 
 namespace qel {

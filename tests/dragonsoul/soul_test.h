@@ -5,9 +5,9 @@
 
 #include <fmt/core.h>
 
-#include "dragonsoul/install.h"
-#include "standin/services/sample.h"
-#include "standin/services/services.h"
+#include "qel/dragonsoul/install.h"
+#include "qel/standin/services/sample.h"
+#include "qel/standin/services/services.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "dragonsoul/install.h"
+#include "qel/dragonsoul/install.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

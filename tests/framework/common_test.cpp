@@ -1,10 +1,10 @@
 // The shared helpers that work on the host: times, settings, labels, request rules, count-downs and lookups.
-#include "framework/common/count_down.h"
-#include "framework/common/request_rules.h"
-#include "framework/common/typed_text.h"
-#include "framework/player/line_up.h"
-#include "framework/player/top_info.h"
-#include "framework/player/user_data.h"
+#include "qel/framework/common/count_down.h"
+#include "qel/framework/common/request_rules.h"
+#include "qel/framework/common/typed_text.h"
+#include "qel/framework/player/line_up.h"
+#include "qel/framework/player/top_info.h"
+#include "qel/framework/player/user_data.h"
 #include "tests/framework/open_page.h"
 
 namespace qel {

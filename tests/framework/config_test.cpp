@@ -1,8 +1,8 @@
 // The configuration loaders and the activity text cache.
-#include "framework/common/activity_text_cache.h"
-#include "framework/config/config_manager.h"
-#include "framework/config/table_manager.h"
-#include "framework/feature_layer.h"
+#include "qel/framework/common/activity_text_cache.h"
+#include "qel/framework/config/config_manager.h"
+#include "qel/framework/config/table_manager.h"
+#include "qel/framework/feature_layer.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

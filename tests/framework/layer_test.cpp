@@ -1,9 +1,9 @@
 // Start-up, the host's callbacks, update handlers, module state and the global listeners.
 #include <set>
 
-#include "framework/page_registry.h"
-#include "framework/player/login.h"
-#include "protocol/UserRewards_pb.pb.h"
+#include "qel/framework/page_registry.h"
+#include "qel/framework/player/login.h"
+#include "qel/protocol/UserRewards_pb.pb.h"
 #include "tests/framework/open_page.h"
 
 namespace qel {

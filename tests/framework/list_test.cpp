@@ -1,5 +1,5 @@
 // The recycling list build in its shapes.
-#include "framework/lists/list.h"
+#include "qel/framework/lists/list.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,5 +1,5 @@
 // The activity list and the jump table.
-#include "framework/navigation/jump_page.h"
+#include "qel/framework/navigation/jump_page.h"
 #include "tests/framework/open_page.h"
 
 namespace qel {

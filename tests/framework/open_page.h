@@ -1,7 +1,7 @@
 // A page that a test wires from outside.
 #pragma once
 
-#include "framework/page/page.h"
+#include "qel/framework/page/page.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

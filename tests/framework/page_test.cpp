@@ -1,6 +1,6 @@
 // The page classes: events, replies, subscriptions and lifetimes.
-#include "framework/page/common_page.h"
-#include "protocol/UserRewards_pb.pb.h"
+#include "qel/framework/page/common_page.h"
+#include "qel/protocol/UserRewards_pb.pb.h"
 #include "tests/framework/open_page.h"
 
 namespace qel {

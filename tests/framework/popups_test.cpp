@@ -1,6 +1,6 @@
 // The common popups: what each draws and how it reports its outcome.
-#include "framework/popups/goods_single.h"
-#include "framework/popups/message_box.h"
+#include "qel/framework/popups/goods_single.h"
+#include "qel/framework/popups/message_box.h"
 #include "tests/framework/open_page.h"
 
 namespace qel {

@@ -1,8 +1,8 @@
 // Granting rewards, and showing them in slots and in the goods popup.
 #include <google/protobuf/text_format.h>
 
-#include "framework/popups/goods_list.h"
-#include "framework/rewards/player_stores.h"
+#include "qel/framework/popups/goods_list.h"
+#include "qel/framework/rewards/player_stores.h"
 #include "tests/framework/open_page.h"
 
 namespace qel {

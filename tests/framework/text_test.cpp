@@ -1,5 +1,5 @@
 // The helpers that need no host: texts, reward strings, help texts, JSON, numbers, bits and maps.
-#include "framework/common/text.h"
+#include "qel/framework/common/text.h"
 
 #include <climits>
 #include <cmath>
@@ -10,12 +10,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "framework/common/bit.h"
-#include "framework/common/json.h"
-#include "framework/common/numbers.h"
-#include "framework/common/table_utils.h"
-#include "framework/popups/help_text.h"
-#include "framework/rewards/reward_text.h"
+#include "qel/framework/common/bit.h"
+#include "qel/framework/common/json.h"
+#include "qel/framework/common/numbers.h"
+#include "qel/framework/common/table_utils.h"
+#include "qel/framework/popups/help_text.h"
+#include "qel/framework/rewards/reward_text.h"
 
 namespace qel {
 namespace {

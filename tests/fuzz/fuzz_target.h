@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 #include <google/protobuf/stubs/logging.h>
 
-#include "standin/driver/driver.h"
-#include "standin/services/sample.h"
+#include "qel/standin/driver/driver.h"
+#include "qel/standin/services/sample.h"
 
 namespace qel::fuzz {
 

@@ -5,12 +5,12 @@
 
 #include <fmt/format.h>
 
-#include "game/game.h"
-#include "protocol/codec.h"
-#include "standin/pages/stage.h"
-#include "standin/program/setups.h"
-#include "standin/scene/scroll_view.h"
-#include "standin/server/script.h"
+#include "qel/game/game.h"
+#include "qel/protocol/codec.h"
+#include "qel/standin/pages/stage.h"
+#include "qel/standin/program/setups.h"
+#include "qel/standin/scene/scroll_view.h"
+#include "qel/standin/server/script.h"
 #include "tests/fuzz/hostile.h"
 #include "tests/fuzz/trail.h"
 

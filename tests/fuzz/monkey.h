@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "standin/driver/driver.h"
-#include "standin/services/sample.h"
+#include "qel/standin/driver/driver.h"
+#include "qel/standin/services/sample.h"
 #include "tests/fuzz/awaited.h"
 
 namespace qel::fuzz {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "game/game.h"
-#include "standin/pages/stage.h"
-#include "standin/program/setups.h"
+#include "qel/game/game.h"
+#include "qel/standin/pages/stage.h"
+#include "qel/standin/program/setups.h"
 
 // Null without AddressSanitizer.
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();

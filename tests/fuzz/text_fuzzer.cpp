@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/common/json.h"
-#include "framework/page/services.h"
+#include "qel/framework/common/json.h"
+#include "qel/framework/page/services.h"
 #include "tests/fuzz/fuzz_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

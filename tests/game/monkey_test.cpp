@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "framework/page/common_page.h"
-#include "game/game.h"
+#include "qel/framework/page/common_page.h"
+#include "qel/game/game.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

@@ -13,16 +13,16 @@
 #include <fmt/format.h>
 #include <google/protobuf/message.h>
 
-#include "framework/common/text.h"
-#include "framework/lists/recycling_list.h"
-#include "game/game.h"
-#include "protocol/codec.h"
-#include "standin/pages/stage.h"
-#include "standin/scene/containers.h"
-#include "standin/scene/recycling_list.h"
-#include "standin/scene/scene.h"
-#include "standin/scene/scroll_view.h"
-#include "standin/server/script.h"
+#include "qel/framework/common/text.h"
+#include "qel/framework/lists/recycling_list.h"
+#include "qel/game/game.h"
+#include "qel/protocol/codec.h"
+#include "qel/standin/pages/stage.h"
+#include "qel/standin/scene/containers.h"
+#include "qel/standin/scene/recycling_list.h"
+#include "qel/standin/scene/scene.h"
+#include "qel/standin/scene/scroll_view.h"
+#include "qel/standin/server/script.h"
 #include "tests/fuzz/page_visit.h"
 #include "tests/support/page_test.h"
 

@@ -1,7 +1,7 @@
 // What must hold for every page of the game.
-#include "game/game.h"
-#include "standin/pages/stage.h"
-#include "standin/program/start.h"
+#include "qel/game/game.h"
+#include "qel/standin/pages/stage.h"
+#include "qel/standin/program/start.h"
 #include "tests/fuzz/page_visit.h"
 #include "tests/support/page_test.h"
 

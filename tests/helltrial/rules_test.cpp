@@ -1,4 +1,4 @@
-#include "helltrial/rules.h"
+#include "qel/helltrial/rules.h"
 
 #include <climits>
 #include <vector>

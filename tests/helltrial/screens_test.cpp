@@ -1,5 +1,5 @@
-#include "framework/popups/confirm.h"
-#include "framework/popups/help.h"
+#include "qel/framework/popups/confirm.h"
+#include "qel/framework/popups/help.h"
 #include "tests/helltrial/trial_fixture.h"
 
 namespace qel {

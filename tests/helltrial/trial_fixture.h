@@ -3,7 +3,7 @@
 
 #include <fmt/core.h>
 
-#include "helltrial/install.h"
+#include "qel/helltrial/install.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

@@ -1,7 +1,7 @@
 // The league dungeon, the auction of its spoils, and their popups.
 #include <limits>
 
-#include "league/dungeon/stage_painter.h"
+#include "qel/league/dungeon/stage_painter.h"
 #include "tests/league/league_test.h"
 
 namespace qel::league {

@@ -1,5 +1,5 @@
 // The league's state, the way in, and the server's pushes.
-#include "framework/page/page.h"
+#include "qel/framework/page/page.h"
 #include "tests/league/league_test.h"
 
 namespace qel::league {

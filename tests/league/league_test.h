@@ -5,9 +5,9 @@
 
 #include <fmt/core.h>
 
-#include "framework/feature_layer.h"
-#include "league/install.h"
-#include "league/league.h"
+#include "qel/framework/feature_layer.h"
+#include "qel/league/install.h"
+#include "qel/league/league.h"
 #include "tests/support/page_test.h"
 
 namespace qel::league {

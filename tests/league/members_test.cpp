@@ -1,7 +1,7 @@
 // The member list, the review, the operations on a member and the activity log.
 #include <climits>
 
-#include "league/members/last_donation.h"
+#include "qel/league/members/last_donation.h"
 #include "tests/league/league_test.h"
 
 namespace qel::league {

@@ -1,7 +1,7 @@
 // The league shop and its two popups.
 #include <limits>
 
-#include "league/common/price_entry.h"
+#include "qel/league/common/price_entry.h"
 #include "tests/league/league_test.h"
 
 namespace qel::league {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "planets/install.h"
+#include "qel/planets/install.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

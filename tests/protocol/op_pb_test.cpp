@@ -1,4 +1,4 @@
-#include "protocol/op_pb.h"
+#include "qel/protocol/op_pb.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-// What holds for every message of every unit in protocol/. A new unit is covered without being listed.
+// What holds for every message of every unit in qel/protocol/. A new unit is covered without being listed.
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -14,7 +14,7 @@
 #include <google/protobuf/unknown_field_set.h>
 #include <gtest/gtest.h>
 
-#include "protocol/codec.h"
+#include "qel/protocol/codec.h"
 
 namespace qel::protocol {
 namespace {
@@ -72,7 +72,8 @@ std::set<std::size_t> fieldBoundaries(const std::string& wire) {
 class EveryMessage : public testing::Test {
  protected:
   void SetUp() override {
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QEL_SOURCE_DIR) / "protocol")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(QEL_SOURCE_DIR) / "qel/protocol")) {
       if (entry.path().extension() != ".proto") continue;
       const auto* unit = pb::DescriptorPool::generated_pool()->FindFileByName(entry.path().filename().string());
       ASSERT_NE(unit, nullptr) << entry.path() << " is not linked";

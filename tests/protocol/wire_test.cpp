@@ -7,11 +7,11 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
-#include "protocol/Login_pb.pb.h"
-#include "protocol/UserBasicInfo_pb.pb.h"
-#include "protocol/UserBattle_pb.pb.h"
-#include "protocol/UserChangeInfo_pb.pb.h"
-#include "protocol/codec.h"
+#include "qel/protocol/Login_pb.pb.h"
+#include "qel/protocol/UserBasicInfo_pb.pb.h"
+#include "qel/protocol/UserBattle_pb.pb.h"
+#include "qel/protocol/UserChangeInfo_pb.pb.h"
+#include "qel/protocol/codec.h"
 
 namespace qel::protocol {
 namespace {

@@ -1,6 +1,6 @@
-#include "framework/common/common.h"
-#include "framework/popups/help.h"
-#include "shops/install.h"
+#include "qel/framework/common/common.h"
+#include "qel/framework/popups/help.h"
+#include "qel/shops/install.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

@@ -1,5 +1,5 @@
-#include "shops/install.h"
-#include "standin/pages/stage.h"
+#include "qel/shops/install.h"
+#include "qel/standin/pages/stage.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "shops/install.h"
+#include "qel/shops/install.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

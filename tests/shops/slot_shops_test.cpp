@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
-#include "shops/common/bag_check.h"
-#include "shops/install.h"
-#include "standin/scene/containers.h"
+#include "qel/shops/common/bag_check.h"
+#include "qel/shops/install.h"
+#include "qel/standin/scene/containers.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

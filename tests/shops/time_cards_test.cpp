@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
-#include "framework/common/common.h"
-#include "shops/install.h"
+#include "qel/framework/common/common.h"
+#include "qel/shops/install.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "framework/popups/add_count.h"
-#include "framework/popups/help.h"
-#include "shops/install.h"
-#include "shops/turntable/wheel.h"
+#include "qel/framework/popups/add_count.h"
+#include "qel/framework/popups/help.h"
+#include "qel/shops/install.h"
+#include "qel/shops/turntable/wheel.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

@@ -1,7 +1,7 @@
 // The driver does what a player can, and no more.
 #include <fmt/format.h>
 
-#include "standin/services/services.h"
+#include "qel/standin/services/services.h"
 #include "tests/standin/probe.h"
 
 namespace qel {

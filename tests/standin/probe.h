@@ -3,7 +3,7 @@
 
 #include <fmt/core.h>
 
-#include "framework/page/page.h"
+#include "qel/framework/page/page.h"
 #include "tests/support/page_test.h"
 
 namespace qel {

@@ -1,5 +1,5 @@
 // The recycling list.
-#include "standin/scene/recycling_list.h"
+#include "qel/standin/scene/recycling_list.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 // A fight that a rule of the server starts.
 #include <gmock/gmock.h>
 
-#include "standin/driver/driver.h"
-#include "standin/server/server.h"
+#include "qel/standin/driver/driver.h"
+#include "qel/standin/server/server.h"
 #include "tests/standin/sample_folder.h"
 
 namespace qel::standin {

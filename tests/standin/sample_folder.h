@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "standin/services/sample.h"
+#include "qel/standin/services/sample.h"
 
 namespace qel::standin {
 

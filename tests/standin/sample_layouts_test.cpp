@@ -1,5 +1,5 @@
 // The layouts under sample/.
-#include "standin/services/sample.h"
+#include "qel/standin/services/sample.h"
 #include "tests/standin/scene_fixture.h"
 
 namespace qel::standin {

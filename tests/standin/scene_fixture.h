@@ -9,7 +9,7 @@
 
 #include <gmock/gmock.h>
 
-#include "standin/scene/scene.h"
+#include "qel/standin/scene/scene.h"
 
 namespace qel::standin {
 

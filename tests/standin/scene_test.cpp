@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
-#include "standin/scene/pointer.h"
-#include "standin/scene/scroll_view.h"
+#include "qel/standin/scene/pointer.h"
+#include "qel/standin/scene/scroll_view.h"
 #include "tests/standin/scene_fixture.h"
 #include "tests/support/allocations.h"
 

@@ -1,9 +1,9 @@
 // The scripted server.
-#include "standin/server/server.h"
+#include "qel/standin/server/server.h"
 
 #include <gmock/gmock.h>
 
-#include "standin/server/script.h"
+#include "qel/standin/server/script.h"
 #include "tests/standin/sample_folder.h"
 
 namespace qel::standin {

@@ -1,5 +1,5 @@
 // The stand-in's services, on the real sample.
-#include "standin/services/services.h"
+#include "qel/standin/services/services.h"
 
 #include <limits>
 #include <map>

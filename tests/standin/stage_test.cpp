@@ -1,9 +1,9 @@
 // The page stack, the connection, the hub and fights.
 #include <tuple>
 
-#include "protocol/AdventureInfo_pb.pb.h"
-#include "protocol/DisposeSysMsgInfo_pb.pb.h"
-#include "standin/scene/scene.h"
+#include "qel/protocol/AdventureInfo_pb.pb.h"
+#include "qel/protocol/DisposeSysMsgInfo_pb.pb.h"
+#include "qel/standin/scene/scene.h"
 #include "tests/standin/probe.h"
 
 namespace qel {

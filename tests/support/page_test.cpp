@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "standin/services/sample.h"
+#include "qel/standin/services/sample.h"
 
 namespace qel {
 

@@ -5,9 +5,9 @@
 
 #include <gmock/gmock.h>
 
-#include "framework/feature_layer.h"
-#include "standin/driver/driver.h"
-#include "standin/services/sample.h"
+#include "qel/framework/feature_layer.h"
+#include "qel/standin/driver/driver.h"
+#include "qel/standin/services/sample.h"
 #include "tests/support/allocations.h"
 
 namespace qel {

@@ -1,5 +1,5 @@
 // The tour language: steps reach the page, and a tour that goes wrong says where and why.
-#include "standin/driver/tour.h"
+#include "qel/standin/driver/tour.h"
 
 #include "tests/support/page_test.h"
 

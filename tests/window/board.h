@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "standin/pages/stage.h"
+#include "qel/standin/pages/stage.h"
 #include "tests/support/page_test.h"
 
 namespace qel::standin {

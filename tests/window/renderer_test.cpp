@@ -1,7 +1,7 @@
 // What is drawn where, and what a frame costs.
 #include <limits>
 
-#include "standin/window/camera.h"
+#include "qel/standin/window/camera.h"
 #include "tests/window/board.h"
 
 namespace qel::standin {

@@ -1,13 +1,13 @@
 // The real window under real clicks and keys. ctest gives it an X server of its own.
-#include "standin/window/window.h"
+#include "qel/standin/window/window.h"
 
 #include <chrono>
 #include <cstdlib>
 
 #include <fmt/core.h>
 
-#include "game/game.h"
-#include "standin/driver/captions.h"
+#include "qel/game/game.h"
+#include "qel/standin/driver/captions.h"
 #include "tests/window/board.h"
 
 namespace qel::standin {

@@ -1,0 +1,145 @@
+// The three popups that show one soul: read-only, with an upgrade button, and for a soul that a disciple wears.
+#include "qel/dragonsoul/souls/install.h"
+#include "qel/dragonsoul/souls/soul_look.h"
+#include "qel/dragonsoul/souls/souls.h"
+#include "qel/framework/page/page.h"
+
+namespace qel::dragonsoul {
+namespace {
+
+/// Written by the host alone.
+constexpr std::string_view kCommonFlag = "DragonSoulCommonFlag";
+constexpr unsigned kFlagResetsEquipChoice = 20;
+
+class InfoPopup : public Page {
+ protected:
+  using Page::Page;
+
+  int handedId() const { return static_cast<int>(blackBoard().getVaribleAsUint(kCommonId)); }
+
+  Soul handedSoul() const {
+    return souls_.store().createDragonSoulData(handedId(), blackBoard().getVaribleAsBool(kCommonIsItem),
+                                               blackBoard().getVaribleAsBool(kCommonTeamView));
+  }
+
+  void deleteHandOff() {
+    for (const auto variable : {kCommonId, kCommonIsItem, kCommonTeamView}) blackBoard().delVarible(variable);
+  }
+
+  void fillBriefly(const DragonSoulData& soul) {
+    const SoulLook look(host(), view(), soul);
+    view().setText("mLevel", fmt::format("{}/{}", soul.level(), soul.maxLevel()));
+    look.name("mDragonSoulName");
+    look.letter("mQualityNum");
+    look.iconIfAny("mDragonSoulView");
+    look.attributePairs("mAttributeTex");
+  }
+
+  void fillFully(const DragonSoulData& soul) {
+    fillBriefly(soul);
+    view().setText("mType", soul.name());
+    SoulLook(host(), view(), soul).stars();
+  }
+
+  void upgrade(int id) {
+    if (souls_.openUpgrade(id)) pop();
+  }
+
+  Souls souls_{layer()};
+};
+
+class DragonSoulCommonInfo final : public InfoPopup {
+ public:
+  explicit DragonSoulCommonInfo(const PageContext& context) : InfoPopup(context, "DragonSoulExplainPopUp2.ptxi") {
+    onButton("onClose", &DragonSoulCommonInfo::onClose);
+  }
+
+ private:
+  void onEnter() override { fillFully(*handedSoul()); }
+
+  void onClose() {
+    if (BlackBoard& board = blackBoard(); board.getVaribleAsUint(kCommonFlag) == kFlagResetsEquipChoice) {
+      board.NeedChangeEquip = false;
+      board.NeedChooseEquip = false;
+      board.ShowEquip = 0;
+    }
+    close();
+  }
+
+  void onExit() override {
+    blackBoard().delVarible(kCommonFlag);
+    deleteHandOff();
+  }
+};
+
+class DragonSoulCommonInfoWithUpgrade final : public InfoPopup {
+ public:
+  explicit DragonSoulCommonInfoWithUpgrade(const PageContext& context)
+      : InfoPopup(context, "DragonSoulExplainPopUp.ptxi") {
+    onButton("onClose", &DragonSoulCommonInfoWithUpgrade::pop);
+    onButton("onReplacement", &DragonSoulCommonInfoWithUpgrade::pop);
+    onButton("onUpgrade", [this] { upgrade(soulId_); });
+  }
+
+ private:
+  void onEnter() override {
+    view().setText("mUpgradeTex2", text("@Upgrade"));
+    view().setVisible("mWithReplacementNode", false);
+    soulId_ = handedId();
+    fillBriefly(*handedSoul());
+  }
+
+  void onExit() override { deleteHandOff(); }
+
+  int soulId_ = 0;
+};
+
+/// Kept between openings: what the host does not write again stays as it was.
+struct WornSoul {
+  unsigned id = 0;
+  unsigned isItem = 0;
+  unsigned battleIndex = 0;
+  unsigned slot = 0;
+};
+
+class DragonSoulExplainPage final : public InfoPopup {
+ public:
+  explicit DragonSoulExplainPage(const PageContext& context) : InfoPopup(context, "DragonSoulExplainPopUp.ptxi") {
+    onButton("onClose", &DragonSoulExplainPage::pop);
+    onButton("onReplacement", &DragonSoulExplainPage::onReplacement);
+    onButton("onUpgrade", [this] { upgrade(static_cast<int>(worn_.id)); });
+  }
+
+ private:
+  void onEnter() override {
+    read("ShowDragonSoulId", worn_.id);
+    read("ShowDragonSoulIsItemData", worn_.isItem);
+    read("TheDragonInBattleInfoIndex", worn_.battleIndex);
+    read("TheDragonInBattleInfoEquipIndex", worn_.slot);
+    view().setVisible("mNoReplacementNode", false);
+    fillFully(*souls_.soul(static_cast<int>(worn_.id), worn_.isItem != 0 ? SoulSource::Table : SoulSource::Player));
+  }
+
+  void read(std::string_view variable, unsigned& value) const {
+    if (blackBoard().hasVarible(variable)) value = blackBoard().getVaribleAsUint(variable);
+  }
+
+  void onReplacement() {
+    common().setBlackBoardVariable(kEquipBattleIndex, worn_.battleIndex);
+    common().setBlackBoardVariable(kEquipSlot, worn_.slot);
+    pop();
+    pages().showPage("DragonSoulEquip");
+  }
+
+  WornSoul& worn_ = layer().state<WornSoul>();
+};
+
+}  // namespace
+
+void installInfoPopups(FeatureLayer& layer) {
+  layer.definePage<DragonSoulCommonInfo>("DragonSoulCommonInfo");
+  layer.definePage<DragonSoulCommonInfoWithUpgrade>("DragonSoulCommonInfoWithUpgrade");
+  layer.definePage<DragonSoulExplainPage>("DragonSoulExplainPage");
+}
+
+}  // namespace qel::dragonsoul

@@ -1,0 +1,240 @@
+// The dragon souls' main page: the draw stage, its power-up and the draws.
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "qel/dragonsoul/souls/draw_results.h"
+#include "qel/dragonsoul/souls/install.h"
+#include "qel/dragonsoul/souls/latest_souls.h"
+#include "qel/framework/common/config_table.h"
+#include "qel/framework/player/top_info.h"
+#include "qel/protocol/DragonSoulOperation_pb.pb.h"
+
+namespace qel::dragonsoul {
+namespace {
+
+constexpr Request<OPEnterDragonSoul> OPCODE_DRAGONSOUL_ENTER_C{50115};
+constexpr Reply<OPEnterDragonSoulRet> OPCODE_DRAGONSOUL_ENTER_S{50116};
+constexpr Request<OPDragonSoulExtract> OPCODE_DRAGON_SOUL_EXTRACT_C{50103};
+constexpr Reply<OPDragonSoulExtractRet> OPCODE_DRAGON_SOUL_EXTRACT_S{50104};
+constexpr Request<OPUpDragonSoulStageLevel> OPCODE_DRAGONSOUL_UPSTAGE_C{50113};
+constexpr Reply<OPUpDragonSoulStageLevelRet> OPCODE_DRAGONSOUL_UPSTAGE_S{50114};
+constexpr Reply<Unread> OPCODE_GET_ALL_DRAGON_SOULS_S{50102};
+constexpr Reply<Unread> OPCODE_ERROR_MSG{9999};
+
+constexpr int kStages = 7;
+constexpr int kLastStageToPowerUp = 5;
+constexpr int kPowerUpVip = 5;
+constexpr int kBottomBarButton = 1;
+
+struct PoolStage {
+  std::optional<std::int64_t> goldCost;  ///< Of one draw, in silver.
+};
+
+/// Kept between visits.
+struct MainPageState {
+  int currentLevel = 1;
+  std::map<int, PoolStage> dragonpool;
+  bool isRequestOneTime = true;  ///< Of the pending draw.
+};
+
+/// Ten draws too need only one free place and the price of one. A price that we do not know is the server's to test.
+std::optional<std::string_view> drawRefusal(int souls, int capacity, std::int64_t silver,
+                                            std::optional<std::int64_t> price) {
+  if (souls >= capacity) return "@DragonSoulBagFull";
+  if (price && silver < *price) return "@BUYNotEnoughDorun";
+  return std::nullopt;
+}
+
+class DragonSoulPageInfo final : public Page {
+ public:
+  explicit DragonSoulPageInfo(const PageContext& context) : Page(context) {
+    logSteps({Step::onInit, Step::onUnLoad});
+    onButton("onExtraction", [this] { getDragonSoul(1); });
+    onButton("onExtractionTimes", [this] { getDragonSoul(10); });
+    onButton("onPromoteEnergy", &DragonSoulPageInfo::onPromoteEnergy);
+    onButton("onEquipment", [this] { souls_.showTeam(); });
+    onButton("onContainer", [this] { pages().showPage("DragonSoulContainer"); });
+    onButton("onExchangeFragment", [this] { pages().pushPage("DragonSoulExchange"); });
+    onButton("onHelp", [this] { pages().pushPage("DragonSoulHelpPage"); });
+    onReply(OPCODE_DRAGON_SOUL_EXTRACT_S, &DragonSoulPageInfo::onDrawn);
+    onReply(OPCODE_GET_ALL_DRAGON_SOULS_S);
+    onReply(OPCODE_DRAGONSOUL_ENTER_S, &DragonSoulPageInfo::onEntered);
+    onReply(OPCODE_DRAGONSOUL_UPSTAGE_S,
+            [this](const OPUpDragonSoulStageLevelRet& up) { runBoomAnimation(stageOf(up)); });
+    onReply(OPCODE_ERROR_MSG, &DragonSoulPageInfo::onPacketError);
+    for (const char* popup : {"GoodsShowListPage", "DragonSoulUpgrade", "DragonSoulExchange"}) {
+      onPageClosed(popup, [this] { latest_.refreshPage(); });
+    }
+  }
+
+ private:
+  void onLoad() override {
+    container().loadPtxiFile("DragonSoulPage.ptxi", true);
+    view().setTouchEnabled("mDragonSoulShow", true);
+    latest_.disarm();
+  }
+
+  void onEnter() override {
+    loadLocalData();
+    registerPacket();
+    registerMessages();
+    showPlayer();
+    view().setText("mPromoteEnergyNum", setting("PowerUpCost"));
+    view().setVisible("mPromoteEnergyBtnNode", player().viplevel >= kPowerUpVip);
+    send(OPCODE_DRAGONSOUL_ENTER_C, {});
+    mainFrame().setButtonIndex(kBottomBarButton);
+  }
+
+  void onExecute() override {
+    latest_.onExecute();
+    // A second visit of this page on top shares the flights and disarms them as it loads, and the flight timer may go:
+    // once this visit has no draw, flight about to take off or flight in the air left to wait for, the blocker that it
+    // raised comes down.
+    if (holdsTouchBlocker() && !drawPending_ && !latest_.awaitsTakeOff() && !latest_.isFlying()) unblockTouches();
+  }
+  void onExit() override { latest_.clear(); }
+  /// A draw that is refused or lost must not leave the screen blocked.
+  void onPacketError() override {
+    drawPending_ = false;
+    unblockTouches();
+  }
+
+  void onReceivePacket(int opcode) override {
+    Page::onReceivePacket(opcode);
+    showPlayer();
+  }
+
+  void loadLocalData() {
+    readTableOnce(host(), "dragonpool.txt", state_.dragonpool,
+                  [](const TableRow& row) { return PoolStage{row.number64(1)}; });
+  }
+
+  void onEntered(const OPEnterDragonSoulRet& reply) {
+    state_.currentLevel = stageOf(reply);
+    setCurrentLevel();
+    runStandAnimation();
+    latest_.refreshPage();
+  }
+
+  void getDragonSoul(int times) {
+    state_.isRequestOneTime = times == 1;
+    const int held = souls_.store().getDragonSoulCount();
+    if (const auto refusal = drawRefusal(held, souls_.bagCapacity(), player().silvercoins, price())) {
+      return noticeText(*refusal);
+    }
+    blockTouches();
+    drawPending_ = true;
+    OPDragonSoulExtract request;
+    request.set_times(times);
+    send(OPCODE_DRAGON_SOUL_EXTRACT_C, request);
+  }
+
+  void onDrawn(const OPDragonSoulExtractRet& reply) {
+    drawPending_ = false;
+    runBoomAnimation(stageOf(reply));
+    showPrice();
+    state_.isRequestOneTime ? takeOne(reply.rewards()) : takeTen(reply.rewards());
+  }
+
+  void takeOne(const OPUserRewardRet& won) {
+    rewards().setRewardLogic(won);
+    const DragonSoul* soul = elementAt(won.dragonsoul(), 0);
+    const DragonSoulItem* item = soul ? host().dragonSouls.table.getDragonSoulItemById(soul->itemid()) : nullptr;
+    results_.currentDragSoul = item ? std::optional(*item) : std::nullopt;
+    // A soul that the table does not know has no icon to fly and no name for the popup, so it does not fly. Nor does
+    // the soul of an earlier draw whose flight has not started: this draw has left the popup nothing to name.
+    item ? latest_.armSoulFlight() : latest_.disarmSoulFlight();
+    if (won.dragonsoulfragment() != 0) latest_.armFragmentFlight();
+    // The reward is taken already: flights that will never take off leave the screen free, as no flight does.
+    if (!latest_.awaitsTakeOff()) unblockTouches();
+  }
+
+  void takeTen(const OPUserRewardRet& won) {
+    unblockTouches();
+    setCurrentLevel();
+    rewards().setRewardLogic(won);
+    results_.tenReward = won;
+    pages().pushPage("DragonSoulGetTenPopup");
+    latest_.refreshPage();
+  }
+
+  void onPromoteEnergy() {
+    if (player().goldcoins < common().getSettingInt("PowerUpCost").value_or(0)) {
+      return promptNotEnoughGold(GoldPrompt::Recharge);
+    }
+    if (state_.currentLevel > kLastStageToPowerUp) return noticeText("@YouPowerIsTooHigh");
+    send(OPCODE_DRAGONSOUL_UPSTAGE_C, {});
+  }
+
+  void runStandAnimation() {
+    showStageNodes(state_.currentLevel);
+    view().runAnimation("Ani_Stand");
+  }
+
+  /// Takes the new stage, whose display follows at the end of the animation.
+  void runBoomAnimation(int stage) {
+    showStageNodes(std::exchange(state_.currentLevel, stage), stage);
+    view().runAnimation("Ani_Boom");
+  }
+
+  void onAnimationDone(std::string_view timeline) override {
+    if (timeline != "Ani_Boom") return;
+    showStageNodes(state_.currentLevel);
+    setCurrentLevel();
+  }
+
+  void showStageNodes(int standing, std::optional<int> coming = std::nullopt) {
+    view().showOneOf("mDragonSoulAniA", kStages, standing);
+    view().showOneOf("mDragonSoulAniB", kStages, coming);
+  }
+
+  void setCurrentLevel() {
+    const int stage = state_.currentLevel;
+    view().setText("mExpLevel", stage);
+    view().setVisible("mCommonSprite", true);
+    view().setVisible("mVip5Pic", player().viplevel >= kPowerUpVip && stage > kLastStageToPowerUp);
+    showPrice();
+    for (int pip = 1; pip <= kStages; ++pip) view().setVisible(numbered("mDragonSoulExp", pip), pip <= stage);
+  }
+
+  void showPrice() {
+    if (const auto silver = price()) view().setText("mExtractionPriceNum", *silver);
+  }
+
+  void showPlayer() {
+    setDragonSoulTopInfo(host(), view());
+    view().setText("mFragmentNum", player().dragonSoulFragment);
+  }
+
+  /// A reply that does not carry the stage leaves it: read as 0, it would let the next draw skip its price check.
+  template <class Reply>
+  int stageOf(const Reply& reply) const {
+    return reply.has_stage() ? reply.stage() : state_.currentLevel;
+  }
+
+  std::optional<std::int64_t> price() const {
+    const PoolStage* stage = valueAt(state_.dragonpool, state_.currentLevel);
+    return stage ? stage->goldCost : std::nullopt;
+  }
+
+  MainPageState& state_ = layer().state<MainPageState>();
+  DrawResults& results_ = layer().state<DrawResults>();
+  Souls souls_{layer()};
+  LatestSouls latest_{*this};
+  bool drawPending_ = false;  ///< A draw of this visit waits for its reply.
+};
+
+}  // namespace
+
+void installMainPage(FeatureLayer& layer) {
+  layer.definePage<DragonSoulPageInfo>("DragonSoulPage");
+  layer.hooks().MainScene_onDragonSoulPage = [services = Services(layer)] {
+    if (services.player().level < services.common().getSettingInt("DragonSoulOpenLevel").value_or(0)) {
+      return services.noticeText("@DragonSoulOpenMessage");
+    }
+    services.pages().showPage("DragonSoulPage");
+  };
+}
+
+}  // namespace qel::dragonsoul

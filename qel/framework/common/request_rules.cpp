@@ -1,0 +1,35 @@
+#include "qel/framework/common/request_rules.h"
+
+#include "qel/framework/common/common.h"
+
+namespace qel {
+namespace {
+
+int minuteOfHour(const Host& host) { return host.clock.localTime(host.clock.now()).minute; }
+
+}  // namespace
+
+bool TenMinuteRule::isDue(const Host& host) const {
+  const int minute = minuteOfHour(host);
+  return lastReqTime == 0 || minute >= lastReqTime + temMin || minute < lastReqTime;
+}
+
+void TenMinuteRule::noteRequest(const Host& host) { lastReqTime = minuteOfHour(host); }
+
+bool TenMinuteRule::letsThrough(const Host& host) {
+  if (!isDue(host)) return false;
+  noteRequest(host);
+  return true;
+}
+
+bool RequestThrottle::letsThrough(const Host& host) const {
+  if (host.timers.hasKey(key)) {
+    if (host.timers.getTimeLeft(key) > 0) return false;
+    clear(host);
+  }
+  host.timers.createTimeCalcultor(key,
+                                  seconds ? *seconds : Common(host).getSettingInt("RequestRefreshTime").value_or(0));
+  return true;
+}
+
+}  // namespace qel

@@ -1,0 +1,129 @@
+#include "qel/framework/page/page.h"
+
+#include <algorithm>
+
+namespace qel {
+
+Page::Page(const PageContext& context, std::string_view layout)
+    : Services(context.layer), container_(context.container), name_(context.name), layout_(layout) {}
+
+void Page::onFunction(std::string_view event) {
+  if (event == "qelExecute") {
+    onExecute();
+  } else if (event == "qelInit") {
+    logStep(Step::onInit, "onInit");
+    onInit();
+  } else if (event == "qelLoad") {
+    logStep(Step::onLoad, "onLoad");
+    onLoad();
+  } else if (event == "qelEnter") {
+    logStep(Step::onEnter, "onEnter");
+    onEnter();
+  } else if (event == "qelExit") {
+    logStep(Step::onExit, "onExit");
+    onExit();
+    leave();
+  } else if (event == "qelUnLoad") {
+    logStep(Step::onUnLoad, "onUnLoad");
+    onUnload();
+    if (takesInput_) container_.removeLibOS();
+  } else if (event == "qelReceivePacket") {
+    logStep(Step::onReceivePacket, "onReceivePacket");
+    onReceivePacket(container_.getRecPacketOpcode());
+  } else if (event == "qelGameMessage") {
+    logStep(Step::onGameMessage, "onGameMessage");
+    if (const GameMessage* message = container_.getMessage()) onReceiveMessage(*message);
+  } else if (event == "qelOnAnimationDone") {
+    onAnimationDone(std::string(container_.getCurAnimationDoneName()));
+  } else if (event == "qelSendPacketFailed" || event == "qelConnectFailed" || event == "qelTimeout" ||
+             event == "qelPacketError") {
+    onPacketError();
+  } else if (!events_.run(event)) {
+    onUnexpected(event);
+  }
+}
+
+void Page::logStep(Step step, std::string_view stepName) const {
+  if (std::ranges::count(loggedSteps_, step) > 0) log("{}.{}", name_, stepName);
+}
+
+void Page::onLoad() {
+  if (!layout_.empty()) container_.loadPtxiFile(layout_);
+}
+
+void Page::blockTouches() {
+  blocksTouches_ = true;
+  mainFrame().showNoTouch();
+}
+
+void Page::unblockTouches() {
+  blocksTouches_ = false;
+  mainFrame().hideNoTouch();
+}
+
+void Page::leave() {
+  if (blocksTouches_) unblockTouches();
+  if (takesInput_) container_.removeLibOS();
+  if (keepsSubscriptions_) return;
+  removePacket();
+  removeMessages();
+}
+
+void Page::onReceivePacket(int opcode) {
+  const auto* reply = findIf(replies_, [opcode](const WiredReply& wired) { return wired.opcode == opcode; });
+  if (!reply || reply->run(container_.getRecPacketBuffer())) return;
+  logUndecodable(opcode);
+  onPacketError();
+}
+
+void Page::onReceiveMessage(const GameMessage& message) {
+  for (const WiredMessage& wired : messages_) {
+    if (wired.id == getTypeId(message)) wired.run(message);
+  }
+}
+
+void Page::dropMessagesWhenHubMovesOn() {
+  onMessage<MsgAdventurePageHasChange>([this](const MsgAdventurePageHasChange& change) {
+    if (change.index != tag()) removeMessages();
+  });
+}
+
+void Page::registerPacket() {
+  for (const WiredReply& wired : replies_) container_.registerPacket(wired.opcode);
+}
+
+void Page::removePacket() {
+  for (const WiredReply& wired : replies_) container_.removePacket(wired.opcode);
+}
+
+void Page::registerMessages() {
+  for (const WiredMessage& wired : messages_) container_.registerMessage(wired.id);
+}
+
+void Page::removeMessages() {
+  for (const WiredMessage& wired : messages_) container_.removeMessage(wired.id);
+}
+
+void Page::showInputbox() {
+  container_.registerLibOS();
+  host().libOS.showInputbox(false);
+}
+
+void Page::fitScrollView(std::string_view variable) {
+  if (ScrollView* found = container_.getVarScrollView(variable)) container_.autoAdjustResizeScrollview(*found);
+}
+
+void Page::fitScrollViewAndBackdrop(std::string_view variable) {
+  fitScrollView(variable);
+  if (Scale9Sprite* found = container_.getVarScale9Sprite("m9SpriteScale")) {
+    container_.autoAdjustResizeScale9Sprite(*found);
+  }
+}
+
+bool Page::embedContainer(std::string_view pageName, std::string_view holder) {
+  Node* parent = view().node(holder);
+  if (parent) parent->addChild(host().engine.createPage(pageName));
+  return parent != nullptr;
+}
+
+}  // namespace qel

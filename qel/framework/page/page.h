@@ -1,0 +1,216 @@
+// The base of every page.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "qel/framework/common/lookup.h"
+#include "qel/framework/feature_layer.h"
+#include "qel/framework/page/event_table.h"
+#include "qel/framework/page/services.h"
+#include "qel/framework/page/view.h"
+#include "qel/framework/popups/confirm.h"
+
+namespace qel {
+
+/// A page object is made for one container and dies with it. Its constructor wires events to handlers, each a member
+/// function or a lambda; an event that nothing handles is ignored.
+class Page : public Services {
+ public:
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
+  virtual ~Page() = default;
+
+  /// The dispatcher: where the host's event names end.
+  void onFunction(std::string_view event);
+
+  std::string_view name() const { return name_; }
+  PtxScriptContainer& container() const { return container_; }
+  View view() const { return {host(), container_}; }
+  /// Both close this page: `close` by a message, `pop` straight through the main frame.
+  void close() { pages().popPage(name_); }
+  void pop() { mainFrame().popPage(name_); }
+
+  /// The touch blocker, raised for this page: leaving the page lowers it if the page has not, so that nothing that
+  /// leaving cuts short (a reply that will not be delivered, an animation that is taken down) keeps the screen frozen.
+  void blockTouches();
+  /// Lowers the blocker, whoever raised it.
+  void unblockTouches();
+  bool holdsTouchBlocker() const { return blocksTouches_; }
+
+  /// For whatever may be called after the page has gone, and then does nothing: actions, callbacks, update handlers.
+  template <class Handler>
+  auto guarded(Handler handler) {
+    return [alive = std::weak_ptr(alive_), this, run = bound(std::move(handler))](auto&&... arguments) {
+      if (!alive.expired()) layer().contain(name_, [&] { run(std::forward<decltype(arguments)>(arguments)...); });
+    };
+  }
+
+  /// A member function of this page as a callable; any other callable as it is.
+  template <class Result, class P, class... Arguments>
+  auto bound(Result (P::*member)(Arguments...)) {
+    return [page = static_cast<P*>(this), member](Arguments... arguments) {
+      return (page->*member)(std::forward<Arguments>(arguments)...);
+    };
+  }
+  template <class Result, class P, class... Arguments>
+  auto bound(Result (P::*member)(Arguments...) const) {
+    return [page = static_cast<const P*>(this), member](Arguments... arguments) {
+      return (page->*member)(std::forward<Arguments>(arguments)...);
+    };
+  }
+  template <class Callable>
+  static Callable bound(Callable callable) {
+    return callable;
+  }
+
+ protected:
+  /// The default `onLoad` loads `layout`, if there is one.
+  explicit Page(const PageContext& context, std::string_view layout = {});
+
+  // The lifecycle. Entering twice without a new load must be safe.
+  virtual void onInit() {}
+  virtual void onLoad();
+  virtual void onEnter() {}
+  virtual void onExecute() {}
+  /// Afterwards every subscription is dropped, unless the page has said `keepSubscriptionsOnExit`.
+  virtual void onExit() {}
+  virtual void onUnload() {}
+  virtual void onAnimationDone(std::string_view /*timeline*/) {}
+  /// Any of the four request failures, or a reply that does not decode.
+  virtual void onPacketError() {}
+  /// These two run the wired handlers. An override can add a step to every reply or message.
+  virtual void onReceivePacket(int opcode);
+  virtual void onReceiveMessage(const GameMessage& message);
+  virtual void onUnexpected(std::string_view /*event*/) {}
+
+  // Wiring.
+
+  template <class Handler>
+  void onButton(std::string_view selector, Handler handler) {
+    events_.add(selector, [run = bound(std::move(handler))](int) { run(); });
+  }
+  /// A numbered family: "onRewardQuality2" calls the handler of "onRewardQuality" with 2.
+  template <class Handler>
+  void onButtons(std::string_view word, Handler handler, Numbering numbering = Numbering::LastDigit) {
+    events_.addFamily(word, numbering, bound(std::move(handler)));
+  }
+  /// The handler takes the text confirmed in the box that `showInputbox` opened. Exit and unload release the box.
+  template <class Handler>
+  void onInput(Handler handler) {
+    takesInput_ = true;
+    onButton("qelInputboxEnter",
+             [this, run = bound(std::move(handler))] { run(std::string(container_.getInputboxContent())); });
+  }
+  /// The handler takes the message (as `const M&`, or as `M&&` to keep it), or nothing.
+  template <class M, class Handler>
+  void onReply(Reply<M> reply, Handler handler) {
+    replies_.push_back({reply.opcode, decoding<M>(bound(std::move(handler)))});
+  }
+  /// A reply that the page subscribes to and does nothing about.
+  template <class M>
+  void onReply(Reply<M> reply) {
+    onReply(reply, [] {});
+  }
+  /// The handler takes the message, or nothing.
+  template <class M, class Handler>
+  void onMessage(Handler handler) {
+    messages_.push_back({M::id, [run = bound(std::move(handler))]([[maybe_unused]] const GameMessage& message) {
+                           if constexpr (std::is_invocable_v<decltype(run)>) {
+                             run();
+                           } else {
+                             run(std::get<M>(message));
+                           }
+                         }});
+  }
+  /// The handler runs when a refresh message names this page.
+  template <class Handler>
+  void onRefreshRequested(Handler handler) {
+    onMessage<MsgMainFrameRefreshPage>([this, run = bound(std::move(handler))](const MsgMainFrameRefreshPage& request) {
+      if (request.pageName == name_) run();
+    });
+  }
+  /// The pop-page result check: the handler runs when the page of that name has closed.
+  template <class Handler>
+  void onPageClosed(std::string_view pageName, Handler handler) {
+    onMessage<MsgMainFramePopPage>(
+        [awaited = std::string(pageName), run = bound(std::move(handler))](const MsgMainFramePopPage& closed) {
+          if (closed.pageName == awaited) run();
+        });
+  }
+  /// The same for the confirm popup: the handler runs once when the player has agreed.
+  template <class Handler>
+  void onConfirmed(Handler handler) {
+    onPageClosed(CommonPopupPageConfirmAndClose::kPageName, [this, run = bound(std::move(handler))] {
+      if (std::exchange(layer().template state<CommonPopupPageConfirmAndClose>().agree, false)) run();
+    });
+  }
+  /// For an activity sub page: once the hub shows another entry, the page hears no more game messages.
+  void dropMessagesWhenHubMovesOn();
+  void keepSubscriptionsOnExit() { keepsSubscriptions_ = true; }
+
+  /// Logs "OnCreat_<page name>".
+  void logCreation() const { log("OnCreat_{}", name_); }
+  /// Each of these events is to log "<page name>.onExit" and so on, before its handler runs.
+  enum class Step { onInit, onLoad, onEnter, onExit, onUnLoad, onGameMessage, onReceivePacket };
+  void logSteps(std::initializer_list<Step> steps) { loggedSteps_.insert(loggedSteps_.end(), steps); }
+
+  // Subscribing: to every reply, and every message, that has been wired. The container subscribes to single ones.
+  void registerPacket();
+  void removePacket();
+  void registerMessages();
+  void removeMessages();
+
+  // The host's services that concern the container.
+
+  /// An activity sub page's activity tag.
+  int tag() const { return container_.getTag(); }
+  void showInputbox();
+  /// Fits a scroll view to the screen.
+  void fitScrollView(std::string_view variable);
+  /// The same, and its backdrop "m9SpriteScale".
+  void fitScrollViewAndBackdrop(std::string_view variable);
+  /// Makes the page of that name inside the holder node, where it lives until the holder's children are removed.
+  /// Null when the layout lacks the holder. Keep the result as a weak pointer only.
+  template <class P>
+  std::shared_ptr<P> embed(std::string_view pageName, std::string_view holder) {
+    return embedContainer(pageName, holder) ? layer().template findPage<P>(pageName) : nullptr;
+  }
+
+  bool hasReplies() const { return !replies_.empty(); }
+  bool hasMessages() const { return !messages_.empty(); }
+
+ private:
+  struct WiredReply {
+    int opcode;
+    BytesHandler run;
+  };
+  struct WiredMessage {
+    GMsg id;
+    std::function<void(const GameMessage&)> run;
+  };
+
+  void logStep(Step step, std::string_view stepName) const;
+  void leave();
+  bool embedContainer(std::string_view pageName, std::string_view holder);
+
+  PtxScriptContainer& container_;
+  std::string_view name_;
+  std::string layout_;
+  EventTable<> events_;
+  std::vector<WiredReply> replies_;
+  std::vector<WiredMessage> messages_;
+  std::vector<Step> loggedSteps_;
+  bool keepsSubscriptions_ = false;
+  bool takesInput_ = false;
+  bool blocksTouches_ = false;  ///< Raised the touch blocker and has not lowered it.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  ///< Watched by `guarded`.
+};
+
+}  // namespace qel

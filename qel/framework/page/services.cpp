@@ -1,0 +1,22 @@
+#include "qel/framework/page/services.h"
+
+namespace qel {
+
+void Services::promptNotEnoughGold(GoldPrompt form) const {
+  using enum GoldPrompt;
+  if (form == Popup) host().popups.Pop_Box(PopupKind::NotEnoughGold);
+  if (form == NoticeAndRecharge) noticeText("@BUYNotEnoughRMB");
+  if (form == Recharge || form == NoticeAndRecharge) mainFrame().pushPage("RechargePage");
+}
+
+void Services::listenToBytes(int opcode, BytesHandler handler) const {
+  host().packets.registerPacketHandler(
+      opcode, [alive = layer().lifetime(), self = *this, opcode, run = std::move(handler)](auto bytes) {
+        if (alive.expired()) return;
+        self.layer().contain("a reply listener", [&] {
+          if (!run(bytes)) self.logUndecodable(opcode);
+        });
+      });
+}
+
+}  // namespace qel

@@ -1,0 +1,156 @@
+// Short ways to the layer and its host: the base of pages, and of modules that work without a page.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "qel/framework/common/common.h"
+#include "qel/framework/common/page_manager.h"
+#include "qel/framework/feature_layer.h"
+#include "qel/framework/popups/common_popups.h"
+#include "qel/framework/rewards/reward_manager_logic.h"
+#include "qel/protocol/codec.h"
+
+namespace qel {
+
+using protocol::Reply;
+using protocol::Request;
+using protocol::Unread;
+using protocol::versioned;
+
+/// What a page shows in place of a purchase that the player's gold does not cover.
+enum class GoldPrompt { Popup, NoticeAndRecharge, Recharge };
+
+/// Holds nothing but the layer, so it may be copied into any callback.
+class Services {
+ public:
+  explicit Services(FeatureLayer& layer) : layer_(&layer) {}
+
+  FeatureLayer& layer() const { return *layer_; }
+  const Host& host() const { return layer_->host(); }
+  ServerDateManager& serverData() const { return host().serverData; }
+  UserBasicInfo& player() const { return serverData().getUserBasicInfo(); }
+  BlackBoard& blackBoard() const { return host().blackBoard; }
+  MainFrame& mainFrame() const { return host().mainFrame; }
+  Common common() const { return Common(host()); }
+  PageManager pages() const { return PageManager(host()); }
+  CommonPopups popups() const { return CommonPopups(layer()); }
+  RewardManagerLogic rewards() const { return RewardManagerLogic(layer()); }
+
+  /// The text of a key, with its placeholders filled.
+  template <class... Values>
+  std::string text(std::string_view key, const Values&... values) const {
+    return common().getLanguageString(key, values...);
+  }
+  std::string setting(std::string_view key) const { return common().getSettingVar(key); }
+  /// Null for one that the table lacks.
+  const DiscipleItem* findDisciple(int id) const { return host().tables.disciples.getDiscipleItemByID(id); }
+  /// The player's silver as the game writes it.
+  std::string silverText() const { return host().converter.toString(player().silvercoins); }
+
+  /// A notice by key (`Msg_Box_Lan`), and by finished text or key (`Msg_Box`).
+  void notice(std::string_view key) const { host().notices.Msg_Box_Lan(key); }
+  void noticeText(std::string_view text) const { host().notices.Msg_Box(text); }
+  void promptNotEnoughGold(GoldPrompt form = GoldPrompt::Popup) const;
+
+  template <class... Values>
+  void log(fmt::format_string<const Values&...> format, const Values&... values) const {
+    host().log.write(fmt::format(format, values...));
+  }
+  void post(GameMessage message) const { host().messages.sendMessageForScript(std::move(message)); }
+
+  template <class M>
+  void send(Request<M> request, const std::type_identity_t<M>& message, bool expectReply = true) const {
+    host().packets.sendPakcet(request.opcode, protocol::serialize(message), expectReply);
+  }
+
+  /// Calls the handler with every arrival of the reply, whatever page is open, for as long as the layer lives.
+  template <class M, class Handler>
+  void listen(Reply<M> reply, Handler handler) const {
+    listenToBytes(reply.opcode, decoding<M>(std::move(handler)));
+  }
+  /// The same for a game message, for as long as the layer lives.
+  template <class M, class Handler>
+  void listen(Handler handler) const {
+    host().messages.regisiterMessageHandler(
+        M::id, [alive = layer_->lifetime(), layer = layer_, handler](const GameMessage& message) {
+          const M* typed = getTrueType<M>(message);
+          if (typed && !alive.expired()) layer->contain("a message listener", [&] { handler(*typed); });
+        });
+  }
+
+ protected:
+  /// False when the bytes do not decode; the handler has then not run.
+  using BytesHandler = std::function<bool(std::string_view bytes)>;
+
+  /// The handler takes the message, by reference or to keep, or takes nothing, and then nothing is parsed. The message
+  /// lives in storage that outlives the handler and that the next reply of the opcode is decoded into, reusing what
+  /// it has allocated: a handler that keeps the message swaps it out rather than copying it.
+  template <class M, class Handler>
+  static BytesHandler decoding(Handler handler) {
+    return [handler = std::move(handler),
+            kept = std::shared_ptr<KeptReply<M>>()]([[maybe_unused]] std::string_view bytes) mutable {
+      if constexpr (std::is_invocable_v<const Handler&>) {
+        handler();
+      } else {
+        if (!kept) kept = std::make_shared<KeptReply<M>>();
+        if (kept->busy) return decodeAlone<M>(bytes, handler);  // The handler has let a reply of its opcode in.
+        M* message = kept->decode(bytes);
+        if (!message) return false;
+        const KeepBusy busy(kept->busy);
+        handler(std::move(*message));
+      }
+      return true;
+    };
+  }
+
+  void logUndecodable(int opcode) const { log("The reply {} does not decode", opcode); }
+
+ private:
+  /// The last reply of an opcode, and the storage that the next is decoded into, so that bytes that do not decode
+  /// change nothing.
+  template <class M>
+  struct KeptReply {
+    /// Null when the bytes do not decode.
+    M* decode(std::string_view bytes) {
+      if (!protocol::parse(bytes, scratch)) return nullptr;
+      last.Swap(&scratch);
+      return &last;
+    }
+
+    M last;
+    M scratch;
+    bool busy = false;  ///< While a handler has the last reply.
+  };
+
+  class KeepBusy {
+   public:
+    explicit KeepBusy(bool& busy) : busy_(busy) { busy_ = true; }
+    KeepBusy(const KeepBusy&) = delete;
+    KeepBusy& operator=(const KeepBusy&) = delete;
+    ~KeepBusy() { busy_ = false; }
+
+   private:
+    bool& busy_;
+  };
+
+  template <class M, class Handler>
+  static bool decodeAlone(std::string_view bytes, Handler& handler) {
+    M message;
+    if (!protocol::parse(bytes, message)) return false;
+    handler(std::move(message));
+    return true;
+  }
+
+  void listenToBytes(int opcode, BytesHandler handler) const;
+
+  FeatureLayer* layer_;
+};
+
+}  // namespace qel

@@ -1,0 +1,37 @@
+#include "qel/framework/popups/message_box.h"
+
+#include "qel/framework/page/page.h"
+#include "qel/framework/popups/install.h"
+
+namespace qel {
+namespace {
+
+constexpr int kLineWidth = 25;
+
+class MessageBoxPopup final : public Page {
+ public:
+  explicit MessageBoxPopup(const PageContext& context) : Page(context, "RebateCouponPopUp.ptxi") {
+    onButton("onButton", &MessageBoxPopup::onConfirm);
+    onButton("onClose", &MessageBoxPopup::close);
+  }
+
+ private:
+  void onEnter() override {
+    view().setText("mTitle", text(box_.mTitle));
+    view().setText("mPopMsg", host().maths.stringAutoReturnForQel(box_.mPopMsg, kLineWidth));
+    view().setText("mConfirm", text(box_.mConfrim));
+  }
+
+  void onConfirm() {
+    close();
+    if (!box_.mGoToPage.empty()) pages().showPage(box_.mGoToPage);
+  }
+
+  const MessageBoxPopupPage& box_ = layer().state<MessageBoxPopupPage>();
+};
+
+}  // namespace
+
+void installMessageBoxPopupPage(FeatureLayer& layer) { layer.definePage<MessageBoxPopup>("MessageBoxPopupPage"); }
+
+}  // namespace qel

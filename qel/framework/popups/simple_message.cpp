@@ -1,0 +1,38 @@
+#include "qel/framework/popups/simple_message.h"
+
+#include "qel/framework/page/page.h"
+#include "qel/framework/popups/install.h"
+
+namespace qel {
+namespace {
+
+class SimpleMessagePopup final : public Page {
+ public:
+  explicit SimpleMessagePopup(const PageContext& context) : Page(context, "RebateCouponPopUp.ptxi") {
+    onButton("onButton", [this] { answer(true); });
+    onButton("onClose", [this] { answer(false); });
+  }
+
+ private:
+  void onLoad() override {
+    Page::onLoad();
+    view().setText("mPopMsg", message_.mMessageTex.empty() ? "" : text(message_.mMessageTex));
+    view().setText("mTitle", text("@PackPreviewPageMsg"));
+    view().setText("mConfirm", text("@YesTex"));
+  }
+
+  void answer(bool confirmed) {
+    // A copy, as the callback may replace the parameters while it runs.
+    if (const auto callback = message_.mMessageCallBack) callback(confirmed);
+    message_ = {};
+    pop();
+  }
+
+  SimpleMessagePage& message_ = layer().state<SimpleMessagePage>();
+};
+
+}  // namespace
+
+void installSimpleMessagePage(FeatureLayer& layer) { layer.definePage<SimpleMessagePopup>("SimpleMessagePage"); }
+
+}  // namespace qel

@@ -1,0 +1,62 @@
+// The worship hall: once a day a member pays contribution for a reward.
+#include "qel/league/buildings/install.h"
+#include "qel/league/common/buildings.h"
+#include "qel/league/common/league_page.h"
+
+namespace qel::league {
+namespace {
+
+constexpr Request<OPAllianceCanBai> OPCODE_CANBAI_ALLIANCE_C{40021};
+constexpr Reply<OPAllianceCanBaiRet> OPCODE_CANBAI_ALLIANCE_S{40022};
+constexpr Request<OPToVardun> OPCODE_TO_ALLIANCE_VARDUN_C{40035};
+constexpr Reply<OPToVardunRet> OPCODE_TO_ALLIANCE_VARDUN_S{40036};
+
+constexpr int kWorshipCost = 50;  ///< Only shown: the server judges.
+
+/// The hall as a reply tells it.
+using LeagueWorshipInfo = AllianceVardunPro;
+
+class LeagueWorshipPage final : public LeaguePage {
+ public:
+  explicit LeagueWorshipPage(const PageContext& context) : LeaguePage(context, "LeagueWorshipPage.ptxi") {
+    onButton("onConstructionBtn", [this] { send(OPCODE_CANBAI_ALLIANCE_C, versioned<OPAllianceCanBai>(1)); });
+    wireBottomBar(ChatButton::Unhandled);
+    onReply(OPCODE_CANBAI_ALLIANCE_S, &LeagueWorshipPage::onWorshipped);
+    onReply(OPCODE_TO_ALLIANCE_VARDUN_S, [this](const OPToVardunRet& reply) { onHall(reply.alliancevardunpro()); });
+  }
+
+ private:
+  void onEnter() override {
+    registerPacket();
+    send(OPCODE_TO_ALLIANCE_VARDUN_C, versioned<OPToVardun>(1));
+  }
+
+  void onHall(const LeagueWorshipInfo& hall) {
+    ownLeague().buildValue = hall.alliancecontribution();
+    view().setText("mLevel", league().getBuildLevelByType(LeagueBuildType::Worship));
+    view().setText("mContributionNum", hall.playercontribution());
+    drawBalances(*this);
+    view().setText("mTotalCstionNum", hall.alliancecontribution());
+    drawUpgradeCost(*this, "mUpgradeNum", LeagueBuildType::Worship, hall.level());
+    view().setText("mRewardNum", hall.lastcount());
+    view().setText("mTime", text("@VisitTime"));
+    view().setText("mNeedConstructionNum", kWorshipCost);
+    const bool hasWorshipped = hall.iscanbai();
+    view().setEnabled("mConstructionBtn", !hasWorshipped);
+    if (hasWorshipped && view().imageButton("mConstructionBtn")) serverData().refreshRedFlagByNetWork();
+    view().setText("mConstrctionTex", text(hasWorshipped ? "@AlreadyWorship" : "@Worship"));
+    showBottomBar();
+  }
+
+  void onWorshipped(const OPAllianceCanBaiRet& reply) {
+    rewards().setRewardLogic(reply.rewardinfo(),
+                             {.title = "@LeagueWorshipRewardRewardTitle", .content = "@LevelUpRewardRewardContent"});
+    onHall(reply.alliancevardunpro());
+  }
+};
+
+}  // namespace
+
+void installWorshipHall(FeatureLayer& layer) { layer.definePage<LeagueWorshipPage>("LeagueWorshipPage"); }
+
+}  // namespace qel::league

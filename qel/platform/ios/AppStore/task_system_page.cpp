@@ -1,0 +1,256 @@
+// The task page: the daily tasks with their activity packages, the growth tasks, and the help.
+#include <algorithm>
+#include <array>
+
+#include "qel/framework/common/numbers.h"
+#include "qel/platform/ios/AppStore/opcodes.h"
+#include "qel/platform/ios/AppStore/pages.h"
+#include "qel/platform/ios/AppStore/task_lists.h"
+#include "qel/platform/ios/AppStore/task_rewards.h"
+
+namespace qel::appstore {
+namespace {
+
+/// Any other number shows the help too.
+enum class Tab { None = 0, Daily = 1, Growth = 2, Help = 3 };
+
+constexpr int kFullActivity = 100;
+constexpr Color3B kLockedTint{128, 128, 128};
+constexpr int kSuccess = 1;
+
+/// A reply's notice by its status, from 0. An empty one is not shown.
+using Notices = std::array<std::string_view, 5>;
+constexpr Notices kAcceptNotices{"@EverydayTask_Faild", "@EverydayTask_Success", "@EverydayTask_AlreadyHas",
+                                 "@EverydayTask_Accept_UpMaxNum"};
+constexpr Notices kRefreshNotices{"@EverydayTask_Refresh_Faild", "@EverydayTask_Refresh_Success",
+                                  "@EverydayTask_goldless", "@EverydayTask_Refresh_UpMaxNum"};
+constexpr Notices kDoneNotices{"@EverydayTask_NoAcceptTask", "@EverydayTask_Done_Success", "@EverydayTask_goldless",
+                               "@EverydayTask_Done_UpMaxNum"};
+constexpr Notices kDailyRewardNotices{"@EverydayTask_GetReward_Faild", "@EverydayTask_GetReward_Success",
+                                      "@EverydayTask_GetReward_AlreadyFinish", "@EverydayTask_GetReward_UpMaxNum"};
+constexpr Notices kPackageNotices{"@Task_GetActivityPackage_AlreadyFinish", "@Task_GetActivityPackage_Success",
+                                  "@Task_GetActivityPackage_LowActivity", "", "@Task_GetActivityPackage_NoItem"};
+constexpr Notices kGrowthRewardNotices{"@GrowingTask_GetReward_NoTask", "@GrowingTask_GetReward_Success",
+                                       "@GrowingTask_GetReward_NoFinish"};
+
+/// Kept between openings.
+struct TaskPageState {
+  Tab sellectTab = Tab::None;        ///< None only between entering and choosing the first tab.
+  float mExpbarInitScale = 1;        ///< The activity bar's width in the layout, for a full bar.
+  std::optional<int> packageItemID;  ///< The tool id of the package being claimed.
+};
+
+/// An empty list in a reply means "unchanged".
+template <class Record>
+void replaceList(std::vector<Record>& list, const google::protobuf::RepeatedPtrField<Record>& records) {
+  if (!records.empty()) list.assign(records.begin(), records.end());
+}
+
+template <class Record, class Status>
+auto countWith(const std::vector<Record>& list, Status status) {
+  return std::ranges::count(list, status, [](const Record& record) { return statusOf(record); });
+}
+
+class TaskSystemPage final : public Page {
+ public:
+  explicit TaskSystemPage(const PageContext& context) : Page(context, "EncSystemPage.ptxi") {
+    onButton("onActivityButton", [this] { ChangeTab(Tab::Daily); });
+    onButton("onRewardsButton", [this] { ChangeTab(Tab::Growth); });
+    onButton("onHelpButton", [this] { ChangeTab(Tab::Help); });
+    onButton("onEncQuit", &TaskSystemPage::close);
+    onButton("onDirectBtn", &TaskSystemPage::onDirectBtn);
+    onButton("onFreeBtn", &TaskSystemPage::onFreeBtn);
+    onButtons("onESACIcoPic", &TaskSystemPage::onPackage, Numbering::WholeNumber);
+    onReply(OPCODE_ACCEPTTASKRET_S, &TaskSystemPage::onAccepted);
+    onReply(OPCODE_REFRESHEVERYDAYTASKRET_S, &TaskSystemPage::onRefreshed);
+    onReply(OPCODE_DONEEVERYDAYTASKRET_S, &TaskSystemPage::onDone);
+    onReply(OPCODE_GETEVERYDAYTASKREWARDRET_S, &TaskSystemPage::onDailyReward);
+    onReply(OPCODE_GETTASKREWARDPACKAGERET_S, &TaskSystemPage::onPackageReward);
+    onReply(OPCODE_GETGROWINGTASKREWARDRET_S, &TaskSystemPage::onGrowthReward);
+  }
+
+ private:
+  void onLoad() override {
+    Page::onLoad();
+    if (const Node* bar = view().node("mESACExp")) state_.mExpbarInitScale = bar->getScaleX();
+  }
+
+  void onEnter() override {
+    state_.sellectTab = Tab::None;
+    const Tab wanted{common().getBlackBoardInt("TaskSystemPageTab").value_or(0)};
+    ChangeTab(wanted == Tab::None ? Tab::Daily : wanted);
+    container().registerPacket(OPCODE_ACCEPTTASKRET_S.opcode);
+    container().registerPacket(OPCODE_GETEVERYDAYTASKREWARDRET_S.opcode);
+    container().registerPacket(OPCODE_GETGROWINGTASKREWARDRET_S.opcode);
+    tasks_.onPushed = guarded(&TaskSystemPage::redraw);
+  }
+
+  void onExit() override {
+    tasks_.onPushed = nullptr;
+    lists_.release();
+  }
+
+  // Drawing.
+
+  void ChangeTab(Tab tab) {
+    if (std::exchange(state_.sellectTab, tab) != tab) redraw();
+    view().setSelected("mActivityButton", tab == Tab::Daily);
+    view().setSelected("mRewardsButton", tab == Tab::Growth);
+    view().setSelected("mHelpButton", tab != Tab::Daily && tab != Tab::Growth);
+  }
+
+  void redraw() {
+    refreshPage();
+    rebuildAllItem();
+  }
+
+  void refreshPage() {
+    view().setText("mESACTaskNum1", counters_.taskNum);
+    view().setText("mESACTaskNum2", counters_.taskMaxNum);
+    view().setText("mESACLveNum", counters_.activity);
+    view().setVisible("mESACNode", state_.sellectTab == Tab::Daily);
+    view().setVisible("mESRCSv", state_.sellectTab != Tab::Daily);
+    if (state_.sellectTab == Tab::Daily) drawDailyArea();
+    view().setBadge("mEncNew1", "mEncNewNum1", countWith(tasks_.EverydayTaskInfoList, DailyStatus::Finished));
+    view().setBadge("mEncNew2", "mEncNewNum2", countWith(tasks_.GrowingTaskInfoList, GrowthStatus::Finished));
+  }
+
+  void drawDailyArea() {
+    const bool costsGold = counters_.lastRefreshNum == 0;
+    view().setText("mDirectGoldNum1", counters_.donePrice);
+    view().setVisible("mFreeRefreshNode", costsGold);
+    if (costsGold) view().setText("mDirectGoldNum2", counters_.refreshPrice);
+    view().setText("mESACRefreshLabel", text(costsGold ? "@GoldRefresh" : "@FreeRefresh"));
+    for (const ActivityPackageInfo& package : tasks_.ActivityPackageInfoList) tint(package);
+    view().setScaleX("mESACExp", fractionOf(counters_.activity, kFullActivity) * state_.mExpbarInitScale);
+  }
+
+  void tint(const ActivityPackageInfo& package) {
+    view().setColor(numbered("mESACIcoPic", package.type()),
+                    statusOf(package) == PackageStatus::Locked ? kLockedTint : Color3B{});
+  }
+
+  void rebuildAllItem() {
+    if (state_.sellectTab == Tab::Daily) return lists_.rebuildDaily();
+    if (state_.sellectTab == Tab::Growth) return lists_.rebuildGrowth();
+    lists_.rebuildHelp();
+  }
+
+  // Buttons. Prices and limits are the server's to check.
+
+  void onDirectBtn() {
+    container().registerPacket(OPCODE_DONEEVERYDAYTASKRET_S.opcode);
+    send(OPCODE_DONEEVERYDAYTASK_C, versioned<OPDoneEverydayTask>(1));
+  }
+
+  void onFreeBtn() {
+    if (tasks_.lastRefreshNum == 0) return noticeText("@EverydayTask_Refresh_Over");
+    container().registerPacket(OPCODE_REFRESHEVERYDAYTASKRET_S.opcode);
+    send(OPCODE_REFRESHEVERYDAYTASK_C, versioned<OPRefreshEverydayTask>(1));
+  }
+
+  void onPackage(int number) {
+    const ActivityPackageInfo* package = elementAt(tasks_.ActivityPackageInfoList, number - 1);
+    if (!package) return;
+    const PackageStatus status = statusOf(*package);
+    if (status == PackageStatus::Locked) taskRewards_.showGiftPreview(package->taskid());
+    if (status == PackageStatus::Claimable) claim(*package);
+    if (status == PackageStatus::Claimed) notice("@Task_ActivityPackage_AlreadyReward");
+    tint(*package);
+  }
+
+  void claim(const ActivityPackageInfo& package) {
+    OPGetTaskRewardPackage request;
+    request.set_packageid(package.type());
+    container().registerPacket(OPCODE_GETTASKREWARDPACKAGERET_S.opcode);
+    send(OPCODE_GETTASKREWARDPACKAGE_C, request);
+    state_.packageItemID = package.taskid();
+  }
+
+  // Replies. What one carries is stored whatever its status.
+
+  void onAccepted(const OPAcceptTaskRet& reply) {
+    if (reply.has_tasknum()) counters_.taskNum = reply.tasknum();
+    if (reply.has_everydaytaskinfo()) {
+      const EverydayTaskInfo& task = reply.everydaytaskinfo();
+      if (auto* record = tasks_.EverydayTaskInfoList_getInfobyTaskID(task.taskid())) *record = task;
+    }
+    conclude(reply.status(), kAcceptNotices);
+  }
+
+  void onRefreshed(const OPRefreshEverydayTaskRet& reply) {
+    if (reply.has_lastrefreshnum()) counters_.lastRefreshNum = reply.lastrefreshnum();
+    if (reply.has_refreshprice()) counters_.refreshPrice = reply.refreshprice();
+    if (reply.has_gold()) setGold(reply.gold());
+    replaceList(tasks_.EverydayTaskInfoList, reply.everydaytaskinfos());
+    conclude(reply.status(), kRefreshNotices);
+  }
+
+  void onDone(const OPDoneEverydayTaskRet& reply) {
+    if (reply.has_lastdonenum()) counters_.lastDoneNum = reply.lastdonenum();
+    if (reply.has_activity()) counters_.activity = reply.activity();
+    if (reply.has_tasknum()) counters_.taskNum = reply.tasknum();
+    if (reply.has_gold()) setGold(reply.gold());
+    replaceList(tasks_.EverydayTaskInfoList, reply.everydaytaskinfos());
+    replaceList(tasks_.ActivityPackageInfoList, reply.activitypackageinfos());
+    taskRewards_.TaskReward(reply.taskreward());
+    conclude(reply.status(), kDoneNotices);
+  }
+
+  void onDailyReward(const OPGetEverydayTaskRewardRet& reply) {
+    if (reply.has_activity()) counters_.activity = reply.activity();
+    replaceList(tasks_.EverydayTaskInfoList, reply.everydaytaskinfos());
+    tasks_.setNewTask();
+    replaceList(tasks_.ActivityPackageInfoList, reply.activitypackageinfos());
+    taskRewards_.TaskReward(reply.taskreward());
+    if (reply.status() == kSuccess) ++counters_.taskNum;
+    conclude(reply.status(), kDailyRewardNotices);
+  }
+
+  void onPackageReward(const OPGetTaskRewardPackageRet& reply) {
+    if (reply.has_activitypackageinfo()) {
+      const ActivityPackageInfo& package = reply.activitypackageinfo();
+      if (auto* record = tasks_.ActivityPackageInfoList_getInfobyTaskID(package.taskid())) *record = package;
+    }
+    if (reply.has_taskreward()) {
+      taskRewards_.TaskReward(reply.taskreward());
+      if (const auto claimed = std::exchange(state_.packageItemID, std::nullopt)) {
+        taskRewards_.showPackPreview(*claimed);
+      }
+    }
+    report(reply.status(), kPackageNotices);
+  }
+
+  void onGrowthReward(const OPGetGrowingTaskRewardRet& reply) {
+    replaceList(tasks_.GrowingTaskInfoList, reply.growingtaskinfos());
+    tasks_.setNewTask();
+    taskRewards_.TaskReward(reply.taskreward());
+    conclude(reply.status(), kGrowthRewardNotices);
+  }
+
+  void setGold(int total) {
+    player().goldcoins = total;
+    post(MsgTitleStatusChange{});
+  }
+
+  void conclude(int status, const Notices& notices) {
+    report(status, notices);
+    if (status == kSuccess) redraw();
+  }
+
+  void report(int status, const Notices& notices) {
+    if (const auto* key = elementAt(notices, status); key && !key->empty()) noticeText(*key);
+  }
+
+  TaskPageState& state_ = layer().state<TaskPageState>();
+  TaskState& tasks_ = layer().state<TaskState>();
+  TaskCounters& counters_ = tasks_.TaskSystemBaseInfo;
+  TaskRewards taskRewards_{layer()};
+  TaskLists lists_{*this};
+};
+
+}  // namespace
+
+void installTaskSystemPage(FeatureLayer& layer) { layer.definePage<TaskSystemPage>("TaskSystemPage"); }
+
+}  // namespace qel::appstore

@@ -1,0 +1,91 @@
+// Requests on their way to the server, and answers on their way back.
+#include "qel/standin/pages/connection.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "qel/protocol/MonthlyCard_pb.pb.h"
+#include "qel/protocol/codec.h"
+#include "qel/standin/pages/host_replies.h"
+#include "qel/standin/pages/stage.h"
+
+namespace qel::standin {
+namespace {
+
+constexpr int kPaymentOpcode = 349;  ///< The number before the purchase push, which no page uses.
+
+std::string_view eventOf(Failure failure) {
+  switch (failure) {
+    case Failure::SendFailed:
+      return "qelSendPacketFailed";
+    case Failure::ConnectFailed:
+      return "qelConnectFailed";
+    case Failure::Timeout:
+      return "qelTimeout";
+    case Failure::PacketError:
+      break;
+  }
+  return "qelPacketError";
+}
+
+}  // namespace
+
+void Connection::sendPakcet(int opcode, std::string_view bytes, bool expectReply) {
+  sent.add(stage_.server.describe(opcode, bytes));
+  sentBytes.add({opcode, std::string(bytes)});
+  if (onRequest) onRequest(opcode);
+  if (stage_.server.on) waiting_.push_back({{opcode, std::string(bytes)}, expectReply});
+}
+
+void Connection::registerPacketHandler(int opcode, PacketScriptHandler handler) {
+  if (handler) handlers_.emplace_back(opcode, std::move(handler));
+}
+
+void Connection::reportPayment(std::string_view goodsId) {
+  MonthCardProductInfo product;
+  product.set_goodsid(std::string(goodsId));
+  if (stage_.server.on) waiting_.push_back({{kPaymentOpcode, protocol::serialize(product)}, false});
+}
+
+void Connection::tick() {
+  if (std::exchange(hurried_, false)) answerWaiting();
+  answerWaiting();
+}
+
+void Connection::deliver(int opcode, std::string_view bytes) {
+  if (onReply) onReply(opcode);
+  applyHostReply(stage_, opcode, bytes);
+  for (std::size_t i = 0, count = handlers_.size(); i < count; ++i) {
+    if (handlers_[i].first == opcode) handlers_[i].second(bytes);
+  }
+  for (const auto& page : stage_.scene.pages()) {
+    if (page->isAttached()) page->deliverPacket(opcode, bytes);
+  }
+  stage_.bus.settle();
+}
+
+void Connection::fail(Failure failure) {
+  auto pages = stage_.stack.pages();
+  std::ranges::move(stage_.stack.hostsPages(), std::back_inserter(pages));
+  for (const auto& page : pages) page->send(eventOf(failure));
+  stage_.bus.settle();
+}
+
+void Connection::answerWaiting() {
+  for (const auto& [request, expectReply] : std::exchange(waiting_, {})) {
+    auto answer = stage_.server.answer(request.opcode, request.bytes);
+    if (!answer) {
+      if (expectReply && stage_.server.on) {
+        stage_.scene.complain("no rule answers the request " + std::to_string(request.opcode));
+      }
+      continue;
+    }
+    if (onAnswer) onAnswer(*answer);
+    for (const Packet& packet : answer->packets) deliver(packet.opcode, packet.bytes);
+    if (answer->failure) fail(*answer->failure);
+    if (answer->fight) stage_.fights.start(*answer->fight);
+    stage_.bus.settle();
+  }
+}
+
+}  // namespace qel::standin

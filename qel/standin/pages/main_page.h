@@ -1,0 +1,34 @@
+// The host's main page: the player's title bar and the sample's menu.
+#pragma once
+
+#include <optional>
+
+#include "qel/host/player_records.h"
+#include "qel/standin/scene/containers.h"
+
+namespace qel::standin {
+
+class Stage;
+
+/// Keeps the fragment "HostStatus" of a layout in step with the player.
+class StatusBar {
+ public:
+  void update(SceneContainer& page, const UserBasicInfo& player);
+
+ private:
+  std::optional<UserBasicInfo> drawn_;
+};
+
+class MainPage {
+ public:
+  static constexpr std::string_view kName = "MainPage";
+
+  explicit MainPage(Stage& stage) : stage_(stage) {}
+
+  void construct(ScenePage& page);
+
+ private:
+  Stage& stage_;
+};
+
+}  // namespace qel::standin

@@ -1,0 +1,25 @@
+// The tables that the host itself reads.
+#pragma once
+
+#include <memory>
+
+#include "qel/host/game_tables.h"
+#include "qel/standin/services/sample.h"
+
+namespace qel::standin {
+
+/// Read when it is made. A table that the sample lacks is empty.
+class HostTables {
+ public:
+  explicit HostTables(const Sample& sample);
+  ~HostTables();
+
+  GameTables all() const;
+
+ private:
+  struct Managers;
+
+  std::unique_ptr<const Managers> managers_;
+};
+
+}  // namespace qel::standin
