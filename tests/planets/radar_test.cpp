@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include "qel/planets/install.h"
 #include "tests/support/page_test.h"
@@ -83,6 +84,54 @@ TEST_F(RadarTest, AScanOfEitherVisitOfThePageEndsForBoth) {
     back();
     EXPECT_TRUE(canTap("onStartScanning")) << onTopToo;
     sent();
+  }
+}
+
+TEST_F(RadarTest, AScanLeftOrReloadedMidwayChangesTheGoldOnceAndLeavesTheButtonUsable) {
+  const auto reopen = [&] {
+    openActivity(182);
+    reply(40202, "type: 1");
+  };
+  const struct {
+    const char* name;
+    std::function<void()> midway;
+    bool replyAfter;  ///< The scan's reply comes after the midway step, not before it.
+    int gained;
+  } cases[] = {
+      // A host may load and enter a page again without leaving it: the scan's timeline goes with the old layout.
+      {"reloaded",
+       [&] {
+         page("MirelTreasure").press("qelLoad");
+         page("MirelTreasure").press("qelEnter");
+         reply(40202, "type: 1");
+       },
+       false, 2},
+      {"left by back", [&] { back(), reopen(); }, false, 2},
+      {"left by the host", [&] { show("MainPage"), reopen(); }, false, 2},
+      {"left by the hub", [&] { post(MsgAdventureRemoveItem{page("MirelTreasure").container().getTag()}), reopen(); },
+       false, 2},
+      // The visit that asked has gone; the one open when the reply comes hears it.
+      {"reply after coming back", [&] { back(), reopen(); }, true, 2},
+      {"reply while away", [&] { back(); }, true, 0},
+  };
+  for (const auto& each : cases) {
+    show("MainPage");
+    openRadar("type: 1");
+    int gold = player().goldcoins = 100000;
+    tap("onStartScanning");
+    if (!each.replyAfter) reply(40204, "oldGolden: 5 newGolden: 7 type: 1");
+    each.midway();
+    if (each.replyAfter) reply(40204, "oldGolden: 5 newGolden: 7 type: 1");
+    EXPECT_EQ(player().goldcoins, gold += each.gained) << each.name;
+    if (!isOpen("MirelTreasure")) reopen();
+    wait(5);
+    if (isOpen("MirelTreasurePopupNotice")) tap("onReceive");
+    EXPECT_TRUE(visible("mStartScanningNode")) << each.name;
+    EXPECT_TRUE(canTap("onStartScanning")) << each.name;
+    EXPECT_EQ(player().goldcoins, gold) << each.name;
+    sent();
+    tap("onStartScanning");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("40203"))) << each.name;
   }
 }
 
