@@ -74,7 +74,8 @@ class FeatureLayer {
     };
   }
 
-  /// The newest page object of that name; null when it is gone. Use it at once, or keep it as a weak pointer.
+  /// The newest page object of that name that lives; null when there is none. Use it at once, or keep it as a weak
+  /// pointer.
   template <class P>
   std::shared_ptr<P> findPage(std::string_view name) const {
     return std::dynamic_pointer_cast<P>(newestPage(name));
@@ -114,9 +115,17 @@ class FeatureLayer {
   }
 
  private:
+  friend class Page;
+
+  /// A page may be open more than once, pushed over itself, and all its visits share its module state. So that a reply
+  /// acts once and every visit shows the truth, one visit of a page is entered at a time: the last to enter. It covers
+  /// the one entered before, which leaves as it would for good but stays loaded, hears nothing and is entered again
+  /// once the visit that covered it leaves.
   struct PageDefinition {
     std::function<std::shared_ptr<Page>(const PageContext&)> make;
-    std::weak_ptr<Page> newest;
+    std::vector<std::weak_ptr<Page>> visits;   ///< In the order in which they were made; those that died are pruned.
+    Page* entered = nullptr;                   ///< The visit entered now, if any.
+    std::vector<std::weak_ptr<Page>> covered;  ///< Visits that another covered, the last covered last.
   };
 
   struct UpdateHandler {
@@ -132,6 +141,19 @@ class FeatureLayer {
   void runHook(std::string_view name, const std::function<void()>& hook) const;
   void logFault(std::string_view where) const;
   std::shared_ptr<Page> newestPage(std::string_view name) const;
+  /// Null for a page that no definition made.
+  PageDefinition* definitionOf(const Page& page);
+
+  // The visits of a page, for `Page`.
+
+  /// The page enters: the visit of its page that was entered is covered.
+  void enterVisit(Page& page);
+  /// The page leaves: if it was the one entered, the visit that it covered last and that is still covered enters again.
+  void leaveVisit(Page& page);
+  /// Whether a visit of the page other than this one is entered.
+  bool isCoveredBySibling(const Page& page);
+  /// The page has died, maybe without leaving.
+  void forgetVisit(const Page& page);
   std::shared_ptr<void>& stateSlot(const void* type, std::string_view owner);
 
   Host host_;
@@ -139,6 +161,7 @@ class FeatureLayer {
   std::map<std::string, PageDefinition, std::less<>> pages_;
   std::map<const void*, std::map<std::string, std::shared_ptr<void>, std::less<>>> states_;
   std::vector<std::unique_ptr<UpdateHandler>> updateHandler_;
+  int touchHolds_ = 0;  ///< The visits that hold the touch blocker up.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 

@@ -125,7 +125,8 @@ struct FrozenScreen : PageTest {
 };
 
 // What the monkey counts towards a frozen screen: not a spin under way, nor a request, but a blocker that nothing can
-// lower any more, whether the timeline that would have lowered it was dropped or another visit took its prize.
+// lower any more, as when the timeline that would have lowered it was dropped. The same page pushed on top no longer
+// takes the prize of the visit that it covers: that visit leaves, and its exit lets go of the blocker.
 TEST_F(FrozenScreen, IsABlockerThatNothingUnderWayCanLower) {
   const struct {
     std::string_view how;
@@ -144,7 +145,7 @@ TEST_F(FrozenScreen, IsABlockerThatNothingUnderWayCanLower) {
          open("Wheel");
          back();
        },
-       true},
+       false},
   };
   for (const auto& [how, meanwhile, frozen] : cases) {
     show("Wheel");

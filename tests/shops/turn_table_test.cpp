@@ -187,19 +187,18 @@ TEST_F(TurnTableTest, AWheelReloadedOrCoveredByItselfInMidSpinGrantsItsPrizeAndF
          page("TurnTable").press("qelEnter");
        },
        false},
-      // The same wheel on top, closed while the one below still spins, and closed after it has stopped.
+      // The same wheel pushed on top covers the one that spins, which leaves as it would for good.
       {"covered",
        [&] {
          open("TurnTable");
+         EXPECT_EQ(player().goldcoins, 12);
          back();
        },
-       true},
-      {"covered until it stops",
+       false},
+      {"covered until the spin would have stopped",
        [&] {
          open("TurnTable");
          wait(3);
-         EXPECT_EQ(player().goldcoins, 12);
-         tap("onConfirm");
          back();
        },
        false},
@@ -227,17 +226,18 @@ TEST_F(TurnTableTest, AWheelReloadedOrCoveredByItselfInMidSpinGrantsItsPrizeAndF
   }
 }
 
-TEST_F(TurnTableTest, ADrawThatBothVisitsOfTheWheelHearGrantsItsPrizeOnce) {
+// Only the wheel in sight spins when the wheel is open twice, and its prize is granted once: listed when the spin
+// ends, at once when that wheel is left in mid-spin.
+TEST_F(TurnTableTest, TheWheelOpenTwiceSpinsAndGrantsInSightAlone) {
   const Lines listed{"PushPage GoodsShowListPage", "TitleStatusChange"};
   const Lines unlisted{"TitleStatusChange"};
   const struct {
     const char* name;
     std::function<void()> midway;
-    Lines granted;  ///< The prize is listed by whichever visit stops first, or at once without the list.
+    Lines granted;
   } cases[] = {
-      {"both stop", [] {}, listed},
-      // Either visit closed in mid-spin leaves the prize to the other, which still spins.
-      {"the one on top closed", [&] { back(); }, listed},
+      {"it stops", [] {}, listed},
+      {"the one on top closed", [&] { back(); }, unlisted},
       {"the one below closed", [&] { post(MsgAdventureRemoveItem{page("TurnTable").container().getTag()}); }, listed},
       {"both left", [&] { show("MainPage"); }, unlisted},
   };
@@ -251,7 +251,7 @@ TEST_F(TurnTableTest, ADrawThatBothVisitsOfTheWheelHearGrantsItsPrizeOnce) {
     messages();
     tap("onDraw1time");
     won(kPill, "goldCoins: 12");
-    EXPECT_EQ(page("TurnTable", 0).timeline(), "Praze03") << each.name;
+    EXPECT_EQ(page("TurnTable", 0).timeline(), "") << each.name;
     EXPECT_EQ(page("TurnTable", 1).timeline(), "Praze03") << each.name;
     wait(1);
     each.midway();
@@ -262,6 +262,29 @@ TEST_F(TurnTableTest, ADrawThatBothVisitsOfTheWheelHearGrantsItsPrizeOnce) {
     if (isOpen("GoodsShowListPage")) tap("onConfirm");
     sent();
   }
+}
+
+// With the wheel spinning below, the same wheel pushed on top and closed in mid-spin leaves nothing under way: the
+// screen is free, and no prize granted later undoes what the player has since gained.
+TEST_F(TurnTableTest, NoSpinGoesOnUnderTheWheelOnTop) {
+  player().goldcoins = 5000;
+  openActivity(kActivity);
+  reply(332, wheel());
+  tap("onDraw1time");
+  won(kPill, "goldCoins: 12");
+  open("TurnTable");
+  reply(332, wheel("freeDrawTimes: 1"));
+  tap("onDraw1time");
+  won(kPill, "goldCoins: 20");
+  wait(1);
+  back();
+  EXPECT_FALSE(blocked());
+  EXPECT_EQ(player().goldcoins, 20);
+  player().goldcoins = 50;  // An exchange of points, say.
+  wait(5);
+  EXPECT_FALSE(blocked());
+  EXPECT_EQ(player().goldcoins, 50);
+  EXPECT_FALSE(isOpen("GoodsShowListPage"));
 }
 
 TEST_F(TurnTableTest, NoRewardIsLostToASecondReplyOrAMissingSlot) {

@@ -7,9 +7,14 @@ namespace qel {
 Page::Page(const PageContext& context, std::string_view layout)
     : Services(context.layer), container_(context.container), name_(context.name), layout_(layout) {}
 
+Page::~Page() {
+  if (blocksTouches_) --layer().touchHolds_;
+  layer().forgetVisit(*this);
+}
+
 void Page::onFunction(std::string_view event) {
   if (event == "qelExecute") {
-    onExecute();
+    if (isAwake()) onExecute();
   } else if (event == "qelInit") {
     logStep(Step::onInit, "onInit");
     onInit();
@@ -17,22 +22,26 @@ void Page::onFunction(std::string_view event) {
     logStep(Step::onLoad, "onLoad");
     onLoad();
   } else if (event == "qelEnter") {
-    logStep(Step::onEnter, "onEnter");
-    onEnter();
+    enter();
   } else if (event == "qelExit") {
-    logStep(Step::onExit, "onExit");
-    onExit();
-    leave();
+    exit();
   } else if (event == "qelUnLoad") {
+    if (isCovered()) visit_ = Visit::Out;  // It is going, and is not to enter again.
     logStep(Step::onUnLoad, "onUnLoad");
     onUnload();
     if (takesInput_) container_.removeLibOS();
-  } else if (event == "qelReceivePacket") {
-    logStep(Step::onReceivePacket, "onReceivePacket");
-    onReceivePacket(container_.getRecPacketOpcode());
-  } else if (event == "qelGameMessage") {
-    logStep(Step::onGameMessage, "onGameMessage");
-    if (const GameMessage* message = container_.getMessage()) onReceiveMessage(*message);
+  } else if (!isAwake()) {
+    return;
+  } else if (event == "qelReceivePacket" || event == "qelGameMessage") {
+    // A visit that keeps its subscriptions once left hears nothing while another visit of the page is entered.
+    if (layer().isCoveredBySibling(*this)) return;
+    if (event == "qelReceivePacket") {
+      logStep(Step::onReceivePacket, "onReceivePacket");
+      onReceivePacket(container_.getRecPacketOpcode());
+    } else {
+      logStep(Step::onGameMessage, "onGameMessage");
+      if (const GameMessage* message = container_.getMessage()) onReceiveMessage(*message);
+    }
   } else if (event == "qelOnAnimationDone") {
     onAnimationDone(std::string(container_.getCurAnimationDoneName()));
   } else if (event == "qelSendPacketFailed" || event == "qelConnectFailed" || event == "qelTimeout" ||
@@ -51,14 +60,54 @@ void Page::onLoad() {
   if (!layout_.empty()) container_.loadPtxiFile(layout_);
 }
 
+void Page::enter() {
+  layer().enterVisit(*this);
+  visit_ = Visit::Entered;
+  logStep(Step::onEnter, "onEnter");
+  onEnter();
+}
+
+void Page::exit() {
+  if (std::exchange(visit_, Visit::Out) == Visit::Covered) return;  // It left when it was covered.
+  logStep(Step::onExit, "onExit");
+  onExit();
+  leave();
+  layer().leaveVisit(*this);
+}
+
+void Page::cover() {
+  visit_ = Visit::Covered;
+  layer().contain(name_, [this] {
+    logStep(Step::onExit, "onExit");
+    onExit();
+    leave();
+  });
+}
+
+void Page::uncover() {
+  visit_ = Visit::Out;
+  layer().contain(name_, [this] {
+    logStep(Step::onLoad, "onLoad");
+    onLoad();
+    enter();
+  });
+}
+
+bool Page::isAwake() {
+  if (!isCovered()) return true;
+  if (layer().isCoveredBySibling(*this)) return false;
+  uncover();
+  return true;
+}
+
 void Page::blockTouches() {
-  blocksTouches_ = true;
+  if (!std::exchange(blocksTouches_, true)) ++layer().touchHolds_;
   mainFrame().showNoTouch();
 }
 
 void Page::unblockTouches() {
-  blocksTouches_ = false;
-  mainFrame().hideNoTouch();
+  if (std::exchange(blocksTouches_, false)) --layer().touchHolds_;
+  if (layer().touchHolds_ == 0) mainFrame().hideNoTouch();
 }
 
 void Page::leave() {

@@ -21,11 +21,18 @@ namespace qel {
 
 /// A page object is made for one container and dies with it. Its constructor wires events to handlers, each a member
 /// function or a lambda; an event that nothing handles is ignored.
-class Page : public Services {
+///
+/// A page may be open more than once, pushed over itself: each container is a visit of the page, and the visits share
+/// its module state. One visit of a page is entered at a time, the last to enter, so that each reply and message acts
+/// once and the visit in sight shows the truth. Entering covers the visit entered before: it leaves (`onExit`, and
+/// what leaving does) but stays loaded, and ignores every event but those of its lifecycle. When the visit that covered
+/// it leaves, it is loaded and entered again, and so draws what has changed meanwhile. With one visit nothing of this
+/// shows.
+class Page : public Services, public std::enable_shared_from_this<Page> {
  public:
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;
-  virtual ~Page() = default;
+  virtual ~Page();
 
   /// The dispatcher: where the host's event names end.
   void onFunction(std::string_view event);
@@ -37,18 +44,23 @@ class Page : public Services {
   void close() { pages().popPage(name_); }
   void pop() { mainFrame().popPage(name_); }
 
-  /// The touch blocker, raised for this page: leaving the page lowers it if the page has not, so that nothing that
-  /// leaving cuts short (a reply that will not be delivered, an animation that is taken down) keeps the screen frozen.
+  /// The touch blocker, held up by this visit: leaving lets go of it if the visit has not, so that nothing that leaving
+  /// cuts short (a reply that will not be delivered, an animation that is taken down) keeps the screen frozen.
   void blockTouches();
-  /// Lowers the blocker, whoever raised it.
+  /// Lets go of this visit's hold. The blocker comes down once no visit holds it.
   void unblockTouches();
   bool holdsTouchBlocker() const { return blocksTouches_; }
+  /// Covered by another visit of the page.
+  bool isCovered() const { return visit_ == Visit::Covered; }
 
-  /// For whatever may be called after the page has gone, and then does nothing: actions, callbacks, update handlers.
+  /// For whatever may be called after the page has gone, or while another visit covers it, and then does nothing:
+  /// actions, callbacks, update handlers.
   template <class Handler>
   auto guarded(Handler handler) {
     return [alive = std::weak_ptr(alive_), this, run = bound(std::move(handler))](auto&&... arguments) {
-      if (!alive.expired()) layer().contain(name_, [&] { run(std::forward<decltype(arguments)>(arguments)...); });
+      if (!alive.expired() && !isCovered()) {
+        layer().contain(name_, [&] { run(std::forward<decltype(arguments)>(arguments)...); });
+      }
     };
   }
 
@@ -187,6 +199,11 @@ class Page : public Services {
   bool hasMessages() const { return !messages_.empty(); }
 
  private:
+  friend class FeatureLayer;
+
+  /// Where a visit stands. A visit that the host has left or not yet entered is `Out`.
+  enum class Visit { Out, Entered, Covered };
+
   struct WiredReply {
     int opcode;
     BytesHandler run;
@@ -197,7 +214,15 @@ class Page : public Services {
   };
 
   void logStep(Step step, std::string_view stepName) const;
+  void enter();
+  void exit();
   void leave();
+  /// Another visit of the page has entered, or this one enters again.
+  void cover();
+  void uncover();
+  /// Whether the visit takes events other than those of its lifecycle: not while another visit of the page covers it.
+  /// A visit left covered with none entered, as when the one that covered it went without leaving, enters again.
+  bool isAwake();
   bool embedContainer(std::string_view pageName, std::string_view holder);
 
   PtxScriptContainer& container_;
@@ -209,7 +234,8 @@ class Page : public Services {
   std::vector<Step> loggedSteps_;
   bool keepsSubscriptions_ = false;
   bool takesInput_ = false;
-  bool blocksTouches_ = false;  ///< Raised the touch blocker and has not lowered it.
+  bool blocksTouches_ = false;  ///< Holds the touch blocker up.
+  Visit visit_ = Visit::Out;
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  ///< Watched by `guarded`.
 };
 

@@ -2,7 +2,6 @@
 #include "qel/framework/common/config_table.h"
 #include "qel/framework/common/numbers.h"
 #include "qel/framework/lists/list.h"
-#include "qel/framework/page/first_hearing.h"
 #include "qel/planets/common/time_left.h"
 #include "qel/planets/radar/install.h"
 #include "qel/planets/radar/radar_state.h"
@@ -32,7 +31,6 @@ class MirelTreasure final : public Page {
 
  private:
   void onEnter() override {
-    scans_.enter();
     onReadLevelItems();
     onReadAwardData();
     registerPacket();
@@ -105,10 +103,7 @@ class MirelTreasure final : public Page {
     pageInfo_.currentlevel = reply.type();
     pageInfo_.oldGold = reply.oldgolden();
     pageInfo_.newGold = reply.newgolden();
-    // The same page open beside this one hears the reply too; the gold changes once.
-    if (scans_.take()) {
-      player().goldcoins = saturated(std::int64_t{player().goldcoins} + reply.newgolden() - reply.oldgolden());
-    }
+    player().goldcoins = saturated(std::int64_t{player().goldcoins} + reply.newgolden() - reply.oldgolden());
     view().setVisible("mStartScanningNode", false);
     view().runAnimation("Animation");
     scan_.start(kScanSeconds);
@@ -156,7 +151,6 @@ class MirelTreasure final : public Page {
   CountDown timeLeft_{host(), "MirelCoolDownTime"};
   CountDown scan_{host(), "MirelAnimationTime"};
   bool scanning_ = false;  ///< This visit hid the scan button for a scan that has not ended.
-  FirstHearing scans_{pageInfo_.scansTaken};
   List<std::string> ticker_{*this,
                             {.scrollView = "mContent",
                              .rowLayout = "AdvRadarDetectionContent.ptxi",

@@ -20,7 +20,6 @@ struct RadarState {
   std::int64_t tabledatanumber = 0;                  ///< The price table's rows; a level beyond them is the top.
   int oldGold = 0;                                   ///< What the last scan took.
   int newGold = 0;                                   ///< What it gave.
-  int scansTaken = 0;                                ///< Scan replies whose gold a visit of the radar has applied.
   std::map<int, std::optional<int>> LevelTableData;  ///< `needGold` by level.
   std::vector<std::string> AwardData;
 

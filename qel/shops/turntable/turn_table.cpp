@@ -4,7 +4,6 @@
 #include "qel/framework/common/activity_text_cache.h"
 #include "qel/framework/common/presence.h"
 #include "qel/framework/page/common_page.h"
-#include "qel/framework/page/first_hearing.h"
 #include "qel/shops/turntable/install.h"
 #include "qel/shops/turntable/points_shop.h"
 #include "qel/shops/turntable/wheel.h"
@@ -44,11 +43,8 @@ struct TurnTableState {
   std::map<PoolId, OPLimitReward> limits;
 
   PoolId poolId = PoolId::DIAMOND;
-  bool btnClicked = false;  ///< The tap lock, against a second draw or refresh.
-  /// While the wheel spins. Shared with any other visit of the page, so whichever visit spins grants it.
-  std::optional<OPUserRewardRet> heldReward;
-  int drawsTaken = 0;      ///< Draw replies whose reward a visit of the page has taken.
-  int spinningVisits = 0;  ///< Visits of the page whose prize timeline plays.
+  bool btnClicked = false;                    ///< The tap lock, against a second draw or refresh.
+  std::optional<OPUserRewardRet> heldReward;  ///< While the wheel spins.
 };
 
 /// "mSlotsPraze" and 3 give "mSlotsPraze03".
@@ -114,7 +110,6 @@ class TurnTable final : public CommonPage {
     state_.cachedKey = ActivityTextCache::makeKeys(state_.adventureId, CachedNames::HelpAndVersion);
     // A draw or refresh whose reply came after the page was left would otherwise lock the wheel for good.
     state_.btnClicked = false;
-    draws_.enter();
     registerPacket();
     shop_.setBasic(state_.adventureId, OPCODE_TURN_PLATE_SHOP_GET_C);
     auto request = activityRequest<OPTurnPlateInfo>();
@@ -244,11 +239,9 @@ class TurnTable final : public CommonPage {
   void onDrawn(const OPDrawRet& reply) {
     state_.btnClicked = false;
     if (reply.reward().empty()) return;
-    if (draws_.take()) {
-      // Any timeline's end releases the lock, so an earlier draw may still be spinning.
-      grantHeldReward();
-      state_.heldReward = reply.rewardinfo();
-    }
+    // Any timeline's end releases the lock, so an earlier draw may still be spinning.
+    grantHeldReward();
+    state_.heldReward = reply.rewardinfo();
     const Reward& prize = *reply.reward().rbegin();
     if (const auto slot = shownWheel() ? landingSlot(*shownWheel(), prize) : std::nullopt) {
       spinTo(*slot, prize);
@@ -270,7 +263,7 @@ class TurnTable final : public CommonPage {
     }
     view().setText("mSlotsItemNum13", prizeCountText(host(), prize));
     state_.btnClicked = true;
-    if (!std::exchange(spinning_, true)) ++state_.spinningVisits;
+    spinning_ = true;
   }
 
   void onAnimationDone(std::string_view) override {
@@ -278,10 +271,8 @@ class TurnTable final : public CommonPage {
     if (spinning_) stopSpin();
   }
 
-  /// Another visit of the page may have granted the held reward already; this one still frees the screen it blocked.
   void stopSpin() {
     spinning_ = false;
-    --state_.spinningVisits;
     unblockTouches();
     grantHeldReward();
     showWheel();
@@ -292,11 +283,10 @@ class TurnTable final : public CommonPage {
   }
 
   /// A wheel left in mid-spin grants its prize at once, without the popup: the page that would list it has gone, and
-  /// the wheel's centre has shown it already. Leaving also lowers the blocker that the spin raised. A visit leaves the
-  /// held reward to another that still spins, which lists it when it stops.
+  /// the wheel's centre has shown it already. Leaving also lowers the blocker that the spin raised.
   void onExit() override {
     CommonPage::onExit();
-    if (!std::exchange(spinning_, false) || --state_.spinningVisits > 0) return;
+    if (!std::exchange(spinning_, false)) return;
     if (const auto reward = std::exchange(state_.heldReward, {})) rewards().setRewardLogic(*reward);
   }
 
@@ -353,7 +343,6 @@ class TurnTable final : public CommonPage {
   TurnTableState& state_ = layer().state<TurnTableState>();
   TurnTableShopVar& shop_ = layer().state<TurnTableShopVar>();
   bool spinning_ = false;  ///< This visit plays a prize's timeline and blocks the screen until it ends.
-  FirstHearing draws_{state_.drawsTaken};
 };
 
 }  // namespace

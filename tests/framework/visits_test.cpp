@@ -1,0 +1,133 @@
+// A page open twice, pushed over itself: one visit is entered at a time, so each reply acts once.
+#include <fmt/format.h>
+
+#include "qel/framework/page/page.h"
+#include "qel/protocol/UserRewards_pb.pb.h"
+#include "tests/support/page_test.h"
+
+namespace qel {
+namespace {
+
+constexpr Reply<OPUserRewardRet> kReward{9002};
+constexpr std::string_view kFiveGold = "\x10\x05";
+
+struct Tally {
+  int gold = 0;
+};
+
+/// Adds up the gold of its replies in the state that its visits share, and shows it with what the visit has been
+/// through: how often it entered and left, and how many frames it has had.
+class TallyPage final : public Page {
+ public:
+  explicit TallyPage(const PageContext& context) : Page(context, "Tally") {
+    onReply(kReward, [this](const OPUserRewardRet& reward) {
+      tally_.gold += reward.goldcoins();
+      noticeText("Counted");
+      draw();
+    });
+    onButton("onBlock", [this] { blockTouches(); });
+    onButton("onUnblock", [this] { unblockTouches(); });
+  }
+
+ private:
+  void onEnter() override {
+    ++entries_;
+    registerPacket();
+    draw();
+  }
+  void onExecute() override {
+    ++ticks_;
+    draw();
+  }
+  void onExit() override {
+    ++exits_;
+    draw();
+  }
+  void draw() {
+    view().setText("mGold", std::to_string(tally_.gold));
+    view().setText("mVisit", fmt::format("{} {} {}", entries_, exits_, ticks_));
+  }
+
+  Tally& tally_ = layer().state<Tally>();
+  int entries_ = 0;
+  int exits_ = 0;
+  int ticks_ = 0;
+};
+
+struct Visits : PageTest {
+  Visits()
+      : PageTest([](FeatureLayer& layer) {
+          layer.definePage<TallyPage>("Tally");
+          layer.definePage<TallyPage>("Other");
+        }) {
+    for (const auto* name : {"Tally", "Other"}) {
+      setLayout(name, R"(<PageFrame><label var="mGold"/><label var="mVisit"/></PageFrame>)");
+    }
+  }
+
+  /// Entries, exits and frames of a visit.
+  std::string visit(int nth) { return page("Tally", nth).text("mVisit"); }
+};
+
+// The same page shown and pushed over itself: the visit below leaves when the one on top enters, hears nothing and has
+// no frames while covered, and enters again, with its layout loaded anew, when the one on top has gone.
+TEST_F(Visits, OneVisitOfAPageIsEnteredAtATime) {
+  show("Tally");
+  open("Tally");
+  frames(2);
+  EXPECT_EQ(visit(0), "1 1 0");
+  EXPECT_EQ(visit(1), "1 0 2");
+  replyBytes(kReward.opcode, kFiveGold);
+  EXPECT_THAT(notices(), ElementsAre("Counted"));
+  EXPECT_EQ(page("Tally", 1).text("mGold"), "5");
+  close("Tally");
+  EXPECT_EQ(page("Tally").text("mGold"), "5");
+  EXPECT_EQ(visit(0), "2 1 0");
+  frames(1);
+  EXPECT_EQ(visit(0), "2 1 1");
+  replyBytes(kReward.opcode, kFiveGold);
+  EXPECT_EQ(page("Tally").text("mGold"), "10");
+  EXPECT_THAT(notices(), ElementsAre("Counted"));
+}
+
+// A covered visit that the host closes itself is not entered again, and one whose cover went without leaving enters
+// again at its next event.
+TEST_F(Visits, ACoveredVisitEntersAgainOnlyWhileItIsOpen) {
+  show("Tally");
+  open("Tally");
+  page("Tally", 0).press("qelExit");
+  close("Tally");
+  EXPECT_EQ(visit(0), "1 1 0");
+  frames(1);
+  EXPECT_EQ(visit(0), "1 1 1");  // The host still gives it frames, as it may give a page that it has left.
+
+  show("Tally");
+  open("Tally");
+  page("Tally", 0).press("qelEnter");  // The host enters the one below again: the one on top is covered.
+  EXPECT_EQ(visit(1), "1 1 0");
+  frames(1);
+  EXPECT_EQ(visit(0), "2 1 1");
+  EXPECT_EQ(visit(1), "1 1 0");
+}
+
+// The touch blocker stays up while any visit holds it, whichever leaves first; a visit that is covered lets go of it.
+TEST_F(Visits, TheBlockerComesDownWhenNoVisitHoldsIt) {
+  show("Tally");
+  page("Tally").press("onBlock");
+  open("Other");
+  page("Other").press("onBlock");
+  close("Other");
+  EXPECT_TRUE(blocked());
+  page("Tally").press("onUnblock");
+  EXPECT_FALSE(blocked());
+
+  page("Tally").press("onBlock");
+  open("Tally");
+  EXPECT_FALSE(blocked());
+  page("Tally", 1).press("onBlock");
+  close("Tally");
+  EXPECT_FALSE(blocked());
+}
+
+}  // namespace
+}  // namespace qel
