@@ -481,6 +481,16 @@ TEST_F(SoulFlightWithoutTest, TheExchangeButtonOnlyTheSoulFlies) {
   EXPECT_EQ(player().dragonSoulFragment, 5);
 }
 
+TEST_F(SoulFlightWithoutTest, TheGridTheSoulStillFliesAndItsPopupOpens) {
+  drawWithout("mDragonSoulShow");
+  wait(2.5);
+  EXPECT_TRUE(blocked());
+  wait(1);
+  EXPECT_FALSE(blocked());
+  EXPECT_TRUE(isOpen("DragonSoulGetPopup"));
+  EXPECT_THAT(notices(), ElementsAre(tr("@getDrgonSoulFragment", {"1"})));
+}
+
 TEST_F(SoulMainPageTest, AResultPopupClosedEarlyLeavesTheNextItsWholeTime) {
   enter();
   draw("onExtraction", kWonSoul);

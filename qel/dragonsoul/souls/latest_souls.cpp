@@ -75,7 +75,7 @@ std::optional<std::int64_t> LatestSouls::startingSecond() const {
   return *second;
 }
 
-bool LatestSouls::soulCanFly() const { return grid_.scrollView() && stage(); }
+bool LatestSouls::soulCanFly() const { return stage() != nullptr; }
 
 bool LatestSouls::fragmentCanFly() const { return page_.view().imageButton("mExchangeFragment") && stage(); }
 
@@ -97,22 +97,25 @@ void LatestSouls::onExecute() {
   if (std::exchange(state_.isFlyFragment, false)) onFlyFragment();
 }
 
-/// Without the soul on the stage to fly from, nothing takes off.
+/// Without the soul on the stage to fly from, nothing takes off. Without the grid there is no slot to aim at, and the
+/// soul stays where it appears for the flight's time.
 void LatestSouls::onFlyToPos() {
-  if (!soulCanFly()) return;
-  ScrollView* view = grid_.scrollView();
   Node* parent = stage();
+  if (!parent) return;
   const auto& won = layer().state<DrawResults>().currentDragSoul;
   auto icon = won ? host().ptx.loadPtxFileNew(won->dynamicPic) : nullptr;
   if (!icon) icon = host().engine.createNode();
 
-  Node& root = view->getContainer();
-  root.setPosition(onSetScrollViewPosSize(*view));
-  // The root's position counts twice: the next slot's height allows for that.
-  const Point target = root.convertToWorldSpace(root.getPosition() + kHalfCell + state_.nextSlot);
+  Point end;
+  if (ScrollView* view = grid_.scrollView()) {
+    Node& root = view->getContainer();
+    root.setPosition(onSetScrollViewPosSize(*view));
+    // The root's position counts twice: the next slot's height allows for that.
+    const Point target = root.convertToWorldSpace(root.getPosition() + kHalfCell + state_.nextSlot);
+    end = parent->convertToNodeSpace(target) - halfOf(*icon);
+  }
   parent->addChild(icon);
-  fly(*icon, parent->convertToNodeSpace(target) - halfOf(*icon),
-      [this, flying = icon->weak_from_this()] { onSoulArrived(flying); });
+  fly(*icon, end, [this, flying = icon->weak_from_this()] { onSoulArrived(flying); });
 }
 
 void LatestSouls::onSoulArrived(const std::weak_ptr<Node>& flying) {
