@@ -146,7 +146,7 @@ class FeatureLayer {
 
   // The visits of a page, for `Page`.
 
-  /// The page enters: the visit of its page that was entered is covered.
+  /// The page loads or enters: the visit of its page that was entered is covered.
   void enterVisit(Page& page);
   /// The page leaves: if it was the one entered, the visit that it covered last and that is still covered enters again.
   void leaveVisit(Page& page);

@@ -19,6 +19,8 @@ void Page::onFunction(std::string_view event) {
     logStep(Step::onInit, "onInit");
     onInit();
   } else if (event == "qelLoad") {
+    // A visit that opens covers the one before it first, whose exit may undo what the loading sets up.
+    if (!isCovered()) layer().enterVisit(*this);
     logStep(Step::onLoad, "onLoad");
     onLoad();
   } else if (event == "qelEnter") {

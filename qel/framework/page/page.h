@@ -24,10 +24,10 @@ namespace qel {
 ///
 /// A page may be open more than once, pushed over itself: each container is a visit of the page, and the visits share
 /// its module state. One visit of a page is entered at a time, the last to enter, so that each reply and message acts
-/// once and the visit in sight shows the truth. Entering covers the visit entered before: it leaves (`onExit`, and
-/// what leaving does) but stays loaded, and ignores every event but those of its lifecycle. When the visit that covered
-/// it leaves, it is loaded and entered again, and so draws what has changed meanwhile. With one visit nothing of this
-/// shows.
+/// once and the visit in sight shows the truth. Loading or entering covers the visit entered before: it leaves
+/// (`onExit`, and what leaving does) but stays loaded, and ignores every event but those of its lifecycle. When the
+/// visit that covered it leaves, it is loaded and entered again, and so draws what has changed meanwhile. With one
+/// visit nothing of this shows.
 class Page : public Services, public std::enable_shared_from_this<Page> {
  public:
   Page(const Page&) = delete;
