@@ -127,8 +127,9 @@ class Game {
     }
     game().open(page_);
     withItsReplies();
-    const auto visits = std::ranges::count(stage().stack.pages(), page_, &ScenePage::name);
-    return visits == (opening_ == Opening::kOnce ? 1 : 2);
+    const auto pages = stage().stack.pages();
+    base_ = pages.front();
+    return std::ranges::count(pages, page_, &ScenePage::name) == (opening_ == Opening::kOnce ? 1 : 2);
   }
 
   void deliver(const Packet& reply) {
@@ -139,8 +140,7 @@ class Game {
   /// In one frame, so that count-downs move on by a second.
   void aSecond() { game().standIn().frame(1); }
 
-  /// Closes the visit over the other one, or enters the single visit anew, as the framework does it. Then the page
-  /// hears its tour's replies once more.
+  /// Closes the visit over the other one, or enters the single visit anew as the framework does it.
   void uncover() {
     if (opening_ == Opening::kOnce) {
       for (const auto* event : {"qelExit", "qelLoad", "qelEnter"}) front()->send(event);
@@ -148,7 +148,23 @@ class Game {
       game().close(page_);
     }
     game().stillFrames();
-    withItsReplies();
+  }
+
+  /// When the single visit has closed itself, which uncovers the other visit in the other games: opens it anew, unless
+  /// the main page has changed, which closes that other visit as well. What was posted until then is kept for the next
+  /// look.
+  bool reopen() {
+    if (stage().stack.pages().front() != base_.lock()) return false;
+    posted_ = game().messages();
+    game().open(page_);
+    game().stillFrames();
+    game().messages();
+    return true;
+  }
+
+  void withItsReplies() {
+    for (const auto& [opcode, bytes] : itsReplies()) game().replyBytes(opcode, bytes);
+    game().stillFrames();
   }
 
   /// The front visit of the page, or null when the page has gone.
@@ -158,25 +174,26 @@ class Game {
     return last == pages.rend() ? nullptr : last->get();
   }
 
-  /// The front visit's drawing and what lies over it; what has happened since the last look.
+  /// The front visit's drawing, and that of every other page but the main one; what has happened since the last look.
   Sight look() {
     Sight sight{{"the records", recordsOf(stage().services.serverData)},
                 {"the touch blocker", {game().blocked() ? "up" : "down"}},
                 {"the notices", game().notices()},
                 {"the host's calls", game().calls()},
-                {"the posted messages", game().messages()},
+                {"the posted messages", std::exchange(posted_, {})},
                 {"the requests", game().sent()},
                 {"the log", game().log()},
                 {"the complaints", game().complaints()}};
+    std::ranges::move(game().messages(), std::back_inserter(sight["the posted messages"]));
     game().sentBytes();
     Lines& drawing = sight["the drawing"];
-    const ScenePage* visit = front();
-    bool over = false;
-    for (const auto& page : stage().stack.pages()) {
-      over = over || page.get() == visit;
-      if (!over) continue;
-      drawing.push_back("page " + page->name());
-      std::ranges::move(page->drawing(), std::back_inserter(drawing));
+    const auto draw = [&drawing](const ScenePage& page) {
+      drawing.push_back("page " + page.name());
+      std::ranges::move(page.drawing(), std::back_inserter(drawing));
+    };
+    if (const ScenePage* visit = front()) draw(*visit);
+    for (const auto& page : stage().stack.pages() | std::views::drop(1)) {
+      if (page->name() != page_) draw(*page);
     }
     return sight;
   }
@@ -184,14 +201,11 @@ class Game {
  private:
   standin::Driver& game() { return visit_.game(); }
 
-  void withItsReplies() {
-    for (const auto& [opcode, bytes] : itsReplies()) game().replyBytes(opcode, bytes);
-    game().stillFrames();
-  }
-
   fuzz::PageVisit visit_;
   std::string page_;
   Opening opening_;
+  std::weak_ptr<ScenePage> base_;  ///< The main page under the visits.
+  Lines posted_;
 };
 
 /// The first line in which the two differ, on each side, with the number of lines of each.
@@ -202,7 +216,7 @@ std::optional<std::string> firstDifference(const Lines& twice, const Lines& once
     if (at != lines.end()) return fmt::format("(line {} of {}) {}", at - lines.begin() + 1, lines.size(), *at);
     return lines.empty() ? std::string("nothing") : fmt::format("nothing after line {}", lines.size());
   };
-  return fmt::format("  {}\nwhere one visit shows\n  {}", line(twice, a), line(once, b));
+  return fmt::format("  {}\nwhere with one visit:\n  {}", line(twice, a), line(once, b));
 }
 
 /// The replies of the page's tour and of the sample's rules that the page hears, each once.
@@ -268,7 +282,7 @@ TEST_P(OpenTwice, ActsOnceAndShowsWhatOneVisitShows) {
           if (reply) differing.emplace(name, *reply);
           auto& fault = faults[{name, what}];
           if (fault.text.empty()) {
-            fault.text = fmt::format("{} open twice {}, {}: {} show\n{}", name, variant, step, what, *difference);
+            fault.text = fmt::format("{} open twice {}, {}, {}:\n{}", name, variant, step, what, *difference);
           }
           for (auto [all, one] : {std::pair{&fault.openings, variant}, std::pair{&fault.steps, briefly}}) {
             if (std::ranges::find(*all, one) == all->end()) all->push_back(one);
@@ -279,21 +293,34 @@ TEST_P(OpenTwice, ActsOnceAndShowsWhatOneVisitShows) {
     // The games have opened the page in different ways, and so did and posted different things on the way.
     compare("opened", "opened", std::nullopt,
             {"the notices", "the host's calls", "the posted messages", "the requests", "the log", "the complaints"});
-    for (int r = 0; r < static_cast<int>(replies.size()) && once.front(); ++r) {
+    bool closedItself = false;
+    bool gone = false;  // With the main page under it.
+    for (int r = 0; r < static_cast<int>(replies.size()); ++r) {
       const Packet& reply = replies[r];
       once.deliver(reply);
       for (auto& [variant, game] : twice) game->deliver(reply);
       pairs.emplace(name, r);
       const auto step = fmt::format("reply {} ({} of {} that it hears)", reply.opcode, r + 1, replies.size());
+      closedItself = once.front() == nullptr;
+      if (closedItself) {
+        // In the games with two visits that uncovers the one below, which is entered again: the single visit is
+        // opened anew. Each logs what it does on entering.
+        gone = !once.reopen();
+        compare("after " + step + ", which closes the page", std::to_string(reply.opcode), r, {"the log"});
+        break;
+      }
       compare("after " + step, std::to_string(reply.opcode), r, {});
       once.aSecond();
       for (auto& [variant, game] : twice) game->aSecond();
       compare("a second after " + step, std::to_string(reply.opcode), r, {});
     }
-    if (!once.front()) continue;  // The page has closed itself, which uncovers the other visit.
-    once.uncover();
-    for (auto& [variant, game] : twice) game->uncover();
-    // Only the games with two visits asked for the visit over the other one to close, and logged its unloading.
+    if (gone) continue;
+    if (!closedItself) {
+      once.uncover();
+      for (auto& [variant, game] : twice) game->uncover();
+    }
+    once.withItsReplies();
+    for (auto& [variant, game] : twice) game->withItsReplies();
     compare("uncovered by closing the visit over it", "uncovered", std::nullopt, {"the posted messages", "the log"});
   }
   std::set<std::string> pages;
