@@ -5,9 +5,16 @@
 namespace qel::helltrial {
 
 void TrialScreens::leaveFightScreen(Node& container) {
-  unload(redNode);
-  for (auto& lamp : soulLight) unload(lamp);
-  unload(mysteryAnimationNode);
+  // Those of another visit of the page, open over this one, stay.
+  const auto unloadWithin = [&container](std::weak_ptr<Page>& embedded) {
+    const auto page = embedded.lock();
+    for (const Node* above = page ? page->container().getParent() : nullptr; above; above = above->getParent()) {
+      if (above == &container) return unload(embedded);
+    }
+  };
+  unloadWithin(redNode);
+  for (auto& lamp : soulLight) unloadWithin(lamp);
+  unloadWithin(mysteryAnimationNode);
   container.removeAllChildren();
 }
 

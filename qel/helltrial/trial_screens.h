@@ -20,7 +20,7 @@ struct TrialScreens {
   std::array<std::weak_ptr<Page>, kLamps> soulLight;
   std::weak_ptr<Page> mysteryAnimationNode;
 
-  /// The fight screen's leaving steps: unloads the pages inside it and empties `container`.
+  /// The fight screen's leaving steps: unloads the pages inside `container` and empties it.
   void leaveFightScreen(Node& container);
 };
 
