@@ -150,7 +150,7 @@ extern "C" int consumer_run(int argc, char** argv) {
   }
   if (failures) return 1;
   std::puts(
-      "consumer: AccumulationLogin claimed, a count-down run on the engine's clock and a failed draw told, as a host "
-      "would");
+      "consumer: AccumulationLogin claimed, a count-down run on the engine's clock, a failed and a lost draw told, and "
+      "a draw across start-up answered, as a host would");
   return 0;
 }
