@@ -66,9 +66,18 @@ void FeatureLayer::leaveVisit(Page& page) {
   PageDefinition* definition = definitionOf(page);
   if (!definition || definition->entered != &page) return;
   definition->entered = nullptr;
-  while (!definition->covered.empty()) {
-    const auto next = definition->covered.back().lock();
-    definition->covered.pop_back();
+  enterCovered(*definition);
+}
+
+void FeatureLayer::wakeVisit(const Page& page) {
+  PageDefinition* definition = definitionOf(page);
+  if (definition && !definition->entered) enterCovered(*definition);
+}
+
+void FeatureLayer::enterCovered(PageDefinition& definition) {
+  while (!definition.covered.empty()) {
+    const auto next = definition.covered.back().lock();
+    definition.covered.pop_back();
     if (next && next->isCovered()) return next->uncover();
   }
 }

@@ -118,9 +118,9 @@ class FeatureLayer {
   friend class Page;
 
   /// A page may be open more than once, pushed over itself, and all its visits share its module state. So that a reply
-  /// acts once and every visit shows the truth, one visit of a page is entered at a time: the last to enter. It covers
-  /// the one entered before, which leaves as it would for good but stays loaded, hears nothing and is entered again
-  /// once the visit that covered it leaves.
+  /// acts once and every visit shows the truth, one visit of a page is entered at a time: the last to load or enter. It
+  /// covers the one entered before, which leaves as it would for good but stays loaded, hears nothing and is entered
+  /// again once the visit on top has gone.
   struct PageDefinition {
     std::function<std::shared_ptr<Page>(const PageContext&)> make;
     std::vector<std::weak_ptr<Page>> visits;   ///< In the order in which they were made; those that died are pruned.
@@ -143,13 +143,18 @@ class FeatureLayer {
   std::shared_ptr<Page> newestPage(std::string_view name) const;
   /// Null for a page that no definition made.
   PageDefinition* definitionOf(const Page& page);
+  static void enterCovered(PageDefinition& definition);
 
   // The visits of a page, for `Page`.
 
   /// The page loads or enters: the visit of its page that was entered is covered.
   void enterVisit(Page& page);
-  /// The page leaves: if it was the one entered, the visit that it covered last and that is still covered enters again.
+  /// The page leaves: if it was the one entered, the visit that was covered last and that is still covered enters
+  /// again.
   void leaveVisit(Page& page);
+  /// The covered page takes an event: if no visit is entered, as when the one on top went without leaving, the visit
+  /// that was covered last and that is still covered enters again, whether it is this one or not.
+  void wakeVisit(const Page& page);
   /// Whether a visit of the page other than this one is entered.
   bool isCoveredBySibling(const Page& page);
   /// The page has died, maybe without leaving.

@@ -1,8 +1,15 @@
 // A page open twice, pushed over itself: one visit is entered at a time, so each reply acts once.
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "qel/framework/page/page.h"
 #include "qel/protocol/UserRewards_pb.pb.h"
+#include "qel/standin/driver/stand_in.h"
+#include "qel/standin/scene/containers.h"
+#include "qel/standin/scene/scene.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -13,10 +20,13 @@ constexpr std::string_view kFiveGold = "\x10\x05";
 
 struct Tally {
   int gold = 0;
+  int handled = 0;         ///< Frames of the update handler that the visit entered holds.
+  std::string_view fails;  ///< The step that throws: "onLoad" or "onExit".
 };
 
 /// Adds up the gold of its replies in the state that its visits share, and shows it with what the visit has been
-/// through: how often it entered and left, and how many frames it has had.
+/// through: how often it entered and left, and how many frames it has had. While entered it holds an update handler of
+/// its page's name.
 class TallyPage final : public Page {
  public:
   explicit TallyPage(const PageContext& context) : Page(context, "Tally") {
@@ -30,9 +40,14 @@ class TallyPage final : public Page {
   }
 
  private:
+  void onLoad() override {
+    Page::onLoad();
+    failIf("onLoad");
+  }
   void onEnter() override {
     ++entries_;
     registerPacket();
+    layer().RegisterUpdateHandler(name(), guarded([this] { ++tally_.handled; }));
     draw();
   }
   void onExecute() override {
@@ -41,7 +56,12 @@ class TallyPage final : public Page {
   }
   void onExit() override {
     ++exits_;
+    layer().RemoveUpdateHandler(name());
     draw();
+    failIf("onExit");
+  }
+  void failIf(std::string_view step) const {
+    if (tally_.fails == step) throw std::runtime_error("broken");
   }
   void draw() {
     view().setText("mGold", std::to_string(tally_.gold));
@@ -67,6 +87,17 @@ struct Visits : PageTest {
 
   /// Entries, exits and frames of a visit.
   std::string visit(int nth) { return page("Tally", nth).text("mVisit"); }
+  Tally& tally() { return layer().state<Tally>(); }
+
+  /// A visit of "Tally" that the host makes and keeps itself, and gives these events.
+  std::shared_ptr<standin::ScenePage> hostsVisit(std::initializer_list<const char*> events) {
+    auto made = standIn().scene().make<standin::ScenePage>("Tally");
+    layer().construct("qelCreat_Tally", *made);
+    standIn().scene().root().addChild(made);
+    for (const auto* event : events) made->send(event);
+    standIn().settle();
+    return made;
+  }
 };
 
 // The same page shown and pushed over itself: the visit below leaves when the one on top enters, hears nothing and has
@@ -90,8 +121,8 @@ TEST_F(Visits, OneVisitOfAPageIsEnteredAtATime) {
   EXPECT_THAT(notices(), ElementsAre("Counted"));
 }
 
-// A covered visit that the host closes itself is not entered again, and one whose cover went without leaving enters
-// again at its next event.
+// A covered visit that the host closes itself is not entered again, and one that the host enters again covers the one
+// on top.
 TEST_F(Visits, ACoveredVisitEntersAgainOnlyWhileItIsOpen) {
   show("Tally");
   open("Tally");
@@ -127,6 +158,56 @@ TEST_F(Visits, TheBlockerComesDownWhenNoVisitHoldsIt) {
   page("Tally", 1).press("onBlock");
   close("Tally");
   EXPECT_FALSE(blocked());
+}
+
+// A visit that goes without leaving, as when the host destroys its container, hands over as leaving does: the visit
+// covered last, the one in sight, enters again at the next event that reaches a visit, and the blocker comes down.
+TEST_F(Visits, AVisitGoneWithoutLeavingHandsOverToTheOneCoveredLast) {
+  show("Tally");
+  open("Tally");
+  auto top = hostsVisit({"qelInit", "qelLoad", "qelEnter", "onBlock"});
+  top->removeFromParent();
+  top.reset();
+  standIn().settle();
+  EXPECT_FALSE(blocked());
+  frames(1);
+  EXPECT_EQ(visit(0), "1 1 0");
+  EXPECT_EQ(visit(1), "2 1 1");
+}
+
+// The host may exit a visit twice, or one that it has not entered: that exit leaves what the visit entered has set up.
+TEST_F(Visits, AVisitThatIsNotEnteredLeavesTheOneEnteredAlone) {
+  show("Tally");
+  open("Tally");
+  page("Tally", 1).press("qelExit");
+  page("Tally", 1).press("qelExit");
+  frames(1);
+  EXPECT_EQ(tally().handled, 1);
+  const auto unentered = hostsVisit({"qelInit", "qelExit"});
+  frames(1);
+  EXPECT_EQ(tally().handled, 2);
+  EXPECT_EQ(visit(0), "2 1 2");
+}
+
+// A fault in a visit's exit or load stops no hand-over: the visit covered still lets go of the blocker, and the one
+// below still enters again.
+TEST_F(Visits, AFaultInAnExitOrALoadStopsNoHandOver) {
+  const auto faulted = [&] { return complaints() == Lines{"fault: Exception in Tally: broken"}; };
+  show("Tally");
+  page("Tally").press("onBlock");
+  tally().fails = "onExit";
+  open("Tally");
+  EXPECT_TRUE(faulted());
+  EXPECT_FALSE(blocked());
+  close("Tally");
+  EXPECT_TRUE(faulted());
+  EXPECT_EQ(visit(0), "2 1 0");
+  tally().fails = "onLoad";
+  open("Tally");
+  EXPECT_TRUE(faulted());
+  close("Tally");
+  EXPECT_TRUE(faulted());
+  EXPECT_EQ(visit(0), "3 2 0");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ Page::Page(const PageContext& context, std::string_view layout)
     : Services(context.layer), container_(context.container), name_(context.name), layout_(layout) {}
 
 Page::~Page() {
-  if (blocksTouches_) --layer().touchHolds_;
+  if (blocksTouches_ && --layer().touchHolds_ == 0) mainFrame().hideNoTouch();
   layer().forgetVisit(*this);
 }
 
@@ -70,36 +70,38 @@ void Page::enter() {
 }
 
 void Page::exit() {
-  if (std::exchange(visit_, Visit::Out) == Visit::Covered) return;  // It left when it was covered.
-  logStep(Step::onExit, "onExit");
-  onExit();
-  leave();
+  const Visit was = std::exchange(visit_, Visit::Out);
+  if (was == Visit::Covered) return;  // It left when it was covered.
+  // Left already, or never entered: its exit must not undo what the visit entered now has set up.
+  if (was == Visit::Out && layer().isCoveredBySibling(*this)) return leave();
+  runExit();
   layer().leaveVisit(*this);
+}
+
+void Page::runExit() {
+  logStep(Step::onExit, "onExit");
+  layer().contain(name_, [this] { onExit(); });
+  leave();
 }
 
 void Page::cover() {
   visit_ = Visit::Covered;
-  layer().contain(name_, [this] {
-    logStep(Step::onExit, "onExit");
-    onExit();
-    leave();
-  });
+  runExit();
 }
 
 void Page::uncover() {
   visit_ = Visit::Out;
+  // Each step apart, as the host gives them.
   layer().contain(name_, [this] {
     logStep(Step::onLoad, "onLoad");
     onLoad();
-    enter();
   });
+  layer().contain(name_, [this] { enter(); });
 }
 
 bool Page::isAwake() {
-  if (!isCovered()) return true;
-  if (layer().isCoveredBySibling(*this)) return false;
-  uncover();
-  return true;
+  if (isCovered() && !layer().isCoveredBySibling(*this)) layer().wakeVisit(*this);
+  return !isCovered();
 }
 
 void Page::blockTouches() {

@@ -216,12 +216,14 @@ class Page : public Services, public std::enable_shared_from_this<Page> {
   void logStep(Step step, std::string_view stepName) const;
   void enter();
   void exit();
+  /// `onExit`, and what leaving does whatever `onExit` throws.
+  void runExit();
   void leave();
   /// Another visit of the page has entered, or this one enters again.
   void cover();
   void uncover();
   /// Whether the visit takes events other than those of its lifecycle: not while another visit of the page covers it.
-  /// A visit left covered with none entered, as when the one that covered it went without leaving, enters again.
+  /// With none entered, as when the one on top went without leaving, the visit covered last enters again first.
   bool isAwake();
   bool embedContainer(std::string_view pageName, std::string_view holder);
 
