@@ -42,6 +42,15 @@ std::vector<std::string> FeatureLayer::pageNames() const {
   return names;
 }
 
+std::shared_ptr<Page> FeatureLayer::foundPage(std::string_view name) const {
+  const auto* definition = valueAt(pages_, name);
+  if (!definition) return nullptr;
+  if (definition->entered) {
+    if (auto page = definition->entered->weak_from_this().lock()) return page;
+  }
+  return newestPage(name);
+}
+
 std::shared_ptr<Page> FeatureLayer::newestPage(std::string_view name) const {
   const auto* definition = valueAt(pages_, name);
   if (!definition) return nullptr;

@@ -74,11 +74,11 @@ class FeatureLayer {
     };
   }
 
-  /// The newest page object of that name that lives; null when there is none. Use it at once, or keep it as a weak
-  /// pointer.
+  /// The page object of that name that is entered, or else the newest that lives; null when there is none. Use it at
+  /// once, or keep it as a weak pointer.
   template <class P>
   std::shared_ptr<P> findPage(std::string_view name) const {
-    return std::dynamic_pointer_cast<P>(newestPage(name));
+    return std::dynamic_pointer_cast<P>(foundPage(name));
   }
 
   /// The module state of that type, made on first use: from the host, if it takes one. Pages that share a class
@@ -140,6 +140,7 @@ class FeatureLayer {
 
   void runHook(std::string_view name, const std::function<void()>& hook) const;
   void logFault(std::string_view where) const;
+  std::shared_ptr<Page> foundPage(std::string_view name) const;
   std::shared_ptr<Page> newestPage(std::string_view name) const;
   /// Null for a page that no definition made.
   PageDefinition* definitionOf(const Page& page);

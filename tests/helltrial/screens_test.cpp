@@ -64,6 +64,20 @@ TEST_F(TrialScreensTest, ALayoutLoadedAgainWhileTheDoorsOpenFreesTheStartLock) {
   EXPECT_THAT(sent(), ElementsAre(kStartRequest));
 }
 
+TEST_F(TrialScreensTest, TheTrialInSightStartsItsRunOnceTheSameTrialOnTopHasGone) {
+  openActivity(kActivityType);
+  open("HellTrialPage");
+  back();
+  reply(41002, "isStart: true");
+  sent();
+  tap("onStartTest");
+  info({.more = "preMaxPoint: 18 disTrialAttribute { attack: 12 life: 1 defence: 2 }"});
+  EXPECT_THAT(sent(), ElementsAre(kStartRequest, "41023 version: 1"));
+  wait(1.1);
+  EXPECT_TRUE(isOpen("HellTrialYesterdayAttr"));
+  EXPECT_FALSE(page("HellTrialPage").visible("mStartNode"));
+}
+
 TEST_F(TrialScreensTest, AConfirmedResetClosesTheDoorsAndANewRunOpensThem) {
   enter({.more = "remainingCount: 1"});
   tap("onAllExecuteBtn");

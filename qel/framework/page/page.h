@@ -192,7 +192,7 @@ class Page : public Services, public std::enable_shared_from_this<Page> {
   /// Null when the layout lacks the holder. Keep the result as a weak pointer only.
   template <class P>
   std::shared_ptr<P> embed(std::string_view pageName, std::string_view holder) {
-    return embedContainer(pageName, holder) ? layer().template findPage<P>(pageName) : nullptr;
+    return embedContainer(pageName, holder) ? std::dynamic_pointer_cast<P>(layer().newestPage(pageName)) : nullptr;
   }
 
   bool hasReplies() const { return !replies_.empty(); }
