@@ -33,6 +33,8 @@ Scene::Scene(Complaints& complaints, SceneLinks links)
 
 Scene::~Scene() { clear(); }
 
+void Scene::complain(std::string complaint) const { complaints_.add(std::move(complaint)); }
+
 std::shared_ptr<ScenePage> Scene::makePage(std::string_view pageName) {
   auto page = make<ScenePage>(pageName);
   if (!links_.construct || !links_.construct(pageName, *page)) return nullptr;

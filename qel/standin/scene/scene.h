@@ -42,7 +42,8 @@ class Scene final : public Engine, public AnimMgr, public ShiftToManager {
   /// As large as the screen.
   SceneNode& root() const { return *root_; }
   const SceneLinks& links() const { return links_; }
-  void complain(std::string complaint) const { complaints_.add(std::move(complaint)); }
+  /// Out of line, as g++ 12 at -O3 takes a literal moved into the list for a copy past the string's end.
+  void complain(std::string complaint) const;
 
   template <class T = SceneNode, class... Arguments>
   std::shared_ptr<T> make(Arguments&&... arguments) {
