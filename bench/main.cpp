@@ -56,6 +56,8 @@ class Reporter final : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      // Repeated, a case is summed up by its median, not by each run nor by its spread.
+      if (run.repetitions > 1 && (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")) continue;
       const std::string& name = run.run_name.function_name;
       if (name.starts_with("list/")) {
         const auto allocations = run.counters.find("allocations");

@@ -29,6 +29,11 @@ std::string serialize(const google::protobuf::Message& message);
 /// False when the bytes do not decode. Absent fields are accepted, required ones too.
 [[nodiscard]] bool parse(std::string_view bytes, google::protobuf::Message& message);
 
+/// Why bytes that `parse` refuses do not decode as the message's type, for a log line: the type's full name, then
+/// the first fault that protobuf's reading meets and the byte where it lies, counted from 0, as in
+/// "OPGetRewardRet: reward.count is cut short, at byte 7 of 9". Protobuf's parser tells only that they fail.
+std::string whyUndecodable(std::string_view bytes, const google::protobuf::Message& message);
+
 /// A request with only its `version` set.
 template <class M>
 M versioned(int version) {

@@ -172,7 +172,8 @@ TEST_F(AccumulationLoginTest, ABadReplyChangesNothing) {
   EXPECT_THAT(log(), ElementsAre(testing::EndsWith("[[[... (1048576 bytes)"))) << "a server writes no more than a line";
   replyBytes(248, "\xff");
   replyBytes(250, "\x12\x05");
-  EXPECT_THAT(log(), Contains("The reply 250 does not decode"));
+  EXPECT_THAT(log(), Contains("The reply 250 does not decode as OPAccumulationLoginGetRewardRet: userReward claims 5 "
+                              "bytes, more than the 0 left, at byte 1 of 2"));
   EXPECT_THAT(sent(), IsEmpty());
   EXPECT_EQ(row(3).text("mRewardBtnName"), tr("@AlreadyGetReward"));
   EXPECT_TRUE(row(2).enabled("mRewardBtn"));

@@ -41,7 +41,8 @@ TEST_F(Pages, UndecodableBytesAndFailuresArePacketErrors) {
   opened.onReply(kReward, [&](const OPUserRewardRet& reward) { gold.push_back(reward.goldcoins()); });
   opened.registerPacket();
   replyBytes(kReward.opcode, "\x10");
-  EXPECT_THAT(log(), Contains("The reply 9002 does not decode"));
+  EXPECT_THAT(log(),
+              Contains("The reply 9002 does not decode as OPUserRewardRet: goldCoins is cut short, at byte 1 of 1"));
   for (const auto* event : {"qelSendPacketFailed", "qelConnectFailed", "qelTimeout", "qelPacketError"}) press(event);
   replyBytes(kReward.opcode, kFiveGold);
   EXPECT_EQ(opened.packetErrors, 5);
@@ -107,7 +108,8 @@ TEST_F(Pages, AListenerHearsRepliesWithoutAPageAndSkipsUndecodableOnes) {
   replyBytes(kReward.opcode, "\x10");
   replyBytes(kReward.opcode, kFiveGold);
   EXPECT_THAT(gold, ElementsAre(5));
-  EXPECT_THAT(log(), Contains("The reply 9002 does not decode"));
+  EXPECT_THAT(log(),
+              Contains("The reply 9002 does not decode as OPUserRewardRet: goldCoins is cut short, at byte 1 of 1"));
 }
 
 TEST_F(Pages, SubscriptionsEndOnExitUnlessKept) {

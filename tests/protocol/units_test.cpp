@@ -160,5 +160,29 @@ TEST_F(EveryMessage, SurvivesNoiseAndDamage) {
   }
 }
 
+// The reason for a log line reads bytes as protobuf does: it finds a fault in those, and only those, that fail.
+TEST_F(EveryMessage, IsToldWhyBytesDoNotDecodeWhereTheyDoNot) {
+  std::mt19937 random(2);
+  for (const pb::Descriptor* type : types_) {
+    const std::string intact = serialize(*makeFilled(type));
+    std::vector<std::string> wires;
+    for (std::size_t size = 0; size < intact.size(); ++size) wires.push_back(intact.substr(0, size));
+    for (int round = 0; round < 20; ++round) {
+      std::string noise(1 + random() % 64, '\0');
+      for (char& byte : noise) byte = static_cast<char>(random());
+      wires.push_back(noise);
+      if (intact.empty()) continue;
+      wires.push_back(intact);
+      wires.back()[random() % intact.size()] = noise.front();
+    }
+    const auto message = make(type);
+    for (const std::string& wire : wires) {
+      const std::string why = whyUndecodable(wire, *message);
+      EXPECT_EQ(why.ends_with("though their wire format holds"), parse(wire, *message))
+          << type->full_name() << " " << testing::PrintToString(wire) << ": " << why;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qel::protocol

@@ -136,5 +136,38 @@ TEST(Wire, FixedEnumNumbers) {
   EXPECT_EQ(change.type(), ::ITEM_DISCIPLE);
 }
 
+// Protobuf's parser tells only that bytes fail; a log line tells where and how.
+TEST(Wire, BytesThatDoNotDecodeAreToldWhereAndHow) {
+  const std::string endlessGroups(1000, '\x0B');
+  const struct {
+    std::string type;
+    std::string wire;
+    std::string why;
+  } cases[] = {
+      {"OPUserRewardRet", bytes({0x10}), "goldCoins is cut short, at byte 1 of 1"},
+      {"OPUserRewardRet", bytes({0x08, 1, 0x00}), "a field numbered 0, at byte 2 of 3"},
+      {"OPUserRewardRet", bytes({0x0F, 1}), "flag has the wire type 7, which none has, at byte 0 of 2"},
+      {"OPUserRewardRet", bytes({0x0C}), "the end of group 1, which did not begin, at byte 0 of 1"},
+      {"OPUserRewardRet", bytes({0x0B}), "flag, a group, does not end, at byte 1 of 1"},
+      {"OPUserRewardRet", bytes({0xAA, 0x01, 5, 0x08}), "reward claims 5 bytes, more than the 1 left, at byte 2 of 4"},
+      {"OPUserRewardRet", bytes({0xAA, 0x01, 2, 0x18, 0x96, 1}), "reward.count is cut short, at byte 4 of 6"},
+      {"OPUserRewardRet", bytes({0xAA, 0x01, 1, 0x00}), "a field numbered 0 in reward, at byte 3 of 4"},
+      {"OPUserRewardRet", bytes({0xA0, 0x1F, 0x96}), "500 is cut short, at byte 2 of 3"},  // A field it lacks.
+      {"OPUserRewardRet", bytes({0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1}),
+       "flag runs past 10 bytes, at byte 1 of 12"},
+      {"OPUserRewardRet", bytes({0x88, 0x80, 0x80, 0x80, 0x80, 0}), "a tag runs past 5 bytes, at byte 0 of 6"},
+      {"OPUserRewardRet", endlessGroups, "messages and groups nest over 100 deep, at byte 101 of 1000"},
+      {"Astrology", bytes({0x0A, 2, 1, 0x96}), "a number in targetStar is cut short, at byte 3 of 4"},
+  };
+  for (const auto& [type, wire, why] : cases) {
+    const pb::Descriptor* descriptor = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(type);
+    ASSERT_NE(descriptor, nullptr) << type;
+    const std::unique_ptr<pb::Message> message(
+        pb::MessageFactory::generated_factory()->GetPrototype(descriptor)->New());
+    EXPECT_FALSE(parse(wire, *message)) << why;
+    EXPECT_EQ(whyUndecodable(wire, *message), type + ": " + why);
+  }
+}
+
 }  // namespace
 }  // namespace qel::protocol

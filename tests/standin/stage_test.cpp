@@ -243,6 +243,29 @@ TEST_F(Stage, APageThatTheHostOpensItselfIsTickedAndHearsFailuresWhileEntered) {
   own->removeFromParent();
 }
 
+// Kept in a list as they enter and exit: whatever their order of entry, they hear in the scene's, and only while in it.
+TEST_F(Stage, ThePagesThatTheHostOpensItselfHearInTheScenesOrderWhileAttached) {
+  open("A");
+  auto& root = standIn().scene().root();
+  const auto above = standIn().scene().makePage("C");
+  const auto below = standIn().scene().makePage("B");
+  root.addChild(above, 5);
+  root.addChild(below, 1);
+  for (const auto& page : {above, below}) page->send("qelEnter");
+  events();
+  fail(Failure::Timeout);
+  EXPECT_THAT(events(), ElementsAre("A error", "B error", "C error"));
+  below->removeFromParent();
+  frames();
+  EXPECT_EQ(std::exchange(ticks, 0), 2);
+  fail(Failure::Timeout);
+  EXPECT_THAT(events(), ElementsAre("A error", "C error"));
+  above->addChild(below);  // Entered still, now inside the other.
+  fail(Failure::Timeout);
+  EXPECT_THAT(events(), ElementsAre("A error", "C error", "B error"));
+  above->removeFromParent();
+}
+
 TEST_F(Stage, AFightEndsOnTheOpenPagesAndRebuildsTheNamedOnes) {
   openActivity(12);
   host().scenes.addRebuildPages("C", RebuildMode::Pushed);  // Left by a fight that was refused.

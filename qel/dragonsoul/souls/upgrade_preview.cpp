@@ -50,7 +50,7 @@ void UpgradePreview::updateAttribute(std::int64_t getLevel) const {
     const std::string label = numbered("mAddAttributeNum", ++number);
     const double gain = attribute ? target_.getGrouthByKey(attribute->type) * static_cast<double>(getLevel) : 0;
     const bool shown = gain != 0 && !isAtTopLevel(target_);
-    view_.setText(label, "+" + (attribute ? host_.resources.attrValToString(attribute->type, gain) : ""));
+    view_.setText(label, fmt::format("+{}", attribute ? host_.resources.attrValToString(attribute->type, gain) : ""));
     view_.setVisible(label, shown);
     setBlinking(label, shown);
   }

@@ -124,8 +124,10 @@ void Page::leave() {
 
 void Page::onReceivePacket(int opcode) {
   const auto* reply = findIf(replies_, [opcode](const WiredReply& wired) { return wired.opcode == opcode; });
-  if (!reply || reply->run(container_.getRecPacketBuffer())) return;
-  logUndecodable(opcode);
+  if (!reply) return;
+  const std::string why = reply->run(container_.getRecPacketBuffer());
+  if (why.empty()) return;
+  logUndecodable(opcode, why);
   onPacketError();
 }
 

@@ -14,7 +14,7 @@ void Services::listenToBytes(int opcode, BytesHandler handler) const {
       opcode, [alive = layer().lifetime(), self = *this, opcode, run = std::move(handler)](auto bytes) {
         if (alive.expired()) return;
         self.layer().contain("a reply listener", [&] {
-          if (!run(bytes)) self.logUndecodable(opcode);
+          if (const std::string why = run(bytes); !why.empty()) self.logUndecodable(opcode, why);
         });
       });
 }

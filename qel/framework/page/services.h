@@ -86,8 +86,8 @@ class Services {
   }
 
  protected:
-  /// False when the bytes do not decode; the handler has then not run.
-  using BytesHandler = std::function<bool(std::string_view bytes)>;
+  /// Empty when the handler has run; else why the bytes do not decode, which `logUndecodable` takes.
+  using BytesHandler = std::function<std::string(std::string_view bytes)>;
 
   /// The handler takes the message, by reference or to keep, or takes nothing, and then nothing is parsed. The message
   /// lives in storage that outlives the handler and that the next reply of the opcode is decoded into, reusing what
@@ -95,22 +95,24 @@ class Services {
   template <class M, class Handler>
   static BytesHandler decoding(Handler handler) {
     return [handler = std::move(handler),
-            kept = std::shared_ptr<KeptReply<M>>()]([[maybe_unused]] std::string_view bytes) mutable {
+            kept = std::shared_ptr<KeptReply<M>>()]([[maybe_unused]] std::string_view bytes) mutable -> std::string {
       if constexpr (std::is_invocable_v<const Handler&>) {
         handler();
       } else {
         if (!kept) kept = std::make_shared<KeptReply<M>>();
         if (kept->busy) return decodeAlone<M>(bytes, handler);  // The handler has let a reply of its opcode in.
         M* message = kept->decode(bytes);
-        if (!message) return false;
+        if (!message) return protocol::whyUndecodable(bytes, M::default_instance());
         const KeepBusy busy(kept->busy);
         handler(std::move(*message));
       }
-      return true;
+      return {};
     };
   }
 
-  void logUndecodable(int opcode) const { log("The reply {} does not decode", opcode); }
+  void logUndecodable(int opcode, std::string_view why) const {
+    log("The reply {} does not decode as {}", opcode, forLog(why));
+  }
 
  private:
   /// The last reply of an opcode, and the storage that the next is decoded into, so that bytes that do not decode
@@ -141,11 +143,11 @@ class Services {
   };
 
   template <class M, class Handler>
-  static bool decodeAlone(std::string_view bytes, Handler& handler) {
+  static std::string decodeAlone(std::string_view bytes, Handler& handler) {
     M message;
-    if (!protocol::parse(bytes, message)) return false;
+    if (!protocol::parse(bytes, message)) return protocol::whyUndecodable(bytes, message);
     handler(std::move(message));
-    return true;
+    return {};
   }
 
   void listenToBytes(int opcode, BytesHandler handler) const;

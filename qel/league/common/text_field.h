@@ -15,7 +15,7 @@ struct TextFieldOptions {
   std::string_view prompt;  ///< A text key.
   TypedTextRule rule;
   std::string_view lengthNotice;
-  std::optional<int> wrapWidth;
+  std::optional<int> wrapWidth = std::nullopt;  ///< None: the text is not wrapped.
 };
 
 inline constexpr TextFieldOptions kLeagueNameField{

@@ -26,7 +26,12 @@ void require(bool condition, fmt::format_string<Values...> why, Values&&... valu
 
 template <class Number>
 Number numberOf(std::string_view word) {
-  const auto number = std::is_integral_v<Number> ? std::optional<double>(toInt(word)) : toReal(word);
+  std::optional<double> number;
+  if constexpr (std::is_integral_v<Number>) {
+    if (const auto whole = toInt(word)) number = *whole;
+  } else {
+    number = toReal(word);
+  }
   require(number && std::abs(*number) <= std::numeric_limits<Number>::max(), "'{}' is not a number", word);
   return static_cast<Number>(*number);
 }

@@ -55,7 +55,7 @@ PageStack::Pages PageStack::hostsPages() const {
 }
 
 void PageStack::addHostsPages(Pages& pages) const {
-  stage_.scene.addPages(pages, [this](const ScenePage& page) { return page.isEntered() && !isOwn(page); });
+  stage_.scene.addEnteredPages(pages, [this](const ScenePage& page) { return !isOwn(page); });
 }
 
 bool PageStack::isOwn(const ScenePage& page) const {

@@ -18,8 +18,10 @@ SceneContainer::~SceneContainer() { SceneContainer::registerFunctionHandler(null
 
 void SceneContainer::send(std::string_view event) {
   const auto self = weak_from_this().lock();
-  if (event == "qelEnter") entered_ = true;
-  if (event == "qelExit") entered_ = false;
+  if (event == "qelEnter" || event == "qelExit") {
+    entered_ = event == "qelEnter";
+    if (ScenePage* page = asPage()) scene().noteEntry(*page);
+  }
   if (const auto handler = handler_) (*handler)(event);
 }
 

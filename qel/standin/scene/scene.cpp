@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <ranges>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -16,12 +19,23 @@ namespace {
 
 constexpr Point kCenter{0.5F, 0.5F};
 
-void collectPages(const SceneNode& node, std::vector<std::shared_ptr<ScenePage>>& pages,
-                  const std::function<bool(const ScenePage&)>& keep) {
+void collectPages(const SceneNode& node, std::vector<std::shared_ptr<ScenePage>>& pages) {
   for (const auto& child : node.children()) {
-    if (ScenePage* page = child->asPage(); page && (!keep || keep(*page))) pages.emplace_back(child, page);
-    collectPages(*child, pages, keep);
+    if (ScenePage* page = child->asPage()) pages.emplace_back(child, page);
+    collectPages(*child, pages);
   }
+}
+
+/// The node's place among its siblings, after its parent's among theirs and so on up: in drawing order, a node comes
+/// before another when its places compare lower, and before its children, whose places it begins.
+std::vector<std::ptrdiff_t> placesOf(const SceneNode& node) {
+  std::vector<std::ptrdiff_t> places;
+  for (const SceneNode* at = &node; at->parent(); at = at->parent()) {
+    const auto& siblings = at->parent()->children();
+    places.push_back(std::ranges::find(siblings, at, &std::shared_ptr<SceneNode>::get) - siblings.begin());
+  }
+  std::ranges::reverse(places);
+  return places;
 }
 
 }  // namespace
@@ -32,6 +46,8 @@ Scene::Scene(Complaints& complaints, SceneLinks links)
 }
 
 Scene::~Scene() { clear(); }
+
+void Scene::complain(std::string complaint) const { complaints_.add(std::move(complaint)); }
 
 std::shared_ptr<ScenePage> Scene::makePage(std::string_view pageName) {
   auto page = make<ScenePage>(pageName);
@@ -65,13 +81,28 @@ std::shared_ptr<const Layout> Scene::layout(std::string_view file) {
 
 std::vector<std::shared_ptr<ScenePage>> Scene::pages() const {
   std::vector<std::shared_ptr<ScenePage>> pages;
-  collectPages(*root_, pages, nullptr);
+  collectPages(*root_, pages);
   return pages;
 }
 
-void Scene::addPages(std::vector<std::shared_ptr<ScenePage>>& pages,
-                     const std::function<bool(const ScenePage&)>& keep) const {
-  collectPages(*root_, pages, keep);
+void Scene::addEnteredPages(std::vector<std::shared_ptr<ScenePage>>& pages,
+                            const std::function<bool(const ScenePage&)>& keep) const {
+  const std::size_t first = pages.size();
+  for (const auto& entered : entered_) {
+    if (auto page = entered.lock(); page && page->isAttached() && keep(*page)) pages.push_back(std::move(page));
+  }
+  if (pages.size() - first < 2) return;
+  // They may have entered in another order, or moved since.
+  const auto found = std::span(pages).subspan(first);
+  std::vector<std::pair<std::vector<std::ptrdiff_t>, std::shared_ptr<ScenePage>>> placed;
+  for (const auto& page : found) placed.emplace_back(placesOf(*page), page);
+  std::ranges::sort(placed, {}, &decltype(placed)::value_type::first);
+  std::ranges::copy(placed | std::views::values, found.begin());
+}
+
+void Scene::noteEntry(ScenePage& page) {
+  std::erase_if(entered_, [&page](const auto& entered) { return entered.expired() || entered.lock().get() == &page; });
+  if (page.isEntered() && !page.weak_from_this().expired()) entered_.push_back(page.shared<ScenePage>());
 }
 
 bool Scene::deliverText(std::string_view text) {

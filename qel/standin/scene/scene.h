@@ -42,7 +42,8 @@ class Scene final : public Engine, public AnimMgr, public ShiftToManager {
   /// As large as the screen.
   SceneNode& root() const { return *root_; }
   const SceneLinks& links() const { return links_; }
-  void complain(std::string complaint) const { complaints_.add(std::move(complaint)); }
+  /// Out of line, as g++ 12 at -O3 takes a literal moved into the list for a copy past the string's end.
+  void complain(std::string complaint) const;
 
   template <class T = SceneNode, class... Arguments>
   std::shared_ptr<T> make(Arguments&&... arguments) {
@@ -57,9 +58,10 @@ class Scene final : public Engine, public AnimMgr, public ShiftToManager {
 
   /// The attached pages, embedded ones too, in drawing order.
   std::vector<std::shared_ptr<ScenePage>> pages() const;
-  /// Those of them that `keep`, added to `pages`: a frame that reuses the vector allocates nothing.
-  void addPages(std::vector<std::shared_ptr<ScenePage>>& pages,
-                const std::function<bool(const ScenePage&)>& keep) const;
+  /// Those of them that are between "qelEnter" and "qelExit" and that `keep`, added to `pages`. They are kept in a list
+  /// as they enter and exit, so a frame walks no tree, and one that reuses the vector allocates nothing.
+  void addEnteredPages(std::vector<std::shared_ptr<ScenePage>>& pages,
+                       const std::function<bool(const ScenePage&)>& keep) const;
   /// To the page that registered for the text input last; false when there is none.
   bool deliverText(std::string_view text);
 
@@ -90,13 +92,18 @@ class Scene final : public Engine, public AnimMgr, public ShiftToManager {
 
  private:
   friend class SceneNode;
+  friend class SceneContainer;
   friend class ScenePage;
+
+  /// Adds the page to `entered_`, or takes it out, as it has entered or exited.
+  void noteEntry(ScenePage& page);
 
   Complaints& complaints_;
   SceneLinks links_;
   std::map<std::string, std::shared_ptr<const Layout>, std::less<>> layouts_;
   std::vector<std::weak_ptr<SceneNode>> awake_;
   std::vector<std::weak_ptr<ScenePage>> typists_;  ///< Registered for the text input, the latest last.
+  std::vector<std::weak_ptr<ScenePage>> entered_;  ///< Between "qelEnter" and "qelExit", attached or not.
   std::vector<std::shared_ptr<const void>> retired_;
   std::shared_ptr<SceneNode> root_;
 };

@@ -92,7 +92,9 @@ class PlayerStore final : public ServerDateManager {
  private:
   template <class Record>
   static Record& recordOf(std::map<int, Record>& records, int id) {
-    return records.try_emplace(id, Record{.id = id}).first->second;
+    const auto [place, added] = records.try_emplace(id);
+    if (added) place->second.id = id;
+    return place->second;
   }
   Bag bagOf(int bag) const;
 

@@ -1,6 +1,7 @@
 // The dragon souls, over the player's store and the sample's tables.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -66,7 +67,9 @@ class SoulModel final : public DragonSoulStore,
     std::string explain;
   };
 
-  HelpEntry helpEntry(int id) const { return id >= 1 && id <= getTotalNum() ? help_[id - 1] : HelpEntry{}; }
+  HelpEntry helpEntry(int id) const {
+    return id >= 1 && id <= getTotalNum() ? help_[static_cast<std::size_t>(id - 1)] : HelpEntry{};
+  }
 
   PlayerStore& store_;
   const ResManager& resources_;
