@@ -8,12 +8,14 @@
 
 #include <google/protobuf/descriptor.h>
 
+#include "qel/protocol/export.h"
+
 namespace qel::protocol {
 
 /// Every unit's file, in the order of their names.
-std::vector<const google::protobuf::FileDescriptor*> units();
+QEL_PROTOCOL_EXPORT std::vector<const google::protobuf::FileDescriptor*> units();
 
 /// The message type of that full name in any unit, or null.
-const google::protobuf::Descriptor* findMessageType(const std::string& name);
+QEL_PROTOCOL_EXPORT const google::protobuf::Descriptor* findMessageType(const std::string& name);
 
 }  // namespace qel::protocol
