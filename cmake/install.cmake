@@ -4,7 +4,7 @@ include(CMakePackageConfigHelpers)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/qel)
 get_property(installed GLOBAL PROPERTY QEL_INSTALLED)
-install(TARGETS ${installed} EXPORT qelTargets OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/qel)
+install(TARGETS ${installed} EXPORT qelTargets)
 install(EXPORT qelTargets NAMESPACE qel:: DESTINATION ${package_dir})
 
 configure_package_config_file(cmake/qelConfig.cmake.in qelConfig.cmake INSTALL_DESTINATION ${package_dir}

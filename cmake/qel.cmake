@@ -1,11 +1,14 @@
 # How every target of the project is made.
+include(GenerateExportHeader)
 include(GNUInstallDirs)
 
 
-# The warnings and the language level of hand-written code.
+# The warnings, the language level and the visibility of hand-written code. A symbol is hidden unless its library's
+# export.h marks it: a host's shared library that links qel statically shows nothing of it, and a shared qel library
+# shows only what a host or another qel library calls.
 function(qel_set_options target)
   target_compile_features(${target} PUBLIC cxx_std_20)
-  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion
                          -Wno-missing-field-initializers $<$<BOOL:${QEL_WERROR}>:-Werror>)
 endfunction()
@@ -43,11 +46,13 @@ function(qel_install target)
   endif()
   string(REGEX REPLACE "^qel_" "" name ${target})
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
-  # Shared, each finds the others beside it once installed, and compiles as it would static, so that the two builds
-  # share their cached objects: every symbol is visible, so no export macro is needed.
+  # Shared, each finds the others beside it once installed, and its name carries the version within which a host's
+  # program may take a newer one, as find_package does (SameMinorVersion). It defines no macro of its own while it
+  # builds: on this platform its export macro means the same to it and to those that include its headers.
   get_target_property(type ${target} TYPE)
   if(type STREQUAL SHARED_LIBRARY)
-    set_target_properties(${target} PROPERTIES INSTALL_RPATH $ORIGIN DEFINE_SYMBOL "")
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH $ORIGIN DEFINE_SYMBOL "" VERSION ${PROJECT_VERSION}
+                                               SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
   endif()
   set_property(GLOBAL APPEND PROPERTY QEL_INSTALLED ${target})
   # Beside a host, its headers are system headers to the host, as they are once installed: the host's own warnings do
@@ -63,6 +68,20 @@ function(qel_install target)
   endforeach()
 endfunction()
 
+# qel_export_header(<target>): "qel/<folder>/export.h", made in the build folder and installed beside the library's
+# headers, with QEL_<NAME>_EXPORT for what a shared library shows. A static one shows nothing, so there it is empty,
+# and a host that builds with hidden symbols shows nothing of qel either.
+function(qel_export_header target)
+  string(REGEX REPLACE "^qel_" "" name ${target})
+  string(TOUPPER ${name} name)
+  generate_export_header(${target} BASE_NAME qel_${name} EXPORT_MACRO_NAME QEL_${name}_EXPORT
+                         EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/export.h)
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}>)
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR})
+  cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE destination)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/export.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${destination})
+endfunction()
+
 # qel_add_library(<name> [FOLDERS <folder>...] [USES <library>...]): the library qel::<name>, installed: static, or
 # shared when BUILD_SHARED_LIBS is on.
 function(qel_add_library name)
@@ -71,6 +90,14 @@ function(qel_add_library name)
   add_library(qel_${name} ${sources})
   add_library(qel::${name} ALIAS qel_${name})
   qel_set_options(qel_${name})
+  qel_export_header(qel_${name})
+  # Shared, it shows of the symbols that its options left visible only qel's own: see cmake/exports.map.
+  get_target_property(type qel_${name} TYPE)
+  if(type STREQUAL SHARED_LIBRARY)
+    set(exports ${PROJECT_SOURCE_DIR}/cmake/exports.map)
+    target_link_options(qel_${name} PRIVATE LINKER:--version-script=${exports})
+    set_property(TARGET qel_${name} APPEND PROPERTY LINK_DEPENDS ${exports})
+  endif()
   target_link_libraries(qel_${name} PUBLIC ${arg_USES})
   if(name STREQUAL framework)
     qel_precompile(qel_framework)

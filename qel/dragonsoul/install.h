@@ -1,6 +1,8 @@
 // Dragon souls and the Wishstone collection.
 #pragma once
 
+#include "qel/dragonsoul/export.h"
+
 namespace qel {
 class FeatureLayer;
 }
@@ -8,6 +10,6 @@ class FeatureLayer;
 namespace qel::dragonsoul {
 
 /// Hands the feature's pages, listeners and hooks to the layer.
-void install(FeatureLayer& layer);
+QEL_DRAGONSOUL_EXPORT void install(FeatureLayer& layer);
 
 }  // namespace qel::dragonsoul

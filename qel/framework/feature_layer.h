@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "qel/framework/export.h"
 #include "qel/host/host.h"
 
 namespace qel {
@@ -36,7 +37,7 @@ struct Hooks {
 };
 
 /// No exception leaves it. It must outlive its pages' containers and the host's last call.
-class FeatureLayer {
+class QEL_FRAMEWORK_EXPORT FeatureLayer {
  public:
   /// Starts the framework, which reads tables and registers handlers: the host must be ready.
   explicit FeatureLayer(const Host& host);

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "qel/framework/feature_layer.h"
+#include "qel/game/export.h"
 
 namespace qel::game {
 
 /// Call once, on a new layer.
-void install(FeatureLayer& layer);
+QEL_GAME_EXPORT void install(FeatureLayer& layer);
 
 }  // namespace qel::game

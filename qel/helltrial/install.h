@@ -1,6 +1,8 @@
 // The Hell Trial.
 #pragma once
 
+#include "qel/helltrial/export.h"
+
 namespace qel {
 class FeatureLayer;
 }
@@ -8,6 +10,6 @@ class FeatureLayer;
 namespace qel::helltrial {
 
 /// Hands the feature's pages, listeners and hooks to the layer.
-void install(FeatureLayer& layer);
+QEL_HELLTRIAL_EXPORT void install(FeatureLayer& layer);
 
 }  // namespace qel::helltrial

@@ -1,6 +1,8 @@
 // The League: the game's guilds.
 #pragma once
 
+#include "qel/league/export.h"
+
 namespace qel {
 class FeatureLayer;
 }
@@ -8,6 +10,6 @@ class FeatureLayer;
 namespace qel::league {
 
 /// Hands the feature's pages, listeners and hooks to the layer.
-void install(FeatureLayer& layer);
+QEL_LEAGUE_EXPORT void install(FeatureLayer& layer);
 
 }  // namespace qel::league

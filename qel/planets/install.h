@@ -1,6 +1,8 @@
 // Planet plunder and the treasure hunts.
 #pragma once
 
+#include "qel/planets/export.h"
+
 namespace qel {
 class FeatureLayer;
 }
@@ -8,6 +10,6 @@ class FeatureLayer;
 namespace qel::planets {
 
 /// Hands the feature's pages, listeners and hooks to the layer.
-void install(FeatureLayer& layer);
+QEL_PLANETS_EXPORT void install(FeatureLayer& layer);
 
 }  // namespace qel::planets

@@ -6,6 +6,8 @@
 
 #include <google/protobuf/message.h>
 
+#include "qel/protocol/export.h"
+
 namespace qel::protocol {
 
 /// The opcode of a request whose body is an `M`.
@@ -24,10 +26,10 @@ struct Reply {
 struct Unread {};
 
 /// The message's bytes. A required field left unset goes out with its declared default.
-std::string serialize(const google::protobuf::Message& message);
+QEL_PROTOCOL_EXPORT std::string serialize(const google::protobuf::Message& message);
 
 /// False when the bytes do not decode. Absent fields are accepted, required ones too.
-[[nodiscard]] bool parse(std::string_view bytes, google::protobuf::Message& message);
+[[nodiscard]] QEL_PROTOCOL_EXPORT bool parse(std::string_view bytes, google::protobuf::Message& message);
 
 /// Why bytes that `parse` refuses do not decode as the message's type, for a log line: the type's full name, then
 /// the first fault that protobuf's reading meets and the byte where it lies, counted from 0, as in

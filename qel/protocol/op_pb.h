@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "qel/protocol/export.h"
+
 namespace qel::protocol::OP_pb {
 
 /// One name of the catalogue. Its place in the list says nothing about its number.
@@ -20,12 +22,12 @@ struct Opcode {
 };
 
 /// Every name, in the protocol's order.
-extern const std::span<const Opcode> CODE;
+QEL_PROTOCOL_EXPORT extern const std::span<const Opcode> CODE;
 
 /// The entry of exactly that name, or null.
-[[nodiscard]] const Opcode* findByName(std::string_view name);
+[[nodiscard]] QEL_PROTOCOL_EXPORT const Opcode* findByName(std::string_view name);
 
 /// The entry that has the number as its first or second, or null. No two entries share a number.
-[[nodiscard]] const Opcode* findByNumber(std::int32_t number);
+[[nodiscard]] QEL_PROTOCOL_EXPORT const Opcode* findByNumber(std::int32_t number);
 
 }  // namespace qel::protocol::OP_pb

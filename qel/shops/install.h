@@ -1,6 +1,8 @@
 // Shops, sales and draws.
 #pragma once
 
+#include "qel/shops/export.h"
+
 namespace qel {
 class FeatureLayer;
 }
@@ -8,6 +10,6 @@ class FeatureLayer;
 namespace qel::shops {
 
 /// Hands the feature's pages, listeners and hooks to the layer.
-void install(FeatureLayer& layer);
+QEL_SHOPS_EXPORT void install(FeatureLayer& layer);
 
 }  // namespace qel::shops

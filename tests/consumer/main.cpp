@@ -139,7 +139,7 @@ void play(const qel::standin::Sample& sample) {
 }  // namespace
 
 /// The host's entry, which the engine's program finds once it has loaded the library.
-extern "C" int consumer_run(int argc, char** argv) {
+extern "C" __attribute__((visibility("default"))) int consumer_run(int argc, char** argv) {
   try {
     const qel::standin::Sample sample(argc > 1 ? argv[1] : SAMPLE_DIR);
     play(sample);

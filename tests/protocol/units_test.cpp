@@ -1,4 +1,6 @@
 // What holds for every message of every unit in qel/protocol/. A new unit is covered without being listed.
+#include "qel/protocol/units.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -71,14 +73,21 @@ std::set<std::size_t> fieldBoundaries(const std::string& wire) {
 
 class EveryMessage : public testing::Test {
  protected:
+  // Every unit of the folder is among units(), which a program that links qel::protocol statically relies on to find
+  // a type by name.
   void SetUp() override {
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(QEL_SOURCE_DIR) / "qel/protocol")) {
-      if (entry.path().extension() != ".proto") continue;
-      const auto* unit = pb::DescriptorPool::generated_pool()->FindFileByName(entry.path().filename().string());
-      ASSERT_NE(unit, nullptr) << entry.path() << " is not linked";
+    std::set<std::string> listed;
+    for (const auto* unit : units()) {
+      ASSERT_NE(unit, nullptr);
+      listed.insert(unit->name());
       for (int i = 0; i < unit->message_type_count(); ++i) add(unit->message_type(i));
     }
+    std::set<std::string> folder;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(QEL_SOURCE_DIR) / "qel/protocol")) {
+      if (entry.path().extension() == ".proto") folder.insert(entry.path().filename().string());
+    }
+    ASSERT_EQ(listed, folder);
     ASSERT_FALSE(types_.empty());
   }
 

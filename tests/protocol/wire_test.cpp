@@ -12,6 +12,7 @@
 #include "qel/protocol/UserBattle_pb.pb.h"
 #include "qel/protocol/UserChangeInfo_pb.pb.h"
 #include "qel/protocol/codec.h"
+#include "qel/protocol/units.h"
 
 namespace qel::protocol {
 namespace {
@@ -28,7 +29,7 @@ struct Sample {
 
 void expectWire(const Sample& sample) {
   SCOPED_TRACE(sample.type);
-  const pb::Descriptor* type = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(sample.type);
+  const pb::Descriptor* type = findMessageType(sample.type);
   ASSERT_NE(type, nullptr);
   const std::unique_ptr<pb::Message> message(pb::MessageFactory::generated_factory()->GetPrototype(type)->New());
   pb::TextFormat::Parser parser;

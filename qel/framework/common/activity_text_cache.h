@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "qel/framework/export.h"
 #include "qel/host/host.h"
 
 namespace qel {
@@ -33,7 +34,7 @@ enum class SaveForm {
 };
 
 /// Holds nothing but the host's store, so it is made wherever it is needed.
-class ActivityTextCache {
+class QEL_FRAMEWORK_EXPORT ActivityTextCache {
  public:
   /// An empty key is a name that the page does not cache.
   struct Keys {

@@ -11,13 +11,14 @@
 
 #include "qel/framework/common/quality.h"
 #include "qel/framework/common/text.h"
+#include "qel/framework/export.h"
 #include "qel/framework/page/view.h"
 #include "qel/host/host.h"
 
 namespace qel {
 
 /// Holds nothing but the host, so it is made wherever it is needed.
-class Common {
+class QEL_FRAMEWORK_EXPORT Common {
  public:
   using LabelTexts = std::initializer_list<std::pair<std::string_view, TextArg>>;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qel/framework/common/text.h"
+#include "qel/framework/export.h"
 #include "qel/host/host.h"
 
 namespace qel {
@@ -25,7 +26,7 @@ struct TableRow {
 };
 
 /// The rows after the header. A missing table is logged and has none.
-std::vector<TableRow> readTable(const Host& host, std::string_view file);
+QEL_FRAMEWORK_EXPORT std::vector<TableRow> readTable(const Host& host, std::string_view file);
 
 /// While `records` is empty, fills it with `read(row)` of every row, in table order.
 template <class Record, class Read>

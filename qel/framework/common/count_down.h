@@ -8,13 +8,14 @@
 #include <string_view>
 #include <utility>
 
+#include "qel/framework/export.h"
 #include "qel/framework/page/view.h"
 #include "qel/host/host.h"
 
 namespace qel {
 
 /// A page's watch on one of the host's named count-downs. The count-down itself outlives the watch.
-class CountDown {
+class QEL_FRAMEWORK_EXPORT CountDown {
  public:
   CountDown(const Host& host, std::string_view key) : timers_(host.timers), key_(key) {}
 
@@ -38,10 +39,10 @@ class CountDown {
 };
 
 /// Lowers seconds that were kept to those of the named count-down. False, and nothing changes, unless it has fewer.
-bool catchUpWithCountDown(const Host& host, std::string_view key, std::int64_t& seconds);
+QEL_FRAMEWORK_EXPORT bool catchUpWithCountDown(const Host& host, std::string_view key, std::int64_t& seconds);
 
 /// The label that tells how long an activity still runs: hidden, then the time left, then "@TimeOutGetAward".
-class ActivityCountDown {
+class QEL_FRAMEWORK_EXPORT ActivityCountDown {
  public:
   ActivityCountDown(const Host& host, View view, std::string_view label, std::string_view key)
       : host_(host), view_(view), labelName_(label), countDown_(host, key) {}

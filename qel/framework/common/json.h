@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "qel/framework/export.h"
+
 namespace qel::json {
 
 /// The numbers and texts among an object's members. Members of other kinds read as absent.
-struct Object {
+struct QEL_FRAMEWORK_EXPORT Object {
   std::map<std::string, double, std::less<>> numbers;
   std::map<std::string, std::string, std::less<>> texts;  ///< A number is here too, as it is written.
 
@@ -19,6 +21,6 @@ struct Object {
 };
 
 /// Nothing unless the text is one JSON object.
-std::optional<Object> decode(std::string_view text);
+QEL_FRAMEWORK_EXPORT std::optional<Object> decode(std::string_view text);
 
 }  // namespace qel::json

@@ -7,12 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "qel/framework/export.h"
 #include "qel/host/host.h"
 
 namespace qel {
 
 /// Asks when the clock's minute of the hour has moved on by ten, or the hour has turned.
-struct TenMinuteRule {
+struct QEL_FRAMEWORK_EXPORT TenMinuteRule {
   static constexpr int temMin = 10;
   int lastReqTime = 0;  ///< 0 also stands for "never", so a request at minute 0 holds nothing back.
 
@@ -32,7 +33,7 @@ struct LevelChangeRule {
 };
 
 /// Asks unless the named count-down, started by the last request, is still running.
-struct RequestThrottle {
+struct QEL_FRAMEWORK_EXPORT RequestThrottle {
   std::string key;
   std::optional<std::int64_t> seconds;  ///< Absent: the setting "RequestRefreshTime".
 

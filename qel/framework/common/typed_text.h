@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "qel/framework/export.h"
 #include "qel/host/host.h"
 
 namespace qel {
@@ -20,6 +21,6 @@ struct TypedTextRule {
 enum class TypedText { Empty, Forbidden, WrongLength, Accepted };
 
 /// The host's checks are not trusted to see broken UTF-8, which is refused before they are asked.
-TypedText checkTypedText(const Host& host, std::string_view text, const TypedTextRule& rule);
+QEL_FRAMEWORK_EXPORT TypedText checkTypedText(const Host& host, std::string_view text, const TypedTextRule& rule);
 
 }  // namespace qel

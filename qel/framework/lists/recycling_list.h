@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qel/framework/export.h"
 #include "qel/framework/page/event_table.h"
 #include "qel/framework/page/page.h"
 #include "qel/framework/page/view.h"
@@ -44,8 +45,8 @@ struct ListOptions {
 };
 
 /// The commonest list: the first element lies at the bottom, and the list opens on the last.
-ListOptions bottomUpList(std::string_view scrollView, std::string_view rowLayout, RowIndex index, int shown = 6,
-                         int spare = 6);
+QEL_FRAMEWORK_EXPORT ListOptions bottomUpList(std::string_view scrollView, std::string_view rowLayout, RowIndex index,
+                                              int shown = 6, int spare = 6);
 
 /// The measures of a build.
 struct ListMetrics {
@@ -86,7 +87,7 @@ class Row : public View {
 
 /// A member of its page. It finds its scroll view and makes its facade when it first builds, and again after a new
 /// load or a `release`. Without the scroll view it does nothing.
-class RecyclingList {
+class QEL_FRAMEWORK_EXPORT RecyclingList {
  public:
   RecyclingList(const RecyclingList&) = delete;
   RecyclingList& operator=(const RecyclingList&) = delete;

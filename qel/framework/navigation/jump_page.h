@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "qel/framework/export.h"
 #include "qel/framework/feature_layer.h"
 
 namespace qel {
@@ -12,7 +13,7 @@ enum class JumpType { ChangePage = 0, PushPage = 1 };
 
 /// Opens the page on the tab, line-up slot or activity type that `id` names. When the named condition fails, shows the
 /// failure text ("none" or empty for the usual one), changes nothing and gives false. An unknown condition holds.
-bool jumpPage(FeatureLayer& layer, std::string_view pageName, int id, JumpType type, std::string_view condition = {},
-              std::string_view failureText = {});
+QEL_FRAMEWORK_EXPORT bool jumpPage(FeatureLayer& layer, std::string_view pageName, int id, JumpType type,
+                                   std::string_view condition = {}, std::string_view failureText = {});
 
 }  // namespace qel

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "qel/framework/export.h"
 #include "qel/framework/page/page.h"
 
 namespace qel {
@@ -15,7 +16,7 @@ struct CommonPageOptions {
 
 /// Logs its creation and each event that it has no handler for. A page that inherits another's handlers derives from
 /// that page's class.
-class CommonPage : public Page {
+class QEL_FRAMEWORK_EXPORT CommonPage : public Page {
  protected:
   explicit CommonPage(const PageContext& context, const CommonPageOptions& options = {});
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qel/framework/common/lookup.h"
+#include "qel/framework/export.h"
 #include "qel/framework/feature_layer.h"
 #include "qel/framework/page/event_table.h"
 #include "qel/framework/page/services.h"
@@ -28,7 +29,7 @@ namespace qel {
 /// (`onExit`, and what leaving does) but stays loaded, and ignores every event but those of its lifecycle. When the
 /// visit that covered it leaves, it is loaded and entered again, and so draws what has changed meanwhile. With one
 /// visit nothing of this shows.
-class Page : public Services, public std::enable_shared_from_this<Page> {
+class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_from_this<Page> {
  public:
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;

@@ -12,6 +12,7 @@
 
 #include "qel/framework/common/common.h"
 #include "qel/framework/common/page_manager.h"
+#include "qel/framework/export.h"
 #include "qel/framework/feature_layer.h"
 #include "qel/framework/popups/common_popups.h"
 #include "qel/framework/rewards/reward_manager_logic.h"
@@ -28,7 +29,7 @@ using protocol::versioned;
 enum class GoldPrompt { Popup, NoticeAndRecharge, Recharge };
 
 /// Holds nothing but the layer, so it may be copied into any callback.
-class Services {
+class QEL_FRAMEWORK_EXPORT Services {
  public:
   explicit Services(FeatureLayer& layer) : layer_(&layer) {}
 

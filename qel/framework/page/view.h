@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "qel/framework/common/text.h"
+#include "qel/framework/export.h"
 #include "qel/host/host.h"
 
 namespace qel {
 
 /// A page's or a row's container. Every setter skips a variable that the layout lacks.
-class View {
+class QEL_FRAMEWORK_EXPORT View {
  public:
   using Names = std::initializer_list<std::string_view>;
 

@@ -1,6 +1,7 @@
 // Looking at another player's line-up.
 #pragma once
 
+#include "qel/framework/export.h"
 #include "qel/framework/page/services.h"
 
 namespace qel {
@@ -26,6 +27,7 @@ inline void showTeamBattleView(const Host& host, int playerId, BattleType kind) 
 enum class RelationType { LeagueDungeon = 13, AnyPlayer = 9999 };
 
 /// Asks the server for the line-up, which the host shows when it arrives. From a page: `requestLineUp(*this, id)`.
-void requestLineUp(const Services& services, int playerId, RelationType relation = RelationType::AnyPlayer);
+QEL_FRAMEWORK_EXPORT void requestLineUp(const Services& services, int playerId,
+                                        RelationType relation = RelationType::AnyPlayer);
 
 }  // namespace qel

@@ -5,12 +5,13 @@
 #include <variant>
 #include <vector>
 
+#include "qel/framework/export.h"
 #include "qel/host/server_date_manager.h"
 
 namespace qel {
 
 /// 0 when the player has none.
-int getToolsCount(ServerDateManager& store, int itemId);
+QEL_FRAMEWORK_EXPORT int getToolsCount(ServerDateManager& store, int itemId);
 
 namespace UserDiscipleManager {
 std::vector<UserDiscipleInfo> getAllUserDisciple(const ServerDateManager& store);

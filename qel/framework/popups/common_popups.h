@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qel/framework/export.h"
 #include "qel/framework/feature_layer.h"
 #include "qel/framework/popups/add_count.h"
 #include "qel/framework/popups/help.h"
@@ -14,7 +15,7 @@
 namespace qel {
 
 /// Each opener stores the popup's parameters and pushes it. A callback outlives its page, so pass it through `guarded`.
-class CommonPopups {
+class QEL_FRAMEWORK_EXPORT CommonPopups {
  public:
   explicit CommonPopups(FeatureLayer& layer) : layer_(layer) {}
 

@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "qel/framework/export.h"
 #include "qel/host/host.h"
 
 namespace qel {
 
 /// Its parameters and its result, as module state. A page opens it with `popups().confirm` and wires `onConfirmed`.
-struct CommonPopupPageConfirmAndClose {
+struct QEL_FRAMEWORK_EXPORT CommonPopupPageConfirmAndClose {
   static constexpr std::string_view kPageName = "CommonPopupPageConfirmAndClose";
 
   explicit CommonPopupPageConfirmAndClose(const Host& host)

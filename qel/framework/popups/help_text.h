@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "qel/framework/export.h"
+
 namespace qel {
 
 struct HelpRow {
@@ -17,6 +19,6 @@ struct HelpRow {
 using HelpRows = std::vector<HelpRow>;
 
 /// One row for every item, an empty one too. An item without "_" is all content; a third field is dropped.
-HelpRows parseHelpText(std::string_view helpText);
+QEL_FRAMEWORK_EXPORT HelpRows parseHelpText(std::string_view helpText);
 
 }  // namespace qel

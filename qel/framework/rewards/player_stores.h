@@ -1,13 +1,14 @@
 // The half of the reward logic that writes: a reward message's records and totals into the player's state.
 #pragma once
 
+#include "qel/framework/export.h"
 #include "qel/framework/page/services.h"
 #include "qel/protocol/UserRewards_pb.pb.h"
 
 namespace qel {
 
 /// Each record replaces the values of the store's record of the same id.
-class PlayerStores : private Services {
+class QEL_FRAMEWORK_EXPORT PlayerStores : private Services {
  public:
   using Services::Services;
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qel/framework/export.h"
 #include "qel/framework/feature_layer.h"
 #include "qel/framework/page/view.h"
 #include "qel/framework/rewards/reward_text.h"
@@ -24,7 +25,7 @@ struct GoodsPopup {
 
 /// Holds nothing but the layer. Wherever rewards are shown, empty places and items that the catalogue does not know
 /// are left out without a gap.
-class RewardManagerLogic {
+class QEL_FRAMEWORK_EXPORT RewardManagerLogic {
  public:
   explicit RewardManagerLogic(FeatureLayer& layer) : layer_(layer), host_(layer.host()) {}
 

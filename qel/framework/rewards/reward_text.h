@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "qel/framework/export.h"
+
 namespace qel {
 
 struct RewardRecord {
@@ -20,10 +22,10 @@ struct RewardRecord {
 using RewardRecords = std::vector<std::optional<RewardRecord>>;
 
 /// Reads a reward string, "11001_1002_50,61001_5_1", up to its last good entry.
-RewardRecords getResTable(std::string_view rewardText);
+QEL_FRAMEWORK_EXPORT RewardRecords getResTable(std::string_view rewardText);
 
 /// Reads the content of a gift pack, "11001:1001:20,61001:5:1". Nothing for "none" or a blank: no gift pack.
-std::optional<RewardRecords> getGiftContent(std::string_view includeStr);
+QEL_FRAMEWORK_EXPORT std::optional<RewardRecords> getGiftContent(std::string_view includeStr);
 
 /// From a message's entry, which has an `itemType`, an `itemId` and a `count`.
 template <class Entry>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qel/host/host.h"
+#include "qel/standin/export.h"
 #include "qel/standin/pages/stage.h"
 #include "qel/standin/scene/scene.h"
 #include "qel/standin/server/server.h"
@@ -72,7 +73,7 @@ struct Swaps {
 ///   game::install(layer);
 ///   ...
 ///   standIn.clear();  // before the layer goes
-class StandInHost {
+class QEL_STANDIN_EXPORT StandInHost {
  public:
   /// The sample must outlive it.
   explicit StandInHost(const Sample& sample);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qel/host/packet_manager.h"
+#include "qel/standin/export.h"
 #include "qel/standin/server/answer.h"
 #include "qel/standin/services/journal.h"
 
@@ -14,7 +15,7 @@ namespace qel::standin {
 
 class Stage;
 
-class Connection final : public PacketManager {
+class QEL_STANDIN_EXPORT Connection final : public PacketManager {
  public:
   explicit Connection(Stage& stage) : stage_(stage) {}
 

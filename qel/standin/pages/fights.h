@@ -6,13 +6,14 @@
 
 #include "qel/host/fight_page.h"
 #include "qel/host/scene_mgr.h"
+#include "qel/standin/export.h"
 #include "qel/standin/server/answer.h"
 
 namespace qel::standin {
 
 class Stage;
 
-class Fights final : public SceneMgr, public FightPage {
+class QEL_STANDIN_EXPORT Fights final : public SceneMgr, public FightPage {
  public:
   static constexpr std::string_view kName = "FightPage";
 

@@ -4,13 +4,14 @@
 #include <map>
 #include <string>
 
+#include "qel/standin/export.h"
 #include "qel/standin/scene/containers.h"
 
 namespace qel::standin {
 
 class Stage;
 
-class HostPages {
+class QEL_STANDIN_EXPORT HostPages {
  public:
   explicit HostPages(Stage& stage) : stage_(stage) {}
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "qel/host/player_records.h"
+#include "qel/standin/export.h"
 #include "qel/standin/scene/containers.h"
 
 namespace qel::standin {
 
 class Stage;
 
-class Hub {
+class QEL_STANDIN_EXPORT Hub {
  public:
   static constexpr std::string_view kName = "AdventurePage";
 

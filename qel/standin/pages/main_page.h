@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "qel/host/player_records.h"
+#include "qel/standin/export.h"
 #include "qel/standin/scene/containers.h"
 
 namespace qel::standin {
@@ -19,7 +20,7 @@ class StatusBar {
   std::optional<UserBasicInfo> drawn_;
 };
 
-class MainPage {
+class QEL_STANDIN_EXPORT MainPage {
  public:
   static constexpr std::string_view kName = "MainPage";
 

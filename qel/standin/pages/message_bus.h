@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "qel/host/message_manager.h"
+#include "qel/standin/export.h"
 #include "qel/standin/services/journal.h"
 
 namespace qel::standin {
 
 class Stage;
 
-class MessageBus final : public MessageManager {
+class QEL_STANDIN_EXPORT MessageBus final : public MessageManager {
  public:
   explicit MessageBus(Stage& stage) : stage_(stage) {}
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "qel/host/message_box_page.h"
+#include "qel/standin/export.h"
 #include "qel/standin/scene/scene_node.h"
 #include "qel/standin/services/journal.h"
 
@@ -11,7 +12,7 @@ namespace qel::standin {
 
 class Stage;
 
-class Notices final : public MessageBoxPage {
+class QEL_STANDIN_EXPORT Notices final : public MessageBoxPage {
  public:
   explicit Notices(Stage& stage);
 

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "qel/host/main_frame.h"
+#include "qel/standin/export.h"
 #include "qel/standin/scene/containers.h"
 
 namespace qel::standin {
 
 class Stage;
 
-class PageStack final : public MainFrame {
+class QEL_STANDIN_EXPORT PageStack final : public MainFrame {
  public:
   using Pages = std::vector<std::shared_ptr<ScenePage>>;
 

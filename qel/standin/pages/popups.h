@@ -4,12 +4,13 @@
 #include <string>
 
 #include "qel/host/host_popups.h"
+#include "qel/standin/export.h"
 
 namespace qel::standin {
 
 class Stage;
 
-class Popups final : public HostPopups {
+class QEL_STANDIN_EXPORT Popups final : public HostPopups {
  public:
   explicit Popups(Stage& stage) : stage_(stage) {}
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "qel/host/ptx_manager.h"
+#include "qel/standin/export.h"
 #include "qel/standin/scene/containers.h"
 
 namespace qel::standin {
@@ -33,7 +34,7 @@ class DrivenPage final : public BuyPropsPage {
   std::shared_ptr<ScenePage> page_;
 };
 
-class PtxPages final : public PtxManager, public BuyPropsCountPage {
+class QEL_STANDIN_EXPORT PtxPages final : public PtxManager, public BuyPropsCountPage {
  public:
   explicit PtxPages(Stage& stage) : market(stage, "MarketPage"), props(stage, "BuyPropsPage"), stage_(stage) {}
 

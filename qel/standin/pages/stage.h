@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "qel/standin/export.h"
 #include "qel/standin/pages/connection.h"
 #include "qel/standin/pages/fights.h"
 #include "qel/standin/pages/host_pages.h"
@@ -27,7 +28,7 @@ namespace qel::standin {
 /// The children of the scene's root, from the bottom.
 enum Depth { kMainDepth, kStackDepth, kCoverDepth, kBlockerDepth, kInputDepth, kNoticeDepth };
 
-class Stage {
+class QEL_STANDIN_EXPORT Stage {
  public:
   Stage(const Sample& data, Services& backing, Server& peer, Scene& screen);
 

@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "qel/standin/export.h"
 #include "qel/standin/scene/containers.h"
 
 namespace qel::standin {
 
 class Stage;
 
-class TextInput {
+class QEL_STANDIN_EXPORT TextInput {
  public:
   explicit TextInput(Stage& stage) : stage_(stage) {}
 

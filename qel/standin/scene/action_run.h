@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qel/host/action.h"
+#include "qel/standin/export.h"
 
 namespace qel::standin {
 
@@ -16,7 +17,7 @@ inline constexpr float kTimeSlack = 1e-4F;
 /// The value within [0, 1]; 0 for one that is not a number.
 inline float toFraction(float value) { return value > 1 ? 1 : value > 0 ? value : 0; }
 
-class ActionRun {
+class QEL_STANDIN_EXPORT ActionRun {
  public:
   explicit ActionRun(Action action);
   ActionRun(const ActionRun&) = delete;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qel/host/container.h"
+#include "qel/standin/export.h"
 #include "qel/standin/scene/scene_node.h"
 #include "qel/standin/scene/widgets.h"
 
@@ -18,7 +19,7 @@ struct Blueprint;
 struct Layout;
 struct Timeline;
 
-class SceneContainer : public SceneNode, public virtual PtxContainer {
+class QEL_STANDIN_EXPORT SceneContainer : public SceneNode, public virtual PtxContainer {
  public:
   explicit SceneContainer(Scene& scene) : SceneNode(scene) {}
   ~SceneContainer() override;
@@ -92,7 +93,7 @@ class SceneContainer : public SceneNode, public virtual PtxContainer {
   bool entered_ = false;
 };
 
-class ScenePage final : public SceneContainer, public PtxScriptContainer {
+class QEL_STANDIN_EXPORT ScenePage final : public SceneContainer, public PtxScriptContainer {
  public:
   ScenePage(Scene& scene, std::string_view name) : SceneContainer(scene), name_(name) {}
   ScenePage* asPage() override { return this; }
@@ -133,7 +134,7 @@ class ScenePage final : public SceneContainer, public PtxScriptContainer {
   std::string typed_;
 };
 
-class SceneRow final : public SceneContainer, public ScriptContentBase {
+class QEL_STANDIN_EXPORT SceneRow final : public SceneContainer, public ScriptContentBase {
  public:
   using SceneContainer::SceneContainer;
   ~SceneRow() override { registerFunctionHandler(nullptr); }

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "qel/host/list_facade.h"
+#include "qel/standin/export.h"
 #include "qel/standin/scene/containers.h"
 #include "qel/standin/scene/scroll_view.h"
 
 namespace qel::standin {
 
 /// Draws nothing between `addItem` and `setDynamicItemsStartPosition`, so a build draws each view once.
-class RecyclingList final : public UixReViScrollViewFacade {
+class QEL_STANDIN_EXPORT RecyclingList final : public UixReViScrollViewFacade {
  public:
   explicit RecyclingList(SceneScroll& scroll);
   ~RecyclingList() override;

@@ -12,6 +12,7 @@
 
 #include "qel/host/anim_mgr.h"
 #include "qel/host/engine.h"
+#include "qel/standin/export.h"
 #include "qel/standin/scene/containers.h"
 #include "qel/standin/scene/layout_source.h"
 #include "qel/standin/scene/scene_node.h"
@@ -34,7 +35,7 @@ struct SceneLinks {
   std::function<std::optional<Size>(std::string_view file)> imageSize;
 };
 
-class Scene final : public Engine, public AnimMgr, public ShiftToManager {
+class QEL_STANDIN_EXPORT Scene final : public Engine, public AnimMgr, public ShiftToManager {
  public:
   Scene(Complaints& complaints, SceneLinks links);
   ~Scene() override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qel/host/node.h"
+#include "qel/standin/export.h"
 #include "qel/standin/scene/look.h"
 
 namespace qel::standin {
@@ -17,7 +18,7 @@ class ScenePage;
 
 /// Made by `Scene::make`. Positions, sizes and scales that are not finite, or absurd, are refused with a complaint, and
 /// so is a negative scale of a bar.
-class SceneNode : public virtual Node {
+class QEL_STANDIN_EXPORT SceneNode : public virtual Node {
  public:
   explicit SceneNode(Scene& scene, Kind kind = Kind::Group);
   ~SceneNode() override;

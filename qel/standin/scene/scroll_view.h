@@ -3,13 +3,14 @@
 
 #include <memory>
 
+#include "qel/standin/export.h"
 #include "qel/standin/scene/scene_node.h"
 
 namespace qel::standin {
 
 class RecyclingList;
 
-class SceneScroll final : public SceneNode, public ScrollView {
+class QEL_STANDIN_EXPORT SceneScroll final : public SceneNode, public ScrollView {
  public:
   explicit SceneScroll(Scene& scene);
 

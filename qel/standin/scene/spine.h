@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "qel/host/container.h"
+#include "qel/standin/export.h"
 #include "qel/standin/scene/scene_node.h"
 
 namespace qel::standin {
 
 /// Its look's `image` is its name, and its `text` the animation that was started last.
-class SceneSpine final : public SceneNode, public ScriptSpineContainer {
+class QEL_STANDIN_EXPORT SceneSpine final : public SceneNode, public ScriptSpineContainer {
  public:
   SceneSpine(Scene& scene, std::string_view name);
 

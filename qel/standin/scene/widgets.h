@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "qel/standin/export.h"
 #include "qel/standin/scene/scene_node.h"
 
 namespace qel::standin {
@@ -13,7 +14,7 @@ namespace qel::standin {
 class SceneContainer;
 
 /// Having no art, it takes its box for the size of any image whose size the sample does not give.
-class SceneSprite final : public SceneNode, public Sprite {
+class QEL_STANDIN_EXPORT SceneSprite final : public SceneNode, public Sprite {
  public:
   explicit SceneSprite(Scene& scene) : SceneNode(scene, Kind::Sprite) {}
 
@@ -26,12 +27,12 @@ class SceneSprite final : public SceneNode, public Sprite {
 };
 
 /// A panel or a bar.
-class ScenePanel final : public SceneNode, public Scale9Sprite {
+class QEL_STANDIN_EXPORT ScenePanel final : public SceneNode, public Scale9Sprite {
  public:
   explicit ScenePanel(Scene& scene) : SceneNode(scene, Kind::Panel) {}
 };
 
-class SceneLabel final : public SceneNode, public Label {
+class QEL_STANDIN_EXPORT SceneLabel final : public SceneNode, public Label {
  public:
   /// The box of a label that `grows` is as tall as its text.
   explicit SceneLabel(Scene& scene, bool grows = false) : SceneNode(scene, Kind::BMFont), grows_(grows) {}
@@ -45,7 +46,7 @@ class SceneLabel final : public SceneNode, public Label {
 };
 
 /// Of either kind.
-class SceneButton final : public SceneNode, public MenuItemImage, public MenuItemPtx {
+class QEL_STANDIN_EXPORT SceneButton final : public SceneNode, public MenuItemImage, public MenuItemPtx {
  public:
   SceneButton(Scene& scene, std::weak_ptr<SceneContainer> owner, std::string selector);
 

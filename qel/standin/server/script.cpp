@@ -9,6 +9,7 @@
 #include <google/protobuf/message.h>
 
 #include "qel/framework/common/text.h"
+#include "qel/protocol/units.h"
 
 namespace qel::standin {
 namespace {
@@ -42,7 +43,7 @@ void addVariables(const Field& block, Variables& variables) {
 }
 
 const pb::Message* prototypeOf(const Field& field) {
-  const auto* type = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(field.value);
+  const auto* type = protocol::findMessageType(field.value);
   if (!type) field.fail("there is no message type " + field.value);
   return pb::MessageFactory::generated_factory()->GetPrototype(type);
 }

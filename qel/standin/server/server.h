@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "qel/standin/export.h"
 #include "qel/standin/server/answer.h"
 #include "qel/standin/services/complaints.h"
 #include "qel/standin/services/sample.h"
@@ -16,7 +17,7 @@ class Message;
 
 namespace qel::standin {
 
-class Server {
+class QEL_STANDIN_EXPORT Server {
  public:
   /// Both must outlive it.
   Server(const Sample& sample, Complaints& complaints);

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "qel/host/black_board.h"
+#include "qel/standin/export.h"
 
 namespace qel::standin {
 
 /// As strict as the contract allows: adding keeps a variable that exists, and setting makes none.
-class Board final : public BlackBoard {
+class QEL_STANDIN_EXPORT Board final : public BlackBoard {
  public:
   bool hasVarible(std::string_view key) const override { return values_.contains(key); }
   void addVarible(std::string_view key, std::string_view value) override { values_.emplace(key, value); }

@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "qel/host/res_manager.h"
+#include "qel/standin/export.h"
 #include "qel/standin/services/sample.h"
 
 namespace qel::standin {
 
-class Catalogue final : public ResManager {
+class QEL_STANDIN_EXPORT Catalogue final : public ResManager {
  public:
   explicit Catalogue(const Sample& sample);
 

@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "qel/standin/export.h"
+
 namespace qel::standin {
 
-class Complaints {
+class QEL_STANDIN_EXPORT Complaints {
  public:
   /// A complaint that is already waiting is not recorded again, so a fault in every frame stays one line.
   void add(std::string complaint) {

@@ -11,12 +11,13 @@
 #include "qel/host/random.h"
 #include "qel/host/sound_manager.h"
 #include "qel/host/user_default.h"
+#include "qel/standin/export.h"
 #include "qel/standin/services/complaints.h"
 #include "qel/standin/services/journal.h"
 
 namespace qel::standin {
 
-class Device final : public LibOS {
+class QEL_STANDIN_EXPORT Device final : public LibOS {
  public:
   explicit Device(Journal& calls) : calls_(calls) {}
 
@@ -36,7 +37,7 @@ class Device final : public LibOS {
   Journal& calls_;
 };
 
-class Defaults final : public UserDefault {
+class QEL_STANDIN_EXPORT Defaults final : public UserDefault {
  public:
   explicit Defaults(Journal& calls) : calls_(calls) {}
 
@@ -49,7 +50,7 @@ class Defaults final : public UserDefault {
   std::map<std::string, std::string, std::less<>> texts_;
 };
 
-class Sound final : public SoundManager {
+class QEL_STANDIN_EXPORT Sound final : public SoundManager {
  public:
   explicit Sound(Journal& calls) : calls_(calls) {}
 
@@ -60,7 +61,7 @@ class Sound final : public SoundManager {
 };
 
 /// Draws the same numbers on every platform.
-class Dice final : public Random {
+class QEL_STANDIN_EXPORT Dice final : public Random {
  public:
   void seed(std::uint32_t value) override { state_ = value; }
   int between(int low, int high) override;
@@ -70,7 +71,7 @@ class Dice final : public Random {
 };
 
 /// A fault is a complaint too.
-class LogLines final : public Log {
+class QEL_STANDIN_EXPORT LogLines final : public Log {
  public:
   explicit LogLines(Complaints& complaints) : complaints_(complaints) {}
 

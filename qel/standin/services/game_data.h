@@ -10,12 +10,13 @@
 #include "qel/host/restricted_word.h"
 #include "qel/host/table_reader.h"
 #include "qel/host/varible_manager.h"
+#include "qel/standin/export.h"
 #include "qel/standin/services/complaints.h"
 #include "qel/standin/services/sample.h"
 
 namespace qel::standin {
 
-class Texts final : public Language {
+class QEL_STANDIN_EXPORT Texts final : public Language {
  public:
   Texts(const Sample& sample, Complaints& complaints) : sample_(sample), complaints_(complaints) {}
 
@@ -27,7 +28,7 @@ class Texts final : public Language {
   Complaints& complaints_;
 };
 
-class Settings final : public VaribleManager {
+class QEL_STANDIN_EXPORT Settings final : public VaribleManager {
  public:
   Settings(const Sample& sample, Complaints& complaints) : sample_(sample), complaints_(complaints) {}
 
@@ -38,7 +39,7 @@ class Settings final : public VaribleManager {
   Complaints& complaints_;
 };
 
-class TableReaders final : public TableReaderManager {
+class QEL_STANDIN_EXPORT TableReaders final : public TableReaderManager {
  public:
   TableReaders(const Sample& sample, Complaints& complaints) : sample_(sample), complaints_(complaints) {}
 
@@ -50,7 +51,7 @@ class TableReaders final : public TableReaderManager {
   std::set<std::shared_ptr<const Table>> handedOut_;  ///< A test may replace a table that is still being read.
 };
 
-class WordFilter final : public RestrictedWord {
+class QEL_STANDIN_EXPORT WordFilter final : public RestrictedWord {
  public:
   using Check = std::function<bool(std::string_view text)>;
 

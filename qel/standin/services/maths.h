@@ -7,11 +7,12 @@
 #include "qel/host/clock.h"
 #include "qel/host/game_maths.h"
 #include "qel/host/server_date_manager.h"
+#include "qel/standin/export.h"
 #include "qel/standin/services/journal.h"
 
 namespace qel::standin {
 
-class Maths final : public GameMaths {
+class QEL_STANDIN_EXPORT Maths final : public GameMaths {
  public:
   explicit Maths(const Clock& clock) : clock_(clock) {}
 
@@ -30,14 +31,14 @@ class Maths final : public GameMaths {
   const Clock& clock_;
 };
 
-class Converter final : public StringConverter {
+class QEL_STANDIN_EXPORT Converter final : public StringConverter {
  public:
   std::string toString(std::int64_t silver) const override { return std::to_string(silver); }
   /// "red green blue", parted by blanks or commas.
   Color3B parseColor3B(std::string_view text) const override;
 };
 
-class ScriptMath final : public ScriptMathToQel {
+class QEL_STANDIN_EXPORT ScriptMath final : public ScriptMathToQel {
  public:
   ScriptMath(ServerDateManager& store, Journal& calls) : store_(store), calls_(calls) {}
 

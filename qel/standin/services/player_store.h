@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "qel/host/server_date_manager.h"
+#include "qel/standin/export.h"
 #include "qel/standin/services/journal.h"
 
 namespace qel::standin {
 
 /// Its records are open to the stage and to tests.
-class PlayerStore final : public ServerDateManager {
+class QEL_STANDIN_EXPORT PlayerStore final : public ServerDateManager {
  public:
   struct Bag {
     int size = 0;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qel/standin/export.h"
 #include "qel/standin/services/table.h"
 
 namespace qel::standin {
@@ -17,7 +18,7 @@ namespace qel::standin {
 struct Script;
 
 /// "file:line: why".
-struct SampleError : std::runtime_error {
+struct QEL_STANDIN_EXPORT SampleError : std::runtime_error {
   using std::runtime_error::runtime_error;
   SampleError(const std::string& path, int line, const std::string& why)
       : runtime_error(path + ":" + std::to_string(line) + ": " + why) {}
@@ -38,7 +39,7 @@ struct MenuEntry {
 };
 
 /// A copy is cheap: it shares what was read, and only the copy sees what is set or removed on it.
-class Sample {
+class QEL_STANDIN_EXPORT Sample {
  public:
   /// Reads every folder in and below `root`. Throws `SampleError`.
   explicit Sample(const std::filesystem::path& root);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "qel/standin/export.h"
 #include "qel/standin/services/board.h"
 #include "qel/standin/services/catalogue.h"
 #include "qel/standin/services/complaints.h"
@@ -21,7 +22,7 @@
 namespace qel::standin {
 
 /// The members are named as `Host` names them. It starts as after a login, with the sample's player and activities.
-struct Services {
+struct QEL_STANDIN_EXPORT Services {
   /// Both must outlive it.
   Services(const Sample& sample, Complaints& complaints);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qel/host/dragon_souls.h"
+#include "qel/standin/export.h"
 #include "qel/standin/services/player_store.h"
 #include "qel/standin/services/sample.h"
 
@@ -26,10 +27,10 @@ struct SoulKind {
   Attributes growth;
 };
 
-class SoulModel final : public DragonSoulStore,
-                        public DragonSoulTableManager,
-                        public DragonSoulDescTableManager,
-                        public ExtEquipBagManager {
+class QEL_STANDIN_EXPORT SoulModel final : public DragonSoulStore,
+                                           public DragonSoulTableManager,
+                                           public DragonSoulDescTableManager,
+                                           public ExtEquipBagManager {
  public:
   SoulModel(const Sample& sample, PlayerStore& store, const ResManager& resources);
 

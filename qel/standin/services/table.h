@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "qel/host/table_reader.h"
+#include "qel/standin/export.h"
 
 namespace qel::standin {
 
-class Table final : public TableReader {
+class QEL_STANDIN_EXPORT Table final : public TableReader {
  public:
   Table() = default;
   /// A copy that the original's changes leave alone.

@@ -9,12 +9,13 @@
 #include "qel/host/clock.h"
 #include "qel/host/game_precedure.h"
 #include "qel/host/time_calculator.h"
+#include "qel/standin/export.h"
 #include "qel/standin/services/journal.h"
 
 namespace qel::standin {
 
 /// Eight hours ahead of UTC.
-class TestClock final : public Clock {
+class QEL_STANDIN_EXPORT TestClock final : public Clock {
  public:
   static constexpr std::int64_t kStart = 1'718'418'000;  ///< 2024-06-15 10:20:00
 
@@ -35,7 +36,7 @@ class TestClock final : public Clock {
 
 /// The time that the stand-in's own services keep: that of its test clock, or from the moment that the host's clock is
 /// swapped in, the host's. Its microseconds go on from where they were, so that a running count-down keeps its seconds.
-class ClockInUse final : public Clock {
+class QEL_STANDIN_EXPORT ClockInUse final : public Clock {
  public:
   explicit ClockInUse(const TestClock& own) : own_(own) {}
 
@@ -57,7 +58,7 @@ class ClockInUse final : public Clock {
   std::int64_t base_ = 0;
 };
 
-class CountDowns final : public TimeCalculator {
+class QEL_STANDIN_EXPORT CountDowns final : public TimeCalculator {
  public:
   explicit CountDowns(const ClockInUse& clock) : clock_(clock) {}
 
@@ -81,7 +82,7 @@ class CountDowns final : public TimeCalculator {
   std::map<std::string, CountDown, std::less<>> running_;
 };
 
-class Procedure final : public GamePrecedure {
+class QEL_STANDIN_EXPORT Procedure final : public GamePrecedure {
  public:
   Procedure(const Clock& clock, Journal& calls) : clock_(clock), calls_(calls) {}
 
