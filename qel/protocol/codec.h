@@ -34,7 +34,7 @@ QEL_PROTOCOL_EXPORT std::string serialize(const google::protobuf::Message& messa
 /// Why bytes that `parse` refuses do not decode as the message's type, for a log line: the type's full name, then
 /// the first fault that protobuf's reading meets and the byte where it lies, counted from 0, as in
 /// "OPGetRewardRet: reward.count is cut short, at byte 7 of 9". Protobuf's parser tells only that they fail.
-std::string whyUndecodable(std::string_view bytes, const google::protobuf::Message& message);
+QEL_PROTOCOL_EXPORT std::string whyUndecodable(std::string_view bytes, const google::protobuf::Message& message);
 
 /// A request with only its `version` set.
 template <class M>
