@@ -5,10 +5,19 @@
 namespace qel::helltrial {
 
 void TrialScreens::leaveFightScreen(Node& container) {
-  // Those of another visit of the page, open over this one, stay.
-  const auto unloadWithin = [&container](std::weak_ptr<Page>& embedded) {
+  // Those of another visit of the page, open over this one in the same scene, stay. Those that the page has already
+  // taken out of its own scene, with its fight screen, go too.
+  const auto top = [](const Node& node) {
+    const Node* last = &node;
+    while (const Node* above = last->getParent()) last = above;
+    return last;
+  };
+  const auto unloadWithin = [&](std::weak_ptr<Page>& embedded) {
     const auto page = embedded.lock();
-    for (const Node* above = page ? page->container().getParent() : nullptr; above; above = above->getParent()) {
+    if (!page) return;
+    const Node& node = page->container();
+    if (top(node) != top(container)) return unload(embedded);
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
       if (above == &container) return unload(embedded);
     }
   };
