@@ -61,6 +61,39 @@ void Driver::acceptSecrets(std::function<bool(std::string_view text)> accepts) {
   standIn().services().wordFilter.acceptsSecret = std::move(accepts);
 }
 
+void Driver::setHarshness(const Harshness& harshness) {
+  harshness_ = harshness;
+  if (standIn_) standIn_->stage().setHarshness(harshness);
+}
+
+int Driver::lateAnswers() { return static_cast<int>(standIn().stage().late.count()); }
+
+void Driver::releaseAnswer() {
+  standIn().settle();
+  if (standIn().stage().late.release(1) == 0) throw DriverError("no answer is on its way");
+}
+
+void Driver::releaseAnswers() {
+  standIn().settle();
+  if (standIn().stage().late.release(standIn().stage().late.count()) == 0) {
+    throw DriverError("no answer is on its way");
+  }
+}
+
+void Driver::leaveAndReturn(double seconds) {
+  standIn().settle();
+  const Stage& stage = standIn().stage();
+  ScenePage* front = stage.stack.front();
+  if (front && front->name() == Hub::kName && stage.hub.subPage()) front = stage.hub.subPage().get();
+  if (!front) throw DriverError("no page is open");
+  const auto page = front->shared<ScenePage>();
+  page->send("qelExit");
+  standIn().settle();
+  wait(seconds);
+  if (page->isAttached() && !page->isEntered()) page->send("qelEnter");
+  standIn().settle();
+}
+
 void Driver::open(std::string_view name) { post(MsgMainFramePushPage{std::string(name)}); }
 void Driver::show(std::string_view name) { post(MsgMainFrameChangePage{std::string(name)}); }
 void Driver::close(std::string_view name) { post(MsgMainFramePopPage{std::string(name)}); }
@@ -116,11 +149,13 @@ void Driver::reply(int opcode, std::string_view fields) {
 
 void Driver::replyBytes(int opcode, std::string_view bytes) {
   standIn().settle();
+  if (standIn().stage().late.keep({.packets = {{opcode, std::string(bytes)}}})) return;
   standIn().stage().connection.deliver(opcode, bytes);
 }
 
 void Driver::fail(Failure failure) {
   standIn().settle();
+  if (standIn().stage().late.keep({.failure = failure})) return;
   standIn().stage().connection.fail(failure);
 }
 
@@ -192,6 +227,7 @@ StandIn& Driver::standIn() {
     // The story begins after the start-up, which the server has answered.
     standIn_->stage().connection.tick();
     serve(false);
+    standIn_->stage().setHarshness(harshness_);
     for (const auto take : {&Driver::sent, &Driver::messages, &Driver::calls, &Driver::log}) (this->*take)();
     sentBytes();
   }

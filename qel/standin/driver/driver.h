@@ -10,6 +10,7 @@
 #include "qel/host/host.h"
 #include "qel/standin/driver/stand_in.h"
 #include "qel/standin/driver/target.h"
+#include "qel/standin/pages/harshness.h"
 #include "qel/standin/server/answer.h"
 
 namespace qel::standin {
@@ -48,6 +49,21 @@ class Driver : public Target {
   void acceptWords(std::function<bool(std::string_view text)> accepts);
   void acceptSecrets(std::function<bool(std::string_view text)> accepts);
 
+  // The host's harshness.
+
+  /// Kind unless set. It holds for the stand-in from its start, after the start-up's answers, or from now on.
+  void setHarshness(const Harshness& harshness);
+  const Harshness& harshness() const { return harshness_; }
+  /// The answers on their way late, held back or waiting for their time.
+  int lateAnswers();
+  /// Delivers the oldest of them now, or all of them in order; it is an error when there is none.
+  void releaseAnswer();
+  void releaseAnswers();
+  /// As when the host opens a page of its own over the page in front (in the hub, over its sub page) and closes it
+  /// `seconds` later: the page is exited, and entered again without a load unless it has closed meanwhile. Requests on
+  /// their way stay so.
+  void leaveAndReturn(double seconds = 0);
+
   // The player.
 
   /// Pushes the page, changes to it, pops it.
@@ -72,7 +88,8 @@ class Driver : public Target {
   /// With the server on, the sample's rules answer each request on the next frame.
   void serve(bool on = true);
   void setServerState(std::string_view name, std::string_view value);
-  /// Delivers a reply or push now. The fields are in text format, of the type declared for the opcode.
+  /// Delivers a reply or push now, or late as the harshness says. The fields are in text format, of the type declared
+  /// for the opcode.
   void reply(int opcode, std::string_view fields = {});
   void replyBytes(int opcode, std::string_view bytes);
   void fail(Failure failure);
@@ -116,6 +133,7 @@ class Driver : public Target {
   std::unique_ptr<Sample> sample_;
   Install install_;
   std::unique_ptr<StandIn> standIn_;
+  Harshness harshness_;
 };
 
 }  // namespace qel::standin

@@ -48,9 +48,12 @@ void Connection::reportPayment(std::string_view goodsId) {
 }
 
 void Connection::tick() {
+  stage_.late.deliverDue();
   if (std::exchange(hurried_, false)) answerWaiting();
   answerWaiting();
 }
+
+bool Connection::isAnswering() const { return !waiting_.empty() || stage_.late.anyTimed(); }
 
 void Connection::deliver(int opcode, std::string_view bytes) {
   if (onReply) onReply(opcode);
@@ -81,11 +84,15 @@ void Connection::answerWaiting() {
       continue;
     }
     if (onAnswer) onAnswer(*answer);
-    for (const Packet& packet : answer->packets) deliver(packet.opcode, packet.bytes);
-    if (answer->failure) fail(*answer->failure);
-    if (answer->fight) stage_.fights.start(*answer->fight);
-    stage_.bus.settle();
+    if (!stage_.late.keep(std::move(*answer))) carryOut(*answer);
   }
+}
+
+void Connection::carryOut(const Answer& answer) {
+  for (const Packet& packet : answer.packets) deliver(packet.opcode, packet.bytes);
+  if (answer.failure) fail(*answer.failure);
+  if (answer.fight) stage_.fights.start(*answer.fight);
+  stage_.bus.settle();
 }
 
 }  // namespace qel::standin

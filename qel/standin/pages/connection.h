@@ -32,11 +32,13 @@ class QEL_STANDIN_EXPORT Connection final : public PacketManager {
   void deliver(int opcode, std::string_view bytes);
   /// Its event to every entered page: the stacked ones, the hub's sub page, and those that the host opened itself.
   void fail(Failure failure);
+  /// The answer's packets, then its failure, then its fight.
+  void carryOut(const Answer& answer);
 
   /// The next tick also answers the requests that its own replies cause.
   void hurry() { hurried_ = true; }
-  /// Whether requests wait for the next tick to answer them.
-  bool isAnswering() const { return !waiting_.empty(); }
+  /// Whether requests wait for the next tick to answer them, or answers for their time to arrive.
+  bool isAnswering() const;
 
   Journal sent;                               ///< As "249 version: 1 id: 2".
   Record<Packet> sentBytes;                   ///< The same requests as the server receives them.

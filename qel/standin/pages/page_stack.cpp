@@ -2,6 +2,8 @@
 #include "qel/standin/pages/page_stack.h"
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 
 #include "qel/standin/pages/stage.h"
 
@@ -55,7 +57,10 @@ PageStack::Pages PageStack::hostsPages() const {
 }
 
 void PageStack::addHostsPages(Pages& pages) const {
-  stage_.scene.addEnteredPages(pages, [this](const ScenePage& page) { return !isOwn(page); });
+  stage_.scene.addEnteredPages(pages, [this](const ScenePage& page) {
+    // A page embedded in another gets its ticks from it.
+    return !isOwn(page) && !(stage_.scene.givesEmbeddedLifecycle && page.embedder());
+  });
 }
 
 bool PageStack::isOwn(const ScenePage& page) const {
@@ -79,7 +84,7 @@ void PageStack::change(std::string_view name, bool popAll) {
 }
 
 void PageStack::push(std::string_view name) {
-  closeNamed(stacked_, name);
+  if (!stage_.harshness().pushStacks) closeNamed(stacked_, name);
   stacked_.push_back(openAt(name, kStackDepth));
 }
 
@@ -124,10 +129,11 @@ std::shared_ptr<ScenePage> PageStack::openAt(std::string_view name, int depth) {
 }
 
 void PageStack::closeNamed(Pages& pages, std::string_view name) {
-  const auto found = std::ranges::find(pages, name, &ScenePage::name);
-  if (found == pages.end()) return;
+  // The newest, where a page was pushed over itself.
+  const auto found = std::ranges::find(pages | std::views::reverse, name, &ScenePage::name);
+  if (found == pages.rend()) return;
   auto page = std::move(*found);
-  pages.erase(found);
+  pages.erase(std::next(found).base());
   close(std::move(page));
 }
 

@@ -46,7 +46,7 @@ class QEL_STANDIN_EXPORT PageStack final : public MainFrame {
 
   void change(std::string_view name, bool popAll = true);
   void push(std::string_view name);
-  /// Wherever the page lies. A main page gives way to the host's.
+  /// Wherever the page lies, the newest of its name. A main page gives way to the host's.
   void pop(std::string_view name);
   void showCover(std::string_view name);
   void hideCover(std::string_view name) { closeNamed(covers_, name); }

@@ -74,6 +74,11 @@ void Stage::back() {
   if (const ScenePage* front = stack.front()) hostPages.leave(front->name());
 }
 
+void Stage::setHarshness(const Harshness& harshness) {
+  harshness_ = harshness;
+  scene.givesEmbeddedLifecycle = harshness.embeddedLifecycle;
+}
+
 void Stage::perform(std::string_view action) {
   bus.defer([this, text = std::string(action)] {
     if (!carryOut(*this, text)) scene.complain("unknown action: " + text);

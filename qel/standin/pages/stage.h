@@ -6,8 +6,10 @@
 #include "qel/standin/export.h"
 #include "qel/standin/pages/connection.h"
 #include "qel/standin/pages/fights.h"
+#include "qel/standin/pages/harshness.h"
 #include "qel/standin/pages/host_pages.h"
 #include "qel/standin/pages/hub.h"
+#include "qel/standin/pages/late_answers.h"
 #include "qel/standin/pages/main_page.h"
 #include "qel/standin/pages/message_bus.h"
 #include "qel/standin/pages/notices.h"
@@ -37,6 +39,10 @@ class QEL_STANDIN_EXPORT Stage {
   /// Queues an action of a menu entry or a host page's button, such as "push RechargePage"; see docs/sample_data.md.
   void perform(std::string_view action);
 
+  const Harshness& harshness() const { return harshness_; }
+  /// Answers already held back stay so until their time or their release.
+  void setHarshness(const Harshness& harshness);
+
   const Sample& sample;
   Services& services;
   Server& server;
@@ -46,6 +52,7 @@ class QEL_STANDIN_EXPORT Stage {
   MessageBus bus{*this};
   PageStack stack{*this};
   Connection connection{*this};
+  LateAnswers late{*this};
   Notices notices{*this};
   TextInput input{*this};
   MainPage mainPage{*this};
@@ -54,6 +61,9 @@ class QEL_STANDIN_EXPORT Stage {
   Popups popups{*this};
   PtxPages ptx{*this};
   Fights fights{*this};
+
+ private:
+  Harshness harshness_;
 };
 
 }  // namespace qel::standin

@@ -18,11 +18,14 @@ SceneContainer::~SceneContainer() { SceneContainer::registerFunctionHandler(null
 
 void SceneContainer::send(std::string_view event) {
   const auto self = weak_from_this().lock();
+  ScenePage* page = asPage();
   if (event == "qelEnter" || event == "qelExit") {
     entered_ = event == "qelEnter";
-    if (ScenePage* page = asPage()) scene().noteEntry(*page);
+    if (page) scene().noteEntry(*page);
   }
+  if (page && (event == "qelLoad" || event == "qelUnLoad")) page->loaded_ = event == "qelLoad";
   if (const auto handler = handler_) (*handler)(event);
+  if (page && scene().givesEmbeddedLifecycle) page->passToEmbedded(event);
 }
 
 void SceneContainer::registerFunctionHandler(EventHandler handler) {
@@ -309,6 +312,48 @@ void ScenePage::registerLibOS() {
 
 void ScenePage::removeLibOS() {
   std::erase_if(scene().typists_, [this](const auto& page) { return page.expired() || page.lock().get() == this; });
+}
+
+ScenePage* ScenePage::embedder() const {
+  if (!embedded_) return nullptr;
+  for (SceneNode* at = parent(); at; at = at->parent()) {
+    if (ScenePage* page = at->asPage()) return page;
+  }
+  return nullptr;
+}
+
+namespace {
+
+/// The pages embedded in `node`'s tree, not those embedded in them.
+void collectEmbedded(const SceneNode& node, std::vector<std::shared_ptr<ScenePage>>& pages) {
+  for (const auto& child : node.children()) {
+    if (ScenePage* page = child->asPage()) {
+      if (page->isEmbedded()) pages.emplace_back(child, page);
+    } else {
+      collectEmbedded(*child, pages);
+    }
+  }
+}
+
+}  // namespace
+
+void ScenePage::passToEmbedded(std::string_view event) {
+  const bool entering = event == "qelEnter";
+  if (!entering && event != "qelLoad" && event != "qelExecute" && event != "qelExit" && event != "qelUnLoad") return;
+  std::vector<std::shared_ptr<ScenePage>> embedded;
+  collectEmbedded(*this, embedded);
+  for (const auto& page : embedded) {
+    // Its parent's handler may have taken it out meanwhile: that is the parent's to do.
+    if (page->embedder() != this) continue;
+    if (event == "qelExecute" || event == "qelExit") {
+      if (page->isEntered()) page->send(event);
+    } else if (event == "qelUnLoad") {
+      if (page->isLoaded()) page->unload();
+    } else {
+      if (entering && !page->isLoaded()) page->send("qelLoad");
+      page->send(event);
+    }
+  }
 }
 
 void ScenePage::unload() {

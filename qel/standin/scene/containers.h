@@ -100,6 +100,12 @@ class QEL_STANDIN_EXPORT ScenePage final : public SceneContainer, public PtxScri
   ~ScenePage() override { registerFunctionHandler(nullptr); }
 
   const std::string& name() const { return name_; }
+  /// Made by a page of the layer through `Engine::createPage`, to embed.
+  bool isEmbedded() const { return embedded_; }
+  /// The page that it is embedded in; null when it is not embedded or lies in no page.
+  ScenePage* embedder() const;
+  /// Between "qelLoad" and "qelUnLoad".
+  bool isLoaded() const { return loaded_; }
   bool hearsPacket(int opcode) const { return packets_.contains(opcode); }
   bool hearsMessage(GMsg id) const { return messages_.contains(id); }
   /// Each does nothing unless the page is subscribed at that moment.
@@ -125,7 +131,15 @@ class QEL_STANDIN_EXPORT ScenePage final : public SceneContainer, public PtxScri
   void unload() override;
 
  private:
+  friend class Scene;
+  friend class SceneContainer;
+
+  /// Gives a lifecycle event that it has just had to the pages that it embeds, as `Scene::givesEmbeddedLifecycle` asks.
+  void passToEmbedded(std::string_view event);
+
   std::string name_;
+  bool embedded_ = false;
+  bool loaded_ = false;
   std::set<int> packets_;
   std::set<GMsg> messages_;
   int opcode_ = 0;

@@ -169,7 +169,10 @@ std::shared_ptr<Sprite> Scene::createSprite(std::string_view file) {
 }
 
 std::shared_ptr<PtxScriptContainer> Scene::createPage(std::string_view pageName) {
-  if (auto page = makePage(pageName)) return page;
+  if (auto page = makePage(pageName)) {
+    page->embedded_ = true;
+    return page;
+  }
   complain(fmt::format("the page '{}' has no constructor", pageName));
   return make<ScenePage>(pageName);
 }

@@ -76,6 +76,9 @@ class QEL_STANDIN_EXPORT Scene final : public Engine, public AnimMgr, public Shi
   void sweep();
   /// Destroys every node. The pages' handlers die with them, so call it before the feature layer goes.
   void clear();
+  /// Whether a page passes its lifecycle events to the pages that it embeds, as `Harshness::embeddedLifecycle` says.
+  bool givesEmbeddedLifecycle = false;
+
   /// Keeps something alive until the next sweep.
   void retire(std::shared_ptr<const void> removed) { retired_.push_back(std::move(removed)); }
 
