@@ -307,10 +307,15 @@ TEST_F(TurnTableTest, TheLockEndsWithAnEmptyReplyAFailureOrANewVisit) {
   EXPECT_EQ(get("default.AdventureHelp_155") + get("default.AdventureVersion_155"), "a_b4");
   const std::function<void()> releases[] = {[&] { reply(334); }, [&] { fail(Failure::Timeout); },
                                             [&] { replyBytes(334, "\xff"); },
+                                            // The answer came while the page was away: the entry's info comes
+                                            // after it.
                                             [&] {
                                               show("MainPage");
                                               openActivity(kActivity);
                                               EXPECT_THAT(sent(), ElementsAre(HasSubstr("bNeedUpdate: 0 version: 4")));
+                                              tap("onDraw1time");
+                                              EXPECT_THAT(sent(), IsEmpty());
+                                              reply(332, wheel());
                                             }};
   tap("onDraw1time");
   sent();
@@ -321,6 +326,102 @@ TEST_F(TurnTableTest, TheLockEndsWithAnEmptyReplyAFailureOrANewVisit) {
     tap("onDraw1time");
     EXPECT_THAT(sent(), ElementsAre("333 adventureId: 155 turnPlateType: 1 drawTimes: 1"));
   }
+}
+
+// Answers later than any timeline: the resting timeline that a refresh or a switch of wheels plays ends before them,
+// and releases nothing.
+TEST_F(TurnTableTest, ARequestOnItsWayHoldsTheLockPastEveryTimeline) {
+  openWith(wheel("leftFreeRefreshTimes: 2") + wheel());
+  const struct {
+    const char* name;
+    const char* selector;
+    std::function<void()> meanwhile;
+    int opcode;
+    std::string answer;
+  } cases[] = {
+      {"refresh", "onRefreshPrize", [] {}, 344, "turnPlateInfo { " + wheel("leftFreeRefreshTimes: 2") + wheel() + " }"},
+      {"draw, wheels switched and back", "onDraw1time",
+       [&] {
+         tap("onUseDorun");
+         EXPECT_EQ(spin(), "static");
+         wait(0.5);
+         tap("onUseDiamond");
+       },
+       334, ""},
+  };
+  for (const auto& each : cases) {
+    tap(each.selector);
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr(std::to_string(each.opcode - 1)))) << each.name;
+    wait(0.5);
+    each.meanwhile();
+    wait(0.5);
+    tap(each.selector);
+    tap(each.selector == std::string_view("onDraw1time") ? "onRefreshPrize" : "onDraw1time");
+    EXPECT_THAT(sent(), IsEmpty()) << each.name;
+    reply(each.opcode, each.answer);
+    tap(each.selector);
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr(std::to_string(each.opcode - 1)))) << each.name;
+    reply(each.opcode, each.answer);
+  }
+}
+
+// A host may exit the page and enter it again without a load, or the player may leave it and open it again, while a
+// draw is on its way: no second draw goes out, and the wheel is free again once the draw has been answered, whether
+// the answer comes to the page entered again or came while it was away.
+TEST_F(TurnTableTest, ADrawOnItsWayHoldsTheLockAcrossLeavingAndEntering) {
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+    std::function<void()> enter;
+  } returns[] = {
+      {"exited and entered", [&] { page("TurnTable").press("qelExit"); }, [&] { page("TurnTable").press("qelEnter"); }},
+      {"closed and opened", [&] { show("MainPage"); }, [&] { openActivity(kActivity); }},
+  };
+  for (const auto& each : returns) {
+    for (const bool answeredAway : {false, true}) {
+      show("MainPage");
+      player().goldcoins = 5000;
+      openActivity(kActivity);
+      reply(332, wheel());
+      tap("onDraw1time");
+      sent();
+      each.leave();
+      if (answeredAway) reply(334, kPill);
+      each.enter();
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("331"))) << each.name;
+      tap("onDraw1time");
+      tap("onDraw10time");
+      tap("onRefreshPrize");
+      EXPECT_THAT(sent(), IsEmpty()) << each.name << answeredAway;
+      if (!answeredAway) {
+        won(kPill, "goldCoins: 4900");
+        EXPECT_EQ(spin(), "Praze03") << each.name;
+        wait(3);
+        tap("onConfirm");
+      }
+      reply(332, wheel());
+      tap("onDraw1time");
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("333"))) << each.name << answeredAway;
+      reply(334);
+    }
+  }
+}
+
+// Only the info that the entry after the draw asked for comes after the draw's answer; one asked for before may not.
+TEST_F(TurnTableTest, AnInfoAskedForBeforeTheDrawReleasesNothing) {
+  openWith(wheel());
+  page("TurnTable").press("qelExit");
+  page("TurnTable").press("qelEnter");
+  tap("onDraw1time");  // Drawn from the wheel last shown, its info on its way again.
+  page("TurnTable").press("qelExit");
+  page("TurnTable").press("qelEnter");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("331"), HasSubstr("333"), HasSubstr("331")));
+  reply(332, wheel());
+  tap("onDraw1time");
+  EXPECT_THAT(sent(), IsEmpty());
+  reply(332, wheel());
+  tap("onDraw1time");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("333")));
 }
 
 TEST_F(TurnTableTest, ThePointsAndTheLimitsCapAnExchange) {

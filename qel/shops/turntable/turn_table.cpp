@@ -3,6 +3,7 @@
 
 #include "qel/framework/common/activity_text_cache.h"
 #include "qel/framework/common/presence.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/page/common_page.h"
 #include "qel/shops/turntable/install.h"
 #include "qel/shops/turntable/points_shop.h"
@@ -43,7 +44,9 @@ struct TurnTableState {
   std::map<PoolId, OPLimitReward> limits;
 
   PoolId poolId = PoolId::DIAMOND;
-  bool btnClicked = false;                    ///< The tap lock, against a second draw or refresh.
+  /// The tap lock of a draw or refresh on its way, against a second one, which the info asked for on entering ends
+  /// when the page has been away.
+  RequestOnItsWay btnClicked;
   std::optional<OPUserRewardRet> heldReward;  ///< While the wheel spins.
 };
 
@@ -68,7 +71,7 @@ class TurnTable final : public CommonPage {
     for (int place = 1; place <= DefinitivePrizeCount; ++place) {
       onButton(padded("onDefinitivePrize", place), [this, place] { showDefinitivePrize(place); });
     }
-    onReply(OPCODE_TURN_PLATE_INFO_S, &TurnTable::onInfo);
+    onReply(OPCODE_TURN_PLATE_INFO_S, &TurnTable::onInfoReply);
     onReply(OPCODE_TURN_PLATE_DRAW_S, &TurnTable::onDrawn);
     onReply(OPCODE_TURN_PLATE_SHOP_INFO_S, &TurnTable::onShopInfo);
     onReply(OPCODE_TURN_PLATE_SHOP_GET_S, &TurnTable::onExchanged);
@@ -108,17 +111,21 @@ class TurnTable final : public CommonPage {
   void onEnter() override {
     state_.adventureId = common().getAdventureIdByTag(tag());
     state_.cachedKey = ActivityTextCache::makeKeys(state_.adventureId, CachedNames::HelpAndVersion);
-    // A draw or refresh whose reply came after the page was left would otherwise lock the wheel for good.
-    state_.btnClicked = false;
     registerPacket();
     shop_.setBasic(state_.adventureId, OPCODE_TURN_PLATE_SHOP_GET_C);
     auto request = activityRequest<OPTurnPlateInfo>();
     request.set_bneedupdate(ActivityTextCache(host()).loadTexts(state_.cachedKey, state_.texts));
     request.set_version(state_.texts.version);
     send(OPCODE_TURN_PLATE_INFO_C, request);
+    state_.btnClicked.askedOnEntry();
     registerMessages();
     state_.poolId = PoolId::DIAMOND;
     selectButton(PoolId::DIAMOND);
+  }
+
+  void onInfoReply(const OPTurnPlateInfoRet& info) {
+    state_.btnClicked.answeredOnEntry();
+    onInfo(info);
   }
 
   void onInfo(const OPTurnPlateInfoRet& info) {
@@ -211,16 +218,16 @@ class TurnTable final : public CommonPage {
 
   void refreshPrize() {
     const OPTurnPlate* wheel = shownWheel();
-    if (state_.btnClicked || !wheel) return;
+    if (isLocked() || !wheel) return;
     if (wheel->leftfreerefreshtimes() <= 0 && !checkCurrency(*wheel, wheel->refreshcost())) return;
     send(OPCODE_TURN_PLATE_REFRESH_C, wheelRequest<OPTurnPlateRefresh>());
     view().runAnimation(kRestingTimeline);
-    state_.btnClicked = true;
+    state_.btnClicked.sent();
   }
 
   void onRefreshed(const OPTurnPlateRefreshRet& reply) {
     onInfo(reply.turnplateinfo());
-    state_.btnClicked = false;
+    state_.btnClicked.ended();
   }
 
   void onDrawOnce() { draw(1); }
@@ -228,24 +235,25 @@ class TurnTable final : public CommonPage {
 
   void draw(int times) {
     const OPTurnPlate* wheel = shownWheel();
-    if (state_.btnClicked || !wheel) return;
+    if (isLocked() || !wheel) return;
     if (freeDraws(*wheel) == 0 && !checkCurrency(*wheel, times == 1 ? wheel->drawcost() : wheel->drawcost10())) return;
-    state_.btnClicked = true;
+    state_.btnClicked.sent();
     auto request = wheelRequest<OPDraw>();
     request.set_drawtimes(times);
     send(OPCODE_TURN_PLATE_DRAW_C, request);
   }
 
   void onDrawn(const OPDrawRet& reply) {
-    state_.btnClicked = false;
+    state_.btnClicked.ended();
     if (reply.reward().empty()) return;
-    // Any timeline's end releases the lock, so an earlier draw may still be spinning.
+    // A reply that no draw of this visit asked for may come while the wheel spins.
     grantHeldReward();
     state_.heldReward = reply.rewardinfo();
     const Reward& prize = *reply.reward().rbegin();
     if (const auto slot = shownWheel() ? landingSlot(*shownWheel(), prize) : std::nullopt) {
       spinTo(*slot, prize);
     } else {
+      spinning_ = false;
       unblockTouches();
       grantHeldReward();
     }
@@ -262,12 +270,11 @@ class TurnTable final : public CommonPage {
       view().resetToLayout({"mResultPic"});
     }
     view().setText("mSlotsItemNum13", prizeCountText(host(), prize));
-    state_.btnClicked = true;
     spinning_ = true;
   }
 
+  /// The end of any timeline ends a spin, whose own timeline another may have replaced; it releases no request's lock.
   void onAnimationDone(std::string_view) override {
-    state_.btnClicked = false;
     if (spinning_) stopSpin();
   }
 
@@ -290,7 +297,11 @@ class TurnTable final : public CommonPage {
     if (const auto reward = std::exchange(state_.heldReward, {})) rewards().setRewardLogic(*reward);
   }
 
-  void onPacketError() override { state_.btnClicked = false; }
+  /// Any failure is taken as that of the draw or refresh on its way.
+  void onPacketError() override { state_.btnClicked.failed(); }
+
+  /// A draw or refresh is on its way, or a prize's timeline plays.
+  bool isLocked() const { return state_.btnClicked.isOnItsWay() || spinning_; }
 
   // The popups.
 
@@ -342,7 +353,8 @@ class TurnTable final : public CommonPage {
 
   TurnTableState& state_ = layer().state<TurnTableState>();
   TurnTableShopVar& shop_ = layer().state<TurnTableShopVar>();
-  bool spinning_ = false;  ///< This visit plays a prize's timeline and blocks the screen until it ends.
+  /// This visit plays a prize's timeline, which locks the wheel and blocks the screen until it ends.
+  bool spinning_ = false;
 };
 
 }  // namespace
