@@ -226,6 +226,49 @@ TEST_F(SoulMainPageTest, LeavingMidwayLeavesTheScreenUsableAndTheWinKept) {
   }
 }
 
+// A host may exit the page and enter it again without a load (its line-up page opened over it and closed), or the
+// player may leave it and open it again, while a draw is on its way: no second draw goes out, and the answer is read
+// as the draw that asked for it, whether it comes to the page entered again or came while the page was away.
+TEST_F(SoulMainPageTest, ADrawOnItsWayKeepsTheNextOutAcrossLeavingAndEntering) {
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+    std::function<void()> enter;
+  } returns[] = {
+      {"exited and entered", [&] { press("qelExit"); }, [&] { press("qelEnter"); }},
+      {"closed and opened", [&] { show("MainPage"); }, [&] { show("DragonSoulPage"); }},
+  };
+  for (const auto& each : returns) {
+    for (const bool ten : {false, true}) {
+      for (const bool answeredAway : {false, true}) {
+        const auto name = fmt::format("{}, {}, {}", each.name, ten ? "ten" : "one", answeredAway ? "away" : "back");
+        enter();
+        tap(ten ? "onExtractionTimes" : "onExtraction");
+        sent();
+        each.leave();
+        if (answeredAway) reply(50104, "stage: 1 rewards { reward { itemType: 70000 itemId: 3 } }");
+        each.enter();
+        EXPECT_THAT(sent(), ElementsAre(HasSubstr("50115"))) << name;
+        EXPECT_TRUE(blocked()) << name;
+        press("onExtraction");
+        press("onExtractionTimes");
+        EXPECT_THAT(sent(), IsEmpty()) << name;
+        if (!answeredAway) {
+          reply(50104, "stage: 1 rewards { reward { itemType: 70000 itemId: 3 } }");
+          EXPECT_EQ(isOpen("DragonSoulGetTenPopup"), ten) << name;
+          if (ten) tap("onClose");
+        }
+        reply(50116, "stage: 1");
+        EXPECT_FALSE(blocked()) << name;
+        tap("onExtraction");
+        EXPECT_THAT(sent(), ElementsAre("50103 times: 1")) << name;
+        replyBytes(9999, "");
+        show("MainPage");
+      }
+    }
+  }
+}
+
 TEST_F(SoulMainPageTest, TenDrawsAreListedOnAPanelThatFitsThem) {
   enter();
   std::string twelve;

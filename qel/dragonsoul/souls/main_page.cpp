@@ -7,6 +7,7 @@
 #include "qel/dragonsoul/souls/install.h"
 #include "qel/dragonsoul/souls/latest_souls.h"
 #include "qel/framework/common/config_table.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/player/top_info.h"
 #include "qel/protocol/DragonSoulOperation_pb.pb.h"
 
@@ -36,6 +37,9 @@ struct MainPageState {
   int currentLevel = 1;
   std::map<int, PoolStage> dragonpool;
   bool isRequestOneTime = true;  ///< Of the pending draw.
+  /// Keeps a second draw from being sent, also by this page left and entered again, or opened again, before the
+  /// answer; the enter request that entering sends ends it when the page has been away meanwhile.
+  RequestOnItsWay draw;
 };
 
 /// Ten draws too need only one free place and the price of one. A price that we do not know is the server's to test.
@@ -83,20 +87,28 @@ class DragonSoulPageInfo final : public Page {
     view().setText("mPromoteEnergyNum", setting("PowerUpCost"));
     view().setVisible("mPromoteEnergyBtnNode", player().viplevel >= kPowerUpVip);
     send(OPCODE_DRAGONSOUL_ENTER_C, {});
+    state_.draw.askedOnEntry();
+    // Leaving let go of the blocker that the draw raised.
+    if (state_.draw.isOnItsWay()) blockTouches();
     mainFrame().setButtonIndex(kBottomBarButton);
   }
 
   void onExecute() override {
     latest_.onExecute();
-    // A second visit of this page on top shares the flights and disarms them as it loads, and the flight timer may go:
-    // once this visit has no draw, flight about to take off or flight in the air left to wait for, the blocker that it
-    // raised comes down.
-    if (holdsTouchBlocker() && !drawPending_ && !latest_.awaitsTakeOff() && !latest_.isFlying()) unblockTouches();
+    unblockTouchesWhenIdle();
+  }
+  /// The visit that covers this one, or this one entered again, shares the flights and disarms them as it loads, and
+  /// the flight timer may go: once no draw is on its way and this visit has no flight about to take off or in the air
+  /// left to wait for, the blocker that it raised comes down.
+  void unblockTouchesWhenIdle() {
+    if (holdsTouchBlocker() && !state_.draw.isOnItsWay() && !latest_.awaitsTakeOff() && !latest_.isFlying()) {
+      unblockTouches();
+    }
   }
   void onExit() override { latest_.clear(); }
   /// A draw that is refused or lost must not leave the screen blocked.
   void onPacketError() override {
-    drawPending_ = false;
+    state_.draw.failed();
     unblockTouches();
   }
 
@@ -111,27 +123,31 @@ class DragonSoulPageInfo final : public Page {
   }
 
   void onEntered(const OPEnterDragonSoulRet& reply) {
+    state_.draw.answeredOnEntry();
+    unblockTouchesWhenIdle();
     state_.currentLevel = stageOf(reply);
     setCurrentLevel();
     runStandAnimation();
     latest_.refreshPage();
   }
 
+  /// The draw on its way keeps its kind, by which its answer is read.
   void getDragonSoul(int times) {
+    if (state_.draw.isOnItsWay()) return;
     state_.isRequestOneTime = times == 1;
     const int held = souls_.store().getDragonSoulCount();
     if (const auto refusal = drawRefusal(held, souls_.bagCapacity(), player().silvercoins, price())) {
       return noticeText(*refusal);
     }
     blockTouches();
-    drawPending_ = true;
+    state_.draw.sent();
     OPDragonSoulExtract request;
     request.set_times(times);
     send(OPCODE_DRAGON_SOUL_EXTRACT_C, request);
   }
 
   void onDrawn(const OPDragonSoulExtractRet& reply) {
-    drawPending_ = false;
+    state_.draw.ended();
     runBoomAnimation(stageOf(reply));
     showPrice();
     state_.isRequestOneTime ? takeOne(reply.rewards()) : takeTen(reply.rewards());
@@ -222,7 +238,6 @@ class DragonSoulPageInfo final : public Page {
   DrawResults& results_ = layer().state<DrawResults>();
   Souls souls_{layer()};
   LatestSouls latest_{*this};
-  bool drawPending_ = false;  ///< A draw of this visit waits for its reply.
 };
 
 }  // namespace
