@@ -67,6 +67,41 @@ TEST_F(SoulListsTest, TheReadOnlyPopupShowsTheSoulAndClearsTheHandOff) {
   }
 }
 
+// A popup pushed over itself makes the one below leave as the new one loads, and leaving deletes the hand-off: each
+// still shows the soul handed to it, on top and when uncovered, and its upgrade aims at that soul.
+TEST_F(SoulListsTest, APopupOverItselfShowsItsOwnSoulAndTheOneBelowKeepsItsOwn) {
+  for (const auto* popup : {"DragonSoulCommonInfo", "DragonSoulCommonInfoWithUpgrade"}) {
+    setBlackBoard("DragonSoulCommonId", "14");
+    show(popup);
+    EXPECT_EQ(text("mLevel"), "2/5") << popup;
+    handOff(popup, 13);
+    EXPECT_EQ(text("mLevel"), "4/5") << popup;
+    if (popup == std::string_view("DragonSoulCommonInfoWithUpgrade")) {
+      tap("onUpgrade");
+      EXPECT_EQ(board("DragonSoulUpGradeId"), "13");
+      back();
+    } else {
+      tap("onClose");
+    }
+    EXPECT_EQ(page(popup).text("mLevel"), "2/5") << popup;
+    show("MainPage");
+  }
+
+  const auto handOver = [&](std::string_view id, std::string_view battleIndex) {
+    setBlackBoard("ShowDragonSoulId", id);
+    setBlackBoard("TheDragonInBattleInfoIndex", battleIndex);
+  };
+  handOver("14", "1");
+  show("DragonSoulExplainPage");
+  handOver("13", "2");
+  open("DragonSoulExplainPage");
+  EXPECT_EQ(text("mLevel"), "4/5");
+  tap("onClose");
+  EXPECT_EQ(text("mLevel"), "2/5");
+  tap("onReplacement");
+  EXPECT_EQ(board("DragonSoulEquipPageBattleIndex"), "1");
+}
+
 TEST_F(SoulListsTest, EachQualityHasItsLetterStarsAndBadge) {
   const struct {
     int itemId;

@@ -11,15 +11,30 @@ namespace {
 constexpr std::string_view kCommonFlag = "DragonSoulCommonFlag";
 constexpr unsigned kFlagResetsEquipChoice = 20;
 
+/// The soul that the opener handed over, as it stood when the popup was made.
+struct HandOff {
+  int id = 0;
+  bool isItem = false;
+  bool teamView = false;
+};
+
 class InfoPopup : public Page {
  protected:
   using Page::Page;
 
-  int handedId() const { return static_cast<int>(blackBoard().getVaribleAsUint(kCommonId)); }
+  /// Taken before the popup loads: a second visit of the popup, pushed over this one, makes this one leave as it
+  /// loads, and leaving deletes the hand-off that the opener has just written for the second. Each visit shows its own
+  /// soul, on top and when uncovered.
+  void takeHandOff() {
+    handOff_ = {.id = static_cast<int>(blackBoard().getVaribleAsUint(kCommonId)),
+                .isItem = blackBoard().getVaribleAsBool(kCommonIsItem),
+                .teamView = blackBoard().getVaribleAsBool(kCommonTeamView)};
+  }
+
+  int handedId() const { return handOff_.id; }
 
   Soul handedSoul() const {
-    return souls_.store().createDragonSoulData(handedId(), blackBoard().getVaribleAsBool(kCommonIsItem),
-                                               blackBoard().getVaribleAsBool(kCommonTeamView));
+    return souls_.store().createDragonSoulData(handOff_.id, handOff_.isItem, handOff_.teamView);
   }
 
   void deleteHandOff() {
@@ -46,6 +61,9 @@ class InfoPopup : public Page {
   }
 
   Souls souls_{layer()};
+
+ private:
+  HandOff handOff_;
 };
 
 class DragonSoulCommonInfo final : public InfoPopup {
@@ -55,6 +73,7 @@ class DragonSoulCommonInfo final : public InfoPopup {
   }
 
  private:
+  void onInit() override { takeHandOff(); }
   void onEnter() override { fillFully(*handedSoul()); }
 
   void onClose() {
@@ -82,6 +101,7 @@ class DragonSoulCommonInfoWithUpgrade final : public InfoPopup {
   }
 
  private:
+  void onInit() override { takeHandOff(); }
   void onEnter() override {
     view().setText("mUpgradeTex2", text("@Upgrade"));
     view().setVisible("mWithReplacementNode", false);
@@ -111,11 +131,17 @@ class DragonSoulExplainPage final : public InfoPopup {
   }
 
  private:
+  /// Read before the popup loads and kept by this visit: the host writes the variables anew for a second visit
+  /// pushed over this one, which this one must not show when uncovered.
+  void onInit() override {
+    read("ShowDragonSoulId", kept_.id);
+    read("ShowDragonSoulIsItemData", kept_.isItem);
+    read("TheDragonInBattleInfoIndex", kept_.battleIndex);
+    read("TheDragonInBattleInfoEquipIndex", kept_.slot);
+    worn_ = kept_;
+  }
+
   void onEnter() override {
-    read("ShowDragonSoulId", worn_.id);
-    read("ShowDragonSoulIsItemData", worn_.isItem);
-    read("TheDragonInBattleInfoIndex", worn_.battleIndex);
-    read("TheDragonInBattleInfoEquipIndex", worn_.slot);
     view().setVisible("mNoReplacementNode", false);
     fillFully(*souls_.soul(static_cast<int>(worn_.id), worn_.isItem != 0 ? SoulSource::Table : SoulSource::Player));
   }
@@ -131,7 +157,8 @@ class DragonSoulExplainPage final : public InfoPopup {
     pages().showPage("DragonSoulEquip");
   }
 
-  WornSoul& worn_ = layer().state<WornSoul>();
+  WornSoul& kept_ = layer().state<WornSoul>();
+  WornSoul worn_;  ///< This visit's.
 };
 
 }  // namespace
