@@ -1,6 +1,14 @@
 // The common popups: what each draws and how it reports its outcome.
+#include <functional>
+#include <string>
+
+#include "qel/framework/popups/add_count.h"
+#include "qel/framework/popups/goods_list.h"
 #include "qel/framework/popups/goods_single.h"
+#include "qel/framework/popups/help.h"
 #include "qel/framework/popups/message_box.h"
+#include "qel/framework/popups/reward_view.h"
+#include "qel/framework/popups/simple_message.h"
 #include "tests/framework/open_page.h"
 
 namespace qel {
@@ -217,6 +225,63 @@ TEST_F(Popups, LoadingRoundsUpAndStopsAtAHundred) {
   EXPECT_FLOAT_EQ(node("mPersentage").getScaleX(), 0.34F);
   setBlackBoard("FrameLoadingFrame", "11");
   EXPECT_THAT(loadingFigures(13), testing::EndsWith("91%100%100%"));
+}
+
+// A popup pushed over itself is given its parameters anew, and the one below leaves as the new one loads and is loaded
+// and entered again when uncovered: each shows what was handed to it, on top and when uncovered.
+TEST_F(Popups, APopupOverItselfAndTheOneBelowEachShowTheirOwn) {
+  const struct {
+    const char* popup;
+    std::function<void(const std::string&)> handOver;
+    std::function<std::string()> shown;
+  } cases[] = {
+      {"RewardViewPage",
+       [&](const std::string& it) {
+         layer().state<RewardViewPageDataInfo>().RewardInfo = {{it, ""}, {"x", ""}};
+       },
+       [&] { return row(1).text("mRanking"); }},
+      {"GoodsShowListPage",
+       [&](const std::string& it) {
+         layer().state<GoodsViewPage>().mViewGoodsListInfo = {{.type = 11001, .count = 3, .quality = 2, .name = it}};
+       },
+       [&] { return text("mPropName"); }},
+      {"GoodsShowSinglePage",
+       [&](const std::string& it) {
+         layer().state<GoodsShowSingleInfo>() = {61000, 10002, it == "first" ? 5 : 7};
+       },
+       [&] { return text("mItemNum") == "x5"   ? "first"
+                    : text("mItemNum") == "x7" ? "second"
+                                               : text("mItemNum"); }},
+      {"CommonHelpPage",
+       [&](const std::string& it) {
+         layer().state<CommonHelpPageVar>().set({{"", it}});
+       },
+       [&] { return text("mRefineHelpTex"); }},
+      {"MessageBoxPopupPage", [&](const std::string& it) { layer().state<MessageBoxPopupPage>().mPopMsg = it; },
+       [&] { return text("mPopMsg"); }},
+      {"SimpleMessagePage",
+       [&](const std::string& it) {
+         layer().state<SimpleMessagePage>() = {.mMessageTex = it == "first" ? "@Sure" : it};
+       },
+       [&] { return text("mPopMsg") == tr("@Sure") ? "first" : text("mPopMsg"); }},
+      {"CommonPopupPageConfirmAndClose",
+       [&](const std::string& it) { layer().state<CommonPopupPageConfirmAndClose>().mPopMsg = it; },
+       [&] { return text("mPopMsg"); }},
+      {"AddCountPage",
+       [&](const std::string& it) { layer().state<AddCountState>() = {.curNum = 1, .maxNum = 5, .title = it}; },
+       [&] { return text("mlmjsjuanxiantitle"); }},
+  };
+  for (const auto& each : cases) {
+    each.handOver("first");
+    show(each.popup);
+    each.handOver("second");
+    open(each.popup);
+    EXPECT_EQ(each.shown(), "second") << each.popup;
+    back();
+    ASSERT_TRUE(isOpen(each.popup)) << each.popup;
+    EXPECT_EQ(each.shown(), "first") << each.popup;
+    show("MainPage");
+  }
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ class AddCountPage final : public CommonPage {
     close();
   }
 
-  AddCountState& picker_ = layer().state<AddCountState>();
+  /// A copy, taken as the popup is made: a second picker pushed over this one is given its own range and callback,
+  /// and this one counts on with its own when uncovered.
+  AddCountState picker_ = layer().state<AddCountState>();
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ class ConfirmPopup final : public Page {
 
  private:
   void onEnter() override {
-    question_.agree = false;
+    layer().state<CommonPopupPageConfirmAndClose>().agree = false;
     view().setText("mTitle", question_.mTitle);
     view().setText("mPopMsg", host().maths.stringAutoReturnForQel(question_.mPopMsg, kLineWidth));
     view().setText("mFunction1", question_.mConfrim);
@@ -26,11 +26,13 @@ class ConfirmPopup final : public Page {
   }
 
   void answer(bool agree) {
-    question_.agree = agree;
+    layer().state<CommonPopupPageConfirmAndClose>().agree = agree;
     close();
   }
 
-  CommonPopupPageConfirmAndClose& question_ = layer().state<CommonPopupPageConfirmAndClose>();
+  /// The question, copied as the popup is made: a second visit of the popup pushed over this one is given its own, and
+  /// this one shows its own when uncovered. The answer is the opener's, in the module state.
+  const CommonPopupPageConfirmAndClose question_ = layer().state<CommonPopupPageConfirmAndClose>();
 };
 
 }  // namespace

@@ -48,7 +48,9 @@ class GoodsShowListPage final : public Page {
 
   void onExit() override { list_.release(); }
 
-  const GoodsViewPage& goods_ = layer().state<GoodsViewPage>();
+  /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
+  /// one shows its own when uncovered.
+  const GoodsViewPage goods_ = layer().state<GoodsViewPage>();
   List<ResInfo> list_{
       *this, {.scrollView = "mContent", .rowLayout = "PackPreviewContent.ptxi"}, goods_.mViewGoodsListInfo};
 };

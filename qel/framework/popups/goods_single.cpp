@@ -55,7 +55,9 @@ class GoodsShowSinglePage final : public Page {
     icon->setScale(item.type == kLargeIconType ? *scale * kLargeIconFactor : *scale);
   }
 
-  const GoodsShowSingleInfo& goods_ = layer().state<GoodsShowSingleInfo>();
+  /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
+  /// one shows its own when uncovered.
+  const GoodsShowSingleInfo goods_ = layer().state<GoodsShowSingleInfo>();
 };
 
 }  // namespace

@@ -51,7 +51,9 @@ class CommonHelpPage final : public CommonPage {
 
   ScrollView* scrollView() const { return view().scrollView("mContent"); }
 
-  const CommonHelpPageVar& help_ = layer().state<CommonHelpPageVar>();
+  /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
+  /// one shows its own when uncovered.
+  const CommonHelpPageVar help_ = layer().state<CommonHelpPageVar>();
 };
 
 }  // namespace

@@ -27,7 +27,9 @@ class MessageBoxPopup final : public Page {
     if (!box_.mGoToPage.empty()) pages().showPage(box_.mGoToPage);
   }
 
-  const MessageBoxPopupPage& box_ = layer().state<MessageBoxPopupPage>();
+  /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
+  /// one shows its own when uncovered.
+  const MessageBoxPopupPage box_ = layer().state<MessageBoxPopupPage>();
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "qel/framework/popups/reward_view.h"
 
+#include <vector>
+
 #include "qel/framework/lists/list.h"
 #include "qel/framework/popups/install.h"
 
@@ -28,8 +30,10 @@ class RewardViewPage final : public Page {
 
   void showReward(const RewardTier& tier, int slot) { rewards().showResInfoByRewardContent(tier.rewardContent, slot); }
 
-  List<RewardTier> list_{*this, bottomUpList("mRankContent", "RewardPopUpContent.ptxi", RowIndex::Placement),
-                         layer().state<RewardViewPageDataInfo>().RewardInfo};
+  /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
+  /// one shows its own when uncovered.
+  const std::vector<RewardTier> tiers_ = layer().state<RewardViewPageDataInfo>().RewardInfo;
+  List<RewardTier> list_{*this, bottomUpList("mRankContent", "RewardPopUpContent.ptxi", RowIndex::Placement), tiers_};
 };
 
 }  // namespace

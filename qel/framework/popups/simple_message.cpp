@@ -24,11 +24,13 @@ class SimpleMessagePopup final : public Page {
   void answer(bool confirmed) {
     // A copy, as the callback may replace the parameters while it runs.
     if (const auto callback = message_.mMessageCallBack) callback(confirmed);
-    message_ = {};
+    layer().state<SimpleMessagePage>() = {};
     pop();
   }
 
-  SimpleMessagePage& message_ = layer().state<SimpleMessagePage>();
+  /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
+  /// one shows its own when uncovered.
+  const SimpleMessagePage message_ = layer().state<SimpleMessagePage>();
 };
 
 }  // namespace
