@@ -97,9 +97,10 @@ class DragonSoulPageInfo final : public Page {
     latest_.onExecute();
     unblockTouchesWhenIdle();
   }
-  /// The visit that covers this one, or this one entered again, shares the flights and disarms them as it loads, and
-  /// the flight timer may go: once no draw is on its way and this visit has no flight about to take off or in the air
-  /// left to wait for, the blocker that it raised comes down.
+  /// A load disarms the flights, also one that the host gives without leaving, and the flight timer may go: once no
+  /// draw is on its way and this visit has no flight about to take off or in the air left to wait for, the blocker that
+  /// it raised comes down. A visit that another visit of this page covers has left, which let go of its hold, and is
+  /// loaded again when uncovered.
   void unblockTouchesWhenIdle() {
     if (holdsTouchBlocker() && !state_.draw.isOnItsWay() && !latest_.awaitsTakeOff() && !latest_.isFlying()) {
       unblockTouches();

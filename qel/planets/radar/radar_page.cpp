@@ -131,8 +131,9 @@ class MirelTreasure final : public Page {
     window->setContentOffset(offset.y >= 0 ? ticker_.metrics().top() : offset + step);
   }
 
-  /// Announces the result when the scan's seconds are over. Another visit of this page may have seen them end first
-  /// and announced it; this visit still shows the button that its scan hid.
+  /// Announces the result when the scan's seconds are over. While a visit of this page pushed over this one covers it,
+  /// this one has left and neither ticks nor announces: the visit on top may see the seconds end and announce it, and
+  /// this one, uncovered, loaded and entered again, shows the button that its scan hid.
   void DetectionAnimation() {
     const bool over = scan_.poll() == 0;
     if (over || (scanning_ && !scan_.exists())) {
@@ -144,7 +145,8 @@ class MirelTreasure final : public Page {
     scan_.remove();
   }
 
-  /// Both count-downs run on, so a scan that ends meanwhile is announced on the next visit.
+  /// Both count-downs run on, so a scan that ends meanwhile is announced by the visit entered next: the one on top,
+  /// when another visit of this page covers this one, or this one entered again.
   void onExit() override { ticker_.clearAllItem(); }
 
   RadarState& pageInfo_ = layer().state<RadarState>();
