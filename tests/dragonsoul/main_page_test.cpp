@@ -1,5 +1,7 @@
 #include <functional>
+#include <utility>
 
+#include "qel/dragonsoul/souls/draw_results.h"
 #include "qel/standin/scene/scene_node.h"
 #include "tests/dragonsoul/soul_test.h"
 
@@ -266,6 +268,28 @@ TEST_F(SoulMainPageTest, ADrawOnItsWayKeepsTheNextOutAcrossLeavingAndEntering) {
         show("MainPage");
       }
     }
+  }
+}
+
+// A result popup pushed over itself is given the next draw's result: each shows its own, on top and when uncovered.
+TEST_F(SoulMainPageTest, AResultPopupOverItselfAndTheOneBelowEachShowTheirOwn) {
+  auto& results = layer().state<dragonsoul::DrawResults>();
+  const auto hand = [&](int itemId) {
+    results.currentDragSoul = *host().dragonSouls.table.getDragonSoulItemById(itemId);
+    results.tenReward.Clear();
+    results.tenReward.add_reward()->set_itemtype(70000);
+    results.tenReward.mutable_reward(0)->set_itemid(itemId);
+  };
+  for (const auto& [popup, label] :
+       {std::pair{"DragonSoulGetPopup", "mDragonSoulName"}, std::pair{"DragonSoulGetTenPopup", "mDragonSoulName1"}}) {
+    hand(1);
+    show(popup);
+    hand(3);
+    open(popup);
+    EXPECT_EQ(text(label), "B-soul") << popup;
+    back();
+    EXPECT_EQ(text(label), "S-soul") << popup;
+    show("MainPage");
   }
 }
 

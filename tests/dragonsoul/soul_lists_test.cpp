@@ -228,6 +228,20 @@ TEST_F(SoulListsTest, AWornSoulIsReplaced) {
   EXPECT_EQ(host().dragonSouls.store.getUserDragonSoulIdsNotEquipedOnThisDisciple(2), "11_12_13_15");
 }
 
+TEST_F(SoulListsTest, TheEquipPageOverItselfAndTheOneBelowEachFillTheirOwnSlot) {
+  const auto handOver = [&](const char* battleIndex, const char* slot) {
+    setBlackBoard("DragonSoulEquipPageBattleIndex", battleIndex);
+    setBlackBoard("DragonSoulEquipPageEquipIndex", slot);
+  };
+  handOver("1", "2");
+  show("DragonSoulEquip");
+  handOver("3", "4");
+  open("DragonSoulEquip");
+  back();
+  row(1).tap("onEquipment");
+  EXPECT_THAT(sent(), ElementsAre("50109 id: 12 soulOnBattleIndex: 2 battleposition: 1"));
+}
+
 TEST_F(SoulListsTest, TheEquipPageFallsBackToTheFirstPlace) {
   show("DragonSoulEquip");
   EXPECT_THAT(log(), Contains("---------------------error------------------error").Times(2));

@@ -44,6 +44,21 @@ struct SoulUpgradeTest : SoulTest {
   }
 };
 
+// The page pushed over itself for another soul makes the one below leave as it loads: each upgrades the soul handed
+// to it, on top and when uncovered.
+TEST_F(SoulUpgradeTest, ThePageOverItselfAndTheOneBelowEachUpgradeTheirOwnSoul) {
+  setBlackBoard("DragonSoulUpGradeId", "1");
+  show("DragonSoulUpgrade");
+  frames();
+  upgrade(4);
+  EXPECT_EQ(text("mLevel"), "3");
+  back();
+  frames();
+  EXPECT_EQ(text("mLevel"), "1");
+  toggle({1});
+  expectRequest(1, {5});
+}
+
 TEST_F(SoulUpgradeTest, TheChosenSoulsAreSwallowed) {
   upgrade(1);
   EXPECT_THAT(column("mItemName"), ElementsAre("C-soul", "C-soul", "B-soul", "A-soul", "S-soul"));

@@ -26,11 +26,16 @@ class DragonSoulEquip final : public Page {
   }
 
  private:
+  /// Taken before the page loads: a second visit of the page over this one is handed another disciple's slot, and
+  /// this one fills its own when uncovered.
+  void onInit() override {
+    battleIndex_ = handedIndex(kEquipBattleIndex);
+    dragonSoulIndex_ = handedIndex(kEquipSlot);
+  }
+
   void onEnter() override {
     registerMessages();
     setDragonSoulTopInfo(host(), view());
-    battleIndex_ = handedIndex(kEquipBattleIndex);
-    dragonSoulIndex_ = handedIndex(kEquipSlot);
     allItem_ = souls_.sorted(getExchageData(), equipOrder);
     fitScrollViewAndBackdrop(list_.options().scrollView);
     list_.rebuildAllItem();

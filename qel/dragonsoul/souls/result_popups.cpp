@@ -26,7 +26,7 @@ class ResultPopup : public Page {
 
  private:
   void onEnter() final {
-    show(layer().state<DrawResults>());
+    show(results_);
     if (const auto seconds = common().getSettingInt(kCloseTime)) closeTimer_.start(*seconds);
   }
 
@@ -36,6 +36,9 @@ class ResultPopup : public Page {
     close();
   }
 
+  /// Copied as the popup is made: a second popup pushed over this one is given the next draw's, and this one shows its
+  /// own when uncovered.
+  const DrawResults results_ = layer().state<DrawResults>();
   CountDown closeTimer_{host(), kCloseTime};
 };
 

@@ -1,5 +1,6 @@
 // The upgrade page: one soul swallows others, with a preview of what they give.
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "qel/dragonsoul/souls/install.h"
@@ -42,6 +43,12 @@ class DragonSoulUpgrade final : public Page {
   }
 
  private:
+  /// Taken before the page loads: a second visit of the page pushed over this one is handed another soul, and this one
+  /// upgrades its own when uncovered.
+  void onInit() override {
+    if (blackBoard().hasVarible(kUpgradeId)) handedId_ = static_cast<int>(blackBoard().getVaribleAsUint(kUpgradeId));
+  }
+
   void onLoad() override {
     container().loadPtxiFile("DragonSoulUpgradePage.ptxi", true);
     grid_.setTouchEnabled(true);
@@ -77,8 +84,8 @@ class DragonSoulUpgrade final : public Page {
   }
 
   void setDragonSoulBasicInfo() {
-    if (!blackBoard().hasVarible(kUpgradeId)) return;
-    state_.upgradeId = static_cast<int>(blackBoard().getVaribleAsUint(kUpgradeId));
+    if (!handedId_) return;
+    state_.upgradeId = *handedId_;
     const Soul target = souls_.owned(state_.upgradeId);
     if (!target || target->id() == 0) return;
 
@@ -173,6 +180,7 @@ class DragonSoulUpgrade final : public Page {
   DragonSoulUpgradeVar& lists_ = layer().state<DragonSoulUpgradeVar>();
   SoulIds& selected_ = lists_.selectedDragonSoulIds;
   SoulIds sent_;  ///< The souls of the request under way: only they are swallowed, not those selected since.
+  std::optional<int> handedId_;  ///< The soul to upgrade, as handed over.
   Souls souls_{layer()};
   List<int> grid_{*this, soulGrid("mContent", kCellWidthFactor), lists_.showDragonSoulIds};
 };
