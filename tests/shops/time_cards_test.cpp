@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "qel/framework/common/common.h"
+#include "qel/shops/cards/recruit_result.h"
 #include "qel/shops/install.h"
 #include "tests/support/page_test.h"
 
@@ -182,6 +183,23 @@ TEST_F(TimeCardsTest, OnlyAGoldDrawCanBeRepeatedFromItsResult) {
   EXPECT_THAT(sent(), IsEmpty());
   reply(30406);
   EXPECT_FALSE(isOpen(kResult));
+}
+
+// A later draw's answer may push the popup over itself: each reveals its own card, on top and when uncovered.
+TEST_F(TimeCardsTest, ARevealOverItselfAndTheOneBelowEachShowTheirOwnCard) {
+  shops::ShowTimeCardsRecruitResPage(layer(), 108, shops::DrawType::Gold);
+  frames();
+  close(kResult);
+  show(kResult);
+  const std::string first = text("mName");
+  shops::ShowTimeCardsRecruitResPage(layer(), 101, shops::DrawType::Gold);
+  frames();
+  ASSERT_THAT(pages(), ElementsAre(kResult, kResult));
+  const std::string second = text("mName");
+  EXPECT_NE(second, first);
+  back();
+  EXPECT_EQ(text("mName"), first);
+  EXPECT_EQ(page(kResult).timeline(), "RegularRecCardA");
 }
 
 TEST_F(TimeCardsTest, TheQualityChoosesTheReveal) {

@@ -35,7 +35,6 @@ class TimeCardsRecruitResPage final : public Page {
  private:
   void onLoad() override {
     Page::onLoad();
-    card_ = layer().state<DrawnCard>();
     if (const DiscipleItem* disciple = findDisciple(card_.cardItemId)) reveal(*disciple);
     host().sound.playEffect(setting("DiscipleRecruit"));
   }
@@ -57,7 +56,9 @@ class TimeCardsRecruitResPage final : public Page {
     sendDraw(*this, DrawType::Gold);
   }
 
-  DrawnCard card_;
+  /// Taken as the popup is made: a later draw's answer pushes a second popup over this one, which makes this one leave
+  /// and load again when uncovered, still revealing its own card.
+  const DrawnCard card_ = layer().state<DrawnCard>();
 };
 
 }  // namespace
