@@ -66,6 +66,20 @@ TEST_F(LeagueBuildings, ThePopupNamesEachBuildingAtItsLevel) {
   }
 }
 
+// Pushed over itself for another building, the popup below upgrades its own when uncovered.
+TEST_F(LeagueBuildings, ThePopupOverItselfAndTheOneBelowEachUpgradeTheirOwnBuilding) {
+  setBlackBoard("LeagueBuildLevelupType", "1");
+  show("LeagueBuildLevelupPage");
+  setBlackBoard("LeagueBuildLevelupType", "2");
+  open("LeagueBuildLevelupPage");
+  EXPECT_EQ(text("mLevelUpTex"), tr("@LevelUpTex2", {"2", tr("@DragonHall")}));
+  back();
+  EXPECT_EQ(text("mLevelUpTex"), tr("@LevelUpTex2", {"3", tr("@LeagueHall")}));
+  sent();
+  tap("onConfirm");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("type: 1")));
+}
+
 TEST_F(LeagueBuildings, ThePopupDrawsNothingForAnUnknownOrFinishedBuilding) {
   league().setBuildLevelByType(LeagueBuildType::Hall, 6);
   for (const auto* kind : {"0", "1", "5", "4294967295"}) {

@@ -235,6 +235,39 @@ TEST_F(LeagueMembers, AKickIsConfirmedByName) {
   EXPECT_THAT(pages(), ElementsAre("MainPage", "LeagueMemberPage"));
 }
 
+// A popup pushed over itself for another member makes the one below leave: each acts on the member handed to it,
+// on top and when uncovered.
+TEST_F(LeagueMembers, AMemberPopupOverItselfAndTheOneBelowEachActOnTheirOwnMember) {
+  openMembers();
+  const auto choose = [&](const char* id, const char* name) {
+    setBlackBoard("LeagueMemOprId", id);
+    setBlackBoard("LeagueMemOprName", name);
+  };
+  choose("3", "member");
+  show("LeagueMemOperationPage");
+  choose("2", "assistant");
+  open("LeagueMemOperationPage");
+  back();
+  tap("onKickLeague");
+  EXPECT_EQ(text("mPlayerName"), "member");
+  tap("onConfirm");
+  EXPECT_THAT(sent(), ElementsAre("40015 targertPlayerId: 3"));
+
+  const auto kick = [&](const char* id, const char* name) {
+    setBlackBoard("LeagueKickMemId", id);
+    setBlackBoard("LeagueKickMemName", name);
+  };
+  kick("3", "member");
+  show("LeagueKickPage");
+  kick("2", "assistant");
+  open("LeagueKickPage");
+  EXPECT_EQ(text("mPlayerName"), "assistant");
+  back();
+  EXPECT_EQ(text("mPlayerName"), "member");
+  tap("onConfirm");
+  EXPECT_THAT(sent(), ElementsAre("40015 targertPlayerId: 3"));
+}
+
 TEST_F(LeagueMembers, AnAssistantMayKickAnotherAndOnlyAConfirmationSends) {
   openMembers(LeaguePost::LeaderAssistant);
   for (const auto* closing : {"onBack", "onClose"}) {

@@ -25,7 +25,7 @@ class LeagueBuildLevelupPage final : public LeaguePage {
   }
 
  private:
-  LeagueBuildType kind() const { return static_cast<LeagueBuildType>(blackBoard().getVaribleAsUint(kLevelupType)); }
+  LeagueBuildType kind() const { return kind_; }
 
   void onEnter() override {
     registerPacket();
@@ -53,6 +53,10 @@ class LeagueBuildLevelupPage final : public LeaguePage {
     close();
     notice("@LeagueBuildLevelupSuccess");
   }
+
+  /// Taken as the popup is made: a second visit of it pushed over this one is handed another, and this one still acts
+  /// on its own when uncovered.
+  const LeagueBuildType kind_ = static_cast<LeagueBuildType>(blackBoard().getVaribleAsUint(kLevelupType));
 };
 
 }  // namespace

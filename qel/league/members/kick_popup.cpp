@@ -1,4 +1,6 @@
 // The confirmation of a kick.
+#include <string>
+
 #include "qel/league/common/hand_offs.h"
 #include "qel/league/common/league_page.h"
 #include "qel/league/members/install.h"
@@ -21,12 +23,12 @@ class LeagueKickPage final : public LeaguePage {
  private:
   void onEnter() override {
     registerPacket();
-    view().setText("mPlayerName", blackBoard().getVarible(kKickedName));
+    view().setText("mPlayerName", kickedName_);
   }
 
   void onConfirm() {
     OPKillAllianceMember request;
-    request.set_targertplayerid(static_cast<int>(blackBoard().getVaribleAsUint(kKickedId)));
+    request.set_targertplayerid(kickedId_);
     send(OPCODE_KILL_ALLIANCE_C, request);
   }
 
@@ -35,6 +37,11 @@ class LeagueKickPage final : public LeaguePage {
     pages().refreshPage("LeagueMemberPage");
     close();
   }
+
+  /// Taken as the popup is made: a second visit of it pushed over this one is handed another, and this one still acts
+  /// on its own when uncovered.
+  const int kickedId_ = static_cast<int>(blackBoard().getVaribleAsUint(kKickedId));
+  const std::string kickedName_ = blackBoard().getVarible(kKickedName);
 };
 
 }  // namespace

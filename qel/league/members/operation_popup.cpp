@@ -1,4 +1,6 @@
 // What the player can do to one member.
+#include <string>
+
 #include "qel/league/common/hand_offs.h"
 #include "qel/league/common/hand_over.h"
 #include "qel/league/common/league_page.h"
@@ -35,8 +37,8 @@ class LeagueMemOperationPage final : public LeaguePage {
   }
 
  private:
-  int targetId() const { return static_cast<int>(blackBoard().getVaribleAsUint(kChosenMemberId)); }
-  std::string targetName() const { return blackBoard().getVarible(kChosenMemberName); }
+  int targetId() const { return targetId_; }
+  const std::string& targetName() const { return targetName_; }
   bool targetIsPlayer() const { return targetId() == player().playerId; }
   /// False for a target that the member list lacks.
   bool targetIs(LeaguePost wanted) const {
@@ -121,6 +123,11 @@ class LeagueMemOperationPage final : public LeaguePage {
     common().setBlackBoardVariable("PRIVATECHATUSERNICKNAME", targetName());
     post(MsgGoToPrivateChatPageFromLeague{"ChatPage"});
   }
+
+  /// Taken as the popup is made: a second visit of it pushed over this one is handed another, and this one still acts
+  /// on its own member when uncovered.
+  const int targetId_ = static_cast<int>(blackBoard().getVaribleAsUint(kChosenMemberId));
+  const std::string targetName_ = blackBoard().getVarible(kChosenMemberName);
 };
 
 }  // namespace
