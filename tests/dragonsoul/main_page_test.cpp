@@ -228,6 +228,24 @@ TEST_F(SoulMainPageTest, LeavingMidwayLeavesTheScreenUsableAndTheWinKept) {
   }
 }
 
+// As a real host and network may be: answers a second late, and the host's own page opened over this one and closed
+// while a ten-fold draw is on its way. The player's taps send nothing more, and the answer shows ten results.
+TEST_F(SoulMainPageTest, WithAnswersASecondLateAHostsPageOverItLetsNoSecondDrawOut) {
+  enter();
+  setHarshness({.answerDelay = 1});
+  tap("onExtractionTimes");
+  leaveAndReturn(0.3);
+  EXPECT_TRUE(blocked());
+  press("onExtraction");
+  press("onExtractionTimes");
+  EXPECT_THAT(sent(), ElementsAre("50103 times: 10", HasSubstr("50115")));
+  reply(50104, "stage: 1 rewards { reward { itemType: 70000 itemId: 3 } }");
+  reply(50116, "stage: 1");
+  wait(1.1);
+  EXPECT_TRUE(isOpen("DragonSoulGetTenPopup"));
+  EXPECT_FALSE(blocked());
+}
+
 // A host may exit the page and enter it again without a load (its line-up page opened over it and closed), or the
 // player may leave it and open it again, while a draw is on its way: no second draw goes out, and the answer is read
 // as the draw that asked for it, whether it comes to the page entered again or came while the page was away.

@@ -365,6 +365,30 @@ TEST_F(TurnTableTest, ARequestOnItsWayHoldsTheLockPastEveryTimeline) {
   }
 }
 
+// As a real network may be: every answer a second late. Two taps 0.15 s apart send one paid refresh, and so does a
+// host's page opened over the wheel and closed with a draw on its way, as the player taps on.
+TEST_F(TurnTableTest, WithAnswersASecondLateOneRequestGoesAtATime) {
+  setHarshness({.answerDelay = 1});
+  openActivity(kActivity);
+  reply(332, wheel("leftFreeRefreshTimes: 2"));
+  wait(1.1);
+  sent();
+  tap("onRefreshPrize");
+  wait(0.15);
+  tap("onRefreshPrize");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("343")));
+  reply(344, "turnPlateInfo { " + wheel("leftFreeRefreshTimes: 2") + " }");
+  wait(1.1);
+
+  tap("onDraw1time");
+  leaveAndReturn(0.5);
+  for (int i = 0; i < 4; ++i) {
+    tap("onDraw1time");
+    wait(0.1);
+  }
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("333"), HasSubstr("331")));
+}
+
 // A host may exit the page and enter it again without a load, or the player may leave it and open it again, while a
 // draw is on its way: no second draw goes out, and the wheel is free again once the draw has been answered, whether
 // the answer comes to the page entered again or came while it was away.
