@@ -1,6 +1,7 @@
 // The tour language: steps reach the page, and a tour that goes wrong says where and why.
 #include "qel/standin/driver/tour.h"
 
+#include "qel/standin/services/services.h"
 #include "tests/support/page_test.h"
 
 namespace qel::standin {
@@ -28,6 +29,7 @@ struct TourLanguage : PageTest {
       {"raw", [](Driver& driver) { driver.host().notices.Msg_Box("3@Day"); }},
       {"misuse", [](Driver& driver) { driver.host().language.getString("@NoSuchKey"); }},
       {"ask", [](Driver& driver) { driver.host().packets.sendPakcet(9999, "", true); }},
+      {"ask105", [](Driver& driver) { driver.host().packets.sendPakcet(105, "\x08\x01", true); }},
   };
   Lines pictures;
 };
@@ -74,6 +76,24 @@ TEST_F(TourLanguage, AFaultNamesItsLineAndItsReason) {
     EXPECT_THAT(play(std::string("# Line 1.\n") + step), AllOf(testing::StartsWith("a.tour:2: "), HasSubstr(reason)));
   }
   EXPECT_EQ(play("setup raw\npicture\nback"), "a.tour:2: a raw key is on the screen: 3@Day");
+}
+
+// Under a host whose answers come late, a step waits for them rather than for a fixed time; one that holds them waits
+// for "release".
+TEST_F(TourLanguage, AStepWaitsForTheAnswersOnTheirWay) {
+  std::vector<std::int64_t> arrivals;
+  host().packets.registerPacketHandler(
+      106, [&](std::string_view) { arrivals.push_back(standIn().services().clock.elapsed() / 1'000'000); });
+  EXPECT_EQ(play("host late 3\nsetup ask105\nhost kind\nsetup ask105"), "");
+  EXPECT_THAT(arrivals, ElementsAre(3, testing::Ge(3)));
+  arrivals.clear();
+  EXPECT_EQ(play("host harsh\nhost hold\nsetup ask105\nwait 9"), "");
+  EXPECT_THAT(arrivals, IsEmpty());
+  EXPECT_EQ(play("release"), "");
+  EXPECT_EQ(arrivals.size(), 1U);
+  EXPECT_TRUE(harshness().embeddedLifecycle && harshness().pushStacks && harshness().holdAnswers);
+  EXPECT_THAT(play("host loud"), HasSubstr("a.tour:1: the host's settings are"));
+  EXPECT_THAT(play("host late -1"), HasSubstr("a delay is from 0"));
 }
 
 TEST_F(TourLanguage, APictureThatRepeatsTheOneBeforeMustSaySo) {

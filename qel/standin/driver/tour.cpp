@@ -11,6 +11,7 @@
 
 #include "qel/framework/common/text.h"
 #include "qel/standin/driver/captions.h"
+#include "qel/standin/pages/stage.h"
 #include "qel/standin/scene/scene.h"
 #include "qel/standin/services/words.h"
 
@@ -73,6 +74,10 @@ bool showsRawKey(std::string_view text) {
   }
   return false;
 }
+
+/// How long a tour waits at most for answers on their way, and in what steps.
+constexpr double kLongestWait = 60;
+constexpr double kAnswerStep = 0.125;
 
 Failure failureNamed(std::string_view name) {
   if (name == "send") return Failure::SendFailed;
@@ -155,6 +160,10 @@ class Tour {
     } else if (verb == "push") {
       const int opcode = numberOf<int>(words.word());
       driver_.reply(opcode, words.rest());
+    } else if (verb == "leave") {
+      driver_.leaveAndReturn(words.empty() ? 0 : numberOf<double>(words.word()));
+    } else if (verb == "release") {
+      driver_.releaseAnswers();
     } else if (verb == "setup") {
       const auto name = words.word();
       const auto setup = setups_.find(name);
@@ -169,6 +178,7 @@ class Tour {
   bool setStage(std::string_view verb, Words& words) {
     if (verb == "wait") {
       driver_.wait(numberOf<double>(words.word()));
+      awaitLateAnswers();
     } else if (verb == "fail") {
       failure_ = failureNamed(words.word());
       driver_.serve(false);
@@ -182,10 +192,32 @@ class Tour {
     } else if (verb == "state") {
       const auto name = words.word();
       driver_.setServerState(name, words.rest());
+    } else if (verb == "host") {
+      setHost(words);
     } else {
       return false;
     }
     return true;
+  }
+
+  void setHost(Words& words) {
+    Harshness harsh = driver_.harshness();
+    const auto setting = words.word();
+    if (setting == "kind" || setting == "harsh") {
+      harsh = setting == "kind" ? Harshness{} : Harshness::harsh();
+    } else if (setting == "late") {
+      harsh.answerDelay = numberOf<double>(words.word());
+      require(harsh.answerDelay >= 0 && harsh.answerDelay < kLongestWait, "a delay is from 0 to {} seconds",
+              kLongestWait);
+    } else if (setting == "hold") {
+      harsh.holdAnswers = true;
+    } else if (setting == "embedded") {
+      harsh.embeddedLifecycle = true;
+    } else {
+      require(setting == "stacking", "the host's settings are kind, harsh, late, hold, embedded and stacking");
+      harsh.pushStacks = true;
+    }
+    driver_.setHarshness(harsh);
   }
 
   void expect(Words& words) {
@@ -229,10 +261,28 @@ class Tour {
   }
 
   void pause() {
-    driver_.wait(kPauseSeconds);
+    awaitAnswers();
     if (!failure_ || driver_.sent().empty()) return;
     driver_.serve();
     driver_.fail(*std::exchange(failure_, {}));
+    awaitAnswers();
+  }
+
+  /// The pause, and while answers are on their way late, time until they have arrived and the pause again, so that
+  /// what they start has moved in. Those held until released wait for `release`. A `wait` waits for them too.
+  void awaitAnswers() {
+    driver_.wait(kPauseSeconds);
+    awaitLateAnswers();
+  }
+
+  void awaitLateAnswers() {
+    const Connection& connection = driver_.standIn().stage().connection;
+    // The kind host's answers have come by now.
+    if (!driver_.harshness().holdsBack() || !connection.isAnswering()) return;
+    for (double waited = 0; connection.isAnswering(); waited += kAnswerStep) {
+      require(waited < kLongestWait, "answers are still on their way after {} seconds", kLongestWait);
+      driver_.wait(kAnswerStep);
+    }
     driver_.wait(kPauseSeconds);
   }
 
@@ -241,7 +291,11 @@ class Tour {
   void picture(std::string_view caption, bool unchanged) {
     require(!unchanged || pictures_ > 0, "there is no picture before to be unchanged from");
     ++pictures_;
-    if (takePicture_) {
+    // Late answers settle a step further than the tour's pictures were taken for: a timeline that the kind host shows
+    // midway may have ended, so two pictures may be alike or differ where the kind host's would not.
+    if (takePicture_ && driver_.harshness().holdsBack()) {
+      takePicture_(caption);
+    } else if (takePicture_) {
       const bool same = takePicture_(caption);
       require(same || !unchanged, "the picture has changed since the one before");
       require(!same || unchanged,

@@ -19,11 +19,23 @@ CommandLine parseCommandLine(int argc, char** argv) {
   tour->type_name("NAME")->expected(0, -1)->excludes(list, page);
   app.add_option("--out", command.out, "Where the pictures go (build/tours)")->type_name("DIR");
   app.add_option("--sample", command.sample, "The sample data (sample)")->type_name("DIR");
+  bool harsh = false;
+  std::optional<double> late;
+  app.add_flag("--harsh", harsh, "As harsh a host as a real one may be: all of the three below, answers 2 s late");
+  app.add_option("--late", late, "The server's answers arrive this many seconds late")
+      ->type_name("SECONDS")
+      ->check(CLI::Range(0.0, 3600.0));
+  app.add_flag("--embedded-lifecycle", command.harshness.embeddedLifecycle,
+               "Embedded containers are loaded, entered, ticked, exited and unloaded with their page");
+  app.add_flag("--push-stacks", command.harshness.pushStacks,
+               "Pushing an open page stacks a new one over it rather than closing it first");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     command.exitCode = app.exit(error);
   }
+  if (harsh) command.harshness = Harshness::harsh();
+  if (late) command.harshness.answerDelay = *late;
   std::erase(tours, "");
   if (*tour) command.tours = tours;
   return command;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "qel/standin/pages/harshness.h"
+
 namespace qel::standin {
 
 struct CommandLine {
@@ -15,6 +17,7 @@ struct CommandLine {
   std::optional<std::vector<std::string>> tours;  ///< With no names, all of them.
   std::filesystem::path out;
   std::filesystem::path sample;
+  Harshness harshness;  ///< For the window, the page and the tours alike.
 };
 
 CommandLine parseCommandLine(int argc, char** argv);

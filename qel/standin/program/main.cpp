@@ -43,8 +43,9 @@ Tours findTours(const Sample& sample, const std::vector<std::string>& names) {
 }
 
 /// False when the tour fails.
-bool play(const Sample& sample, const SampleFile& tour, Gallery& gallery) {
+bool play(const Sample& sample, const SampleFile& tour, Gallery& gallery, const Harshness& harshness) {
   Driver driver(sample, game::install);
+  driver.setHarshness(harshness);
   const auto takePicture = [&](std::string_view caption) {
     const auto pages = driver.pages();
     return gallery.add(driver.standIn().scene(), pages.empty() ? "Nothing" : pages.back(), caption);
@@ -62,13 +63,13 @@ bool play(const Sample& sample, const SampleFile& tour, Gallery& gallery) {
   return error.empty();
 }
 
-int playTours(const Sample& sample, const Tours& tours, const std::filesystem::path& out) {
+int playTours(const Sample& sample, const Tours& tours, const std::filesystem::path& out, const Harshness& harshness) {
   Gallery gallery(out);
   int played = 0;
   int failed = 0;
   for (const auto* tour : tours) {
     fmt::print("[{}/{}] {}\n", ++played, tours.size(), nameOf(*tour));
-    failed += !play(sample, *tour, gallery);
+    failed += !play(sample, *tour, gallery, harshness);
   }
   fmt::print("{} played, {} failed. The pictures: {}\n", played, failed, gallery.writeIndex().string());
   return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -99,9 +100,11 @@ void printTraffic(StandIn& standIn) {
 int run(const CommandLine& command) {
   const Sample sample(command.sample);
   if (command.list) return list(sample);
-  if (command.tours) return playTours(sample, findTours(sample, *command.tours), command.out);
+  if (command.tours) return playTours(sample, findTours(sample, *command.tours), command.out, command.harshness);
 
-  const auto driver = command.page ? startOn(sample, *command.page) : std::make_unique<Driver>(sample, game::install);
+  auto driver = command.page ? startOn(sample, *command.page, command.harshness)
+                             : std::make_unique<Driver>(sample, game::install);
+  driver->setHarshness(command.harshness);
   driver->serve();
   printTraffic(driver->standIn());
   if (const auto window = Window::open(*driver)) {
@@ -115,7 +118,7 @@ int run(const CommandLine& command) {
     return printComplaints(*driver) ? EXIT_SUCCESS : EXIT_FAILURE;
   }
   fmt::print("There is no display, so the tours are played instead.\n");
-  return playTours(sample, findTours(sample, {}), command.out);
+  return playTours(sample, findTours(sample, {}), command.out, command.harshness);
 }
 
 }  // namespace

@@ -14,20 +14,27 @@ namespace qel::standin {
 namespace {
 
 /// Null when the tour does not lead to the page.
-std::unique_ptr<Driver> playAsFarAs(const Sample& sample, const SampleFile& tour, const std::string& page) {
+std::unique_ptr<Driver> newGame(const Sample& sample, const Harshness& harshness) {
   auto driver = std::make_unique<Driver>(sample, game::install);
+  driver->setHarshness(harshness);
+  return driver;
+}
+
+std::unique_ptr<Driver> playAsFarAs(const Sample& sample, const SampleFile& tour, const std::string& page,
+                                    const Harshness& harshness) {
+  auto driver = newGame(sample, harshness);
   playTour(tour, *driver, allSetups(), {}, [&](int) { return isInFront(*driver, page); });
   return isInFront(*driver, page) ? std::move(driver) : nullptr;
 }
 
-std::unique_ptr<Driver> followATour(const Sample& sample, const std::string& page) {
+std::unique_ptr<Driver> followATour(const Sample& sample, const std::string& page, const Harshness& harshness) {
   const auto namesPage = [&](const SampleFile& tour) { return tour.text.find(page) != std::string::npos; };
   for (const auto& tour : sample.tours()) {
-    if (auto driver = namesPage(tour) ? playAsFarAs(sample, tour, page) : nullptr) return driver;
+    if (auto driver = namesPage(tour) ? playAsFarAs(sample, tour, page, harshness) : nullptr) return driver;
   }
   for (const auto& tour : sample.tours()) {
     try {
-      if (auto driver = namesPage(tour) ? nullptr : playAsFarAs(sample, tour, page)) return driver;
+      if (auto driver = namesPage(tour) ? nullptr : playAsFarAs(sample, tour, page, harshness)) return driver;
     } catch (const TourError&) {
       continue;  // Most likely another page's tour, which need not keep this one from starting.
     }
@@ -37,15 +44,15 @@ std::unique_ptr<Driver> followATour(const Sample& sample, const std::string& pag
 
 }  // namespace
 
-std::unique_ptr<Driver> startOn(const Sample& sample, const std::string& page) {
-  auto driver = std::make_unique<Driver>(sample, game::install);
+std::unique_ptr<Driver> startOn(const Sample& sample, const std::string& page, const Harshness& harshness) {
+  auto driver = newGame(sample, harshness);
   if (!std::ranges::binary_search(driver->layer().pageNames(), page)) {
     throw std::runtime_error(fmt::format("There is no page '{}'; --list shows them all.", page));
   }
   driver->serve();
   if (const auto setups = allSetups(); setups.contains(page)) {
     setups.at(page)(*driver);
-  } else if (auto toured = followATour(sample, page)) {
+  } else if (auto toured = followATour(sample, page, harshness)) {
     return toured;
   }
   if (!driver->isOpen(page)) {
