@@ -11,6 +11,7 @@
 #include "qel/standin/program/setups.h"
 #include "qel/standin/scene/scroll_view.h"
 #include "qel/standin/server/script.h"
+#include "tests/fuzz/host_setting.h"
 #include "tests/fuzz/hostile.h"
 #include "tests/fuzz/trail.h"
 
@@ -42,7 +43,8 @@ class Monkey {
     // The later of two, so that most games start deep in their feature, with more of its state built.
     const auto count = std::ranges::count(tour_.text, '\n') + 1;
     const int lines = std::max(chance_.below(count), chance_.below(count));
-    note("{} lines of {}", lines, tour_.path);
+    note("{} lines of {}{}", lines, tour_.path, harsh_ ? ", under the harsh host" : "");
+    game_.setHarshness(hostOfEnvironment());
     try {
       standin::playTour(tour_, game_, standin::allSetups(), {}, [lines](int line) { return line > lines; });
     } catch (const standin::TourError& error) {
@@ -50,7 +52,10 @@ class Monkey {
     }
     toured_ = game_.standIn().pagesMade();
     toured_.erase("MainPage");
-    stage().connection.onRequest = [this](int opcode) { awaited_.sent(opcode); };
+    stage().connection.onRequest = [this](int opcode) {
+      awaited_.sent(opcode);
+      ++requests_;
+    };
     stage().connection.onReply = [this](int opcode) { awaited_.arrived(opcode); };
     stage().connection.onAnswer = [this](standin::Answer& answer) { meddle(answer); };
     for (int step = 0; step < kStepsPerSeed; ++step) {
@@ -88,6 +93,8 @@ class Monkey {
     // A page that waits with the screen blocked, for a timeline, an action or a reply, is where a second visit does
     // most harm.
     if (game_.blocked() && chance_.oneIn(25)) return chance_.oneIn(2) ? pushAgain() : loadAgain();
+    // What only a harsh host lets happen: a request on its way as the player taps again or the host looks away.
+    if (harsh_ && chance_.oneIn(6)) return chance_.oneIn(3) ? leaveMidway() : tapAgain();
     int roll = chance_.below(kTotal);
     for (const auto& [weight, step] : kWeightedSteps) {
       if ((roll -= weight) < 0) return (this->*step)();
@@ -108,7 +115,22 @@ class Monkey {
     SceneNode* node = chance_.pick(nodes);
     const auto* button = dynamic_cast<standin::SceneButton*>(node);
     note("tap {} on {}", button ? button->selector() : "a spine", front().name());
+    const int before = requests_;
     node->tap();
+    if (harsh_) lastTap_ = requests_ != before ? std::weak_ptr<SceneNode>(node->shared()) : std::weak_ptr<SceneNode>();
+  }
+
+  /// The button tapped last, once more, while the request that it sent is on its way, as an impatient player does.
+  void tapAgain() {
+    const auto node = std::exchange(lastTap_, {}).lock();
+    if (!node || !awaited_.any() || game_.blocked()) return tap();
+    const auto nodes = shown<SceneNode>();
+    if (std::ranges::find(nodes, node.get()) == nodes.end() || !node->look().enabled) return tap();
+    const auto* button = dynamic_cast<standin::SceneButton*>(node.get());
+    note("tap {} on {} again, its request on its way", button ? button->selector() : "a spine", front().name());
+    const int before = requests_;
+    node->tap();
+    if (requests_ != before) lastTap_ = node;
   }
 
   /// A real host's layouts may let through what ours hide, disable or cover.
@@ -175,6 +197,14 @@ class Monkey {
     if (chance_.oneIn(2)) page->send("qelExit");
     if (chance_.oneIn(2)) page->send("qelLoad");
     page->send("qelEnter");
+  }
+
+  /// The host opens a page of its own over the page in front and closes it, most often with requests on their way.
+  void leaveMidway() {
+    static constexpr double kSeconds[] = {0, 1 / 60.0, 0.3, 1, 3};
+    const double seconds = chance_.pick(kSeconds);
+    note("leave {} and come back after {} s", frontPage() ? frontPage()->name() : front().name(), seconds);
+    game_.leaveAndReturn(seconds);
   }
 
   /// The host pushes the page in front once more, as a link or a message may: a stacked page gives way to the new one,
@@ -400,6 +430,9 @@ class Monkey {
   std::int64_t waitedFor_ = 0;  ///< Microseconds of a blocked screen waiting for answers.
   std::int64_t stillFor_ = 0;   ///< Microseconds of a frozen one.
   standin::Driver game_{sample_, game::install};
+  const bool harsh_ = hostOfEnvironment() != standin::Harshness{};
+  int requests_ = 0;                  ///< Sent so far.
+  std::weak_ptr<SceneNode> lastTap_;  ///< Tapped last, when that sent a request.
   std::vector<std::string> pageNames_ = game_.layer().pageNames();
 };
 

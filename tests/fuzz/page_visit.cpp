@@ -5,6 +5,7 @@
 #include "qel/game/game.h"
 #include "qel/standin/pages/stage.h"
 #include "qel/standin/program/setups.h"
+#include "tests/fuzz/host_setting.h"
 
 // Null without AddressSanitizer.
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
@@ -47,6 +48,10 @@ PageVisit::PageVisit(const standin::Sample& sample, const standin::SampleFile& t
                     [this](int) { return game_.standIn().pagesMade().contains(page_); });
   stage.connection.onAnswer = {};
   game_.serve(false);
+  // The tours meet the harsh host on their own. The checks give the page its replies themselves, each at the moment
+  // that they choose.
+  const standin::Harshness harsh = hostOfEnvironment();
+  game_.setHarshness({.embeddedLifecycle = harsh.embeddedLifecycle, .pushStacks = harsh.pushStacks});
   close();
 }
 

@@ -22,7 +22,9 @@ inline constexpr std::ptrdiff_t kHeapSlack = 64;
 
 class PageVisit {
  public:
-  /// Plays the tour until it has made the page, and keeps the replies that filled it.
+  /// Plays the tour until it has made the page, and keeps the replies that filled it. Under the harsh host that
+  /// `hostOfEnvironment` names, the host then gives embedded containers their lifecycle and stacks a page pushed over
+  /// itself; the replies that the checks give come when given.
   PageVisit(const standin::Sample& sample, const standin::SampleFile& tour, std::string page);
 
   /// From the push to the first frame after those replies.

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "tests/fuzz/host_setting.h"
+
 // Null without a sanitizer.
 extern "C" [[gnu::weak]] void __sanitizer_set_death_callback(void (*)());
 extern "C" [[gnu::weak]] void __sanitizer_print_stack_trace();
@@ -51,8 +53,9 @@ void Trail::add(std::string step) {
 }
 
 std::string Trail::describe() const {
-  return fmt::format("Seed {0} (again: scripts/fuzz monkey 1 {0}). Its last steps:\n  {1}", seed_,
-                     fmt::join(steps_, "\n  "));
+  const bool harsh = hostOfEnvironment() != standin::Harshness{};
+  return fmt::format("Seed {0} (again: {2}scripts/fuzz monkey 1 {0}). Its last steps:\n  {1}", seed_,
+                     fmt::join(steps_, "\n  "), harsh ? "QEL_HOST=harsh " : "");
 }
 
 }  // namespace qel::fuzz

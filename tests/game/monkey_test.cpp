@@ -9,6 +9,7 @@
 
 #include "qel/framework/page/common_page.h"
 #include "qel/game/game.h"
+#include "tests/fuzz/host_setting.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -32,8 +33,10 @@ struct MonkeyPart : testing::TestWithParam<int> {};
 
 TEST_P(MonkeyPart, FindsNoFault) {
   const int part = GetParam();
+  // A run under the harsh host leaves the kind parts' files alone: it is no part of their whole.
+  const bool keeps = !fuzz::isHarsh();
   fs::create_directories(reachedFile(part).parent_path());
-  fs::remove(reachedFile(part));
+  if (keeps) fs::remove(reachedFile(part));
   standin::PageNames reached;
   // A fault ends its seed, not the part.
   for (std::uint64_t seed = part; seed < 2 * projectSample().tours().size(); seed += kParts) {
@@ -43,7 +46,7 @@ TEST_P(MonkeyPart, FindsNoFault) {
       ADD_FAILURE() << error.what();
     }
   }
-  if (HasFailure()) return;
+  if (HasFailure() || !keeps) return;
   std::ofstream file(reachedFile(part));
   for (const auto& page : reached) file << page << '\n';
   reachedInThisRun()[part] = std::move(reached);

@@ -15,6 +15,7 @@
 #include "qel/game/game.h"
 #include "qel/standin/pages/stage.h"
 #include "qel/standin/server/script.h"
+#include "tests/fuzz/host_setting.h"
 #include "tests/fuzz/page_visit.h"
 #include "tests/support/page_test.h"
 
@@ -257,9 +258,11 @@ TEST_P(OpenTwice, ActsOnceAndShowsWhatOneVisitShows) {
   int inHub = 0;
   int index = 0;
   for (const auto& [name, tour] : fuzz::toursByPage(projectSample())) {
-    if (!std::ranges::binary_search(installed, name) || index++ % QEL_TWICE_PARTS != GetParam()) continue;
+    // The harsh host's run takes every page in its one part, and only those that embed another.
+    const int part = fuzz::isHarsh() ? 0 : index++ % QEL_TWICE_PARTS;
+    if (!std::ranges::binary_search(installed, name) || part != GetParam()) continue;
     Game once(*tour, name, Opening::kOnce);
-    if (!once.open()) continue;
+    if (!once.open() || (fuzz::isHarsh() && !fuzz::embedsAPage(once.stage()))) continue;
     std::vector<std::pair<std::string, std::unique_ptr<Game>>> twice;
     for (const auto& [opening, called] :
          {std::pair{Opening::kTwiceFront, "in front"}, std::pair{Opening::kTwiceInHub, "in the hub"}}) {
