@@ -71,7 +71,7 @@ class QEL_STANDIN_EXPORT PageStack final : public MainFrame {
   std::shared_ptr<ScenePage> main_;
   Pages stacked_;
   Pages covers_;
-  Pages ticked_;  ///< Kept, so that a frame allocates nothing.
+  Pages ticked_;  ///< Kept, so that a frame with one of the host's own pages at most allocates nothing.
 };
 
 }  // namespace qel::standin

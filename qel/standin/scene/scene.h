@@ -60,7 +60,8 @@ class QEL_STANDIN_EXPORT Scene final : public Engine, public AnimMgr, public Shi
   /// The attached pages, embedded ones too, in drawing order.
   std::vector<std::shared_ptr<ScenePage>> pages() const;
   /// Those of them that are between "qelEnter" and "qelExit" and that `keep`, added to `pages`. They are kept in a list
-  /// as they enter and exit, so a frame walks no tree, and one that reuses the vector allocates nothing.
+  /// as they enter and exit, so a frame walks no tree. One that reuses the vector allocates nothing while it keeps one
+  /// page at most: two or more it sorts into the scene's order anew, which allocates.
   void addEnteredPages(std::vector<std::shared_ptr<ScenePage>>& pages,
                        const std::function<bool(const ScenePage&)>& keep) const;
   /// To the page that registered for the text input last; false when there is none.
