@@ -349,7 +349,9 @@ class Monkey {
       note("the host times the requests out");
       awaited_.failed();
       waitedFor_ = 0;
-      return game_.fail(standin::Failure::Timeout);
+      // The host's own doing, which no network holds back.
+      game_.standIn().settle();
+      return stage().connection.fail(standin::Failure::Timeout);
     }
     waitedFor_ = 0;
     stillFor_ = wasStill && isStill() ? stillFor_ + microseconds : 0;

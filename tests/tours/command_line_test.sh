@@ -31,6 +31,8 @@ grep -F 'href="host/good.sheet.png"' "$work/out/index.html" || exit 1
 printf 'back\ntap onNothing\n' >"$work/sample/host/tours/bad.tour"
 expect 1 'bad.tour:2: onNothing' --tour
 expect 0 '1 played' --tour host/good
+expect 0 '1 played' --tour host/good --harsh --late 0.5
+expect 105 '--late: Value -1 not in range' --tour host/good --late -1
 printf 'picture\npicture\n' >"$work/sample/host/tours/twice.tour"
 expect 1 'twice.tour:2: the picture is the same as the one before' --tour host/twice
 
