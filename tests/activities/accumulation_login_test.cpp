@@ -167,7 +167,10 @@ TEST_F(AccumulationLoginTest, LogsItsStepsAndHearsNoReplyOnceGone) {
 TEST_F(AccumulationLoginTest, ABadReplyChangesNothing) {
   openWith(R"({"c":3, "1":1})");
   for (const auto* json : {"", "[1]", R"({"c":"7"})", R"({"c":7)"}) status(json);
-  EXPECT_THAT(log(), Contains(R"(AccumulationLogin: the login status is unreadable: {"c":"7"})"));
+  const auto lines = log();
+  EXPECT_THAT(lines, testing::IsSupersetOf({"AccumulationLogin: the login status is empty",
+                                            R"(AccumulationLogin: the login status is unreadable: {"c":"7"})"}));
+  EXPECT_THAT(lines, Not(Contains(testing::EndsWith(": "))));
   status(std::string(1 << 20, '['));
   EXPECT_THAT(log(), ElementsAre(testing::EndsWith("[[[... (1048576 bytes)"))) << "a server writes no more than a line";
   replyBytes(248, "\xff");

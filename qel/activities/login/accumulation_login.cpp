@@ -57,7 +57,11 @@ class AccumulationLogin final : public LadderPage {
     const auto marks = json::decode(reply.loginstatus());
     const auto days = marks ? marks->number("c") : std::nullopt;
     if (!days) {
-      log("AccumulationLogin: the login status is unreadable: {}", forLog(reply.loginstatus()));
+      if (reply.loginstatus().empty()) {
+        log("AccumulationLogin: the login status is empty");
+      } else {
+        log("AccumulationLogin: the login status is unreadable: {}", forLog(reply.loginstatus()));
+      }
       return rebuildAllItem();
     }
     sortLadder(ladder_);
