@@ -41,7 +41,7 @@ class HellTrialPage final : public Page {
   void onEnter() override {
     RegisterPackets();
     registerMessages();
-    screens_.mainContainer = layer().findPage<Page>(name());
+    screens_.mainContainer = weak_from_this();
     state_.tables.loadLocalData(host());
     sendLoginPackage();
   }
