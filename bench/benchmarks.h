@@ -9,8 +9,10 @@ namespace qel::bench {
 
 /// "page/<name>" for every page, "reward_list" and "start_up".
 void registerPages(const standin::Sample& sample);
-/// "list/parse/<rows>", "list/parse_into_kept/<rows>", "list/open/<rows>", "list/fill/<rows>", "list/idle/<rows>" and
-/// "list/scroll/<rows>".
+/// "list/parse/<rows>", "list/parse_into_kept/<rows>", "list/open/<rows>", "list/fill/<rows>", "list/idle/<rows>",
+/// "list/scroll/<rows>" and "list/heap/<rows>".
 void registerLists(const standin::Sample& sample);
+/// "memory/visits/<name>" for every page: the heap that a first visit and a second leave behind.
+void registerMemory(const standin::Sample& sample);
 
 }  // namespace qel::bench

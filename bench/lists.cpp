@@ -10,6 +10,7 @@
 #include "qel/standin/driver/driver.h"
 #include "qel/standin/scene/scroll_view.h"
 #include "tests/support/allocations.h"
+#include "tests/support/heap.h"
 
 namespace qel::bench {
 namespace {
@@ -121,6 +122,41 @@ void scroll(benchmark::State& state, const standin::Sample* sample) {
   }
 }
 
+/// The heap that the list page holds with that many rows, from before its first push on a new stand-in: open,
+/// refilled, refilled again, closed, and then open and closed again.
+void heap(benchmark::State& state, const standin::Sample* sample) {
+  constexpr double kMebibyte = 1024.0 * 1024.0;
+  const auto bytes = replyOf(state.range(0));
+  for ([[maybe_unused]] const auto iteration : state) {
+    standin::Driver game(*sample, game::install);
+    game.frames();
+    const double before = heapInUse();
+    const auto measure = [&](const char* name) { state.counters[name] = (heapInUse() - before) / kMebibyte; };
+    const auto fill = [&] {
+      game.replyBytes(kInfoReply, bytes);
+      game.frames();
+    };
+    const auto closePage = [&] {
+      game.close("AccumulateLogin");
+      game.frames();
+    };
+    game.open("AccumulateLogin");
+    fill();
+    measure("open_MiB");
+    fill();
+    measure("refilled_MiB");
+    fill();
+    measure("refilled_twice_MiB");
+    closePage();
+    measure("closed_MiB");
+    game.open("AccumulateLogin");
+    fill();
+    measure("reopened_MiB");
+    closePage();
+    measure("closed_again_MiB");
+  }
+}
+
 }  // namespace
 
 void registerLists(const standin::Sample& sample) {
@@ -130,6 +166,7 @@ void registerLists(const standin::Sample& sample) {
   benchmark::RegisterBenchmark("list/fill", fill, &sample)->Arg(10)->Arg(1000)->Arg(10000);
   benchmark::RegisterBenchmark("list/idle", idle, &sample)->Arg(100)->Arg(10000);
   benchmark::RegisterBenchmark("list/scroll", scroll, &sample)->Arg(100)->Arg(10000);
+  benchmark::RegisterBenchmark("list/heap", heap, &sample)->Arg(10000)->Iterations(1);
 }
 
 }  // namespace qel::bench

@@ -64,6 +64,15 @@ class Reporter final : public benchmark::ConsoleReporter {
         lists_[name + "/" + run.run_name.args] = {run.GetAdjustedRealTime(),
                                                   allocations == run.counters.end() ? -1 : allocations->second.value};
       }
+      if (name.starts_with("memory/visits/")) {
+        const auto first = run.counters.find("first_MiB");
+        const auto second = run.counters.find("second_MiB");
+        if (first != run.counters.end() && first->second.value > firstVisit_.first) {
+          firstVisit_ = {first->second.value, name.substr(name.rfind('/') + 1)};
+        }
+        if (second != run.counters.end()) secondVisit_ = std::max(secondVisit_, second->second.value);
+      }
+      if (name == "list/heap") heap_ = run.counters;
       if (!name.starts_with("page/")) continue;
       pages_.emplace_back(run.GetAdjustedRealTime(), name);
       peak_ = peakMebibytes();  // The pages run first, before the long lists.
@@ -92,6 +101,20 @@ class Reporter final : public benchmark::ConsoleReporter {
       fmt::print("10 rows: opened in {:.0f} us with {:.0f} allocations, refilled in {:.1f} us with {:.0f}.\n",
                  open->time, open->allocations, refill->time, refill->allocations);
     }
+    if (!firstVisit_.second.empty()) {
+      fmt::print(
+          "Left on the heap by a page's first visit on a new stand-in: at most {:.3f} MiB ({}); by its second, "
+          "at most {:.3f} MiB.\n",
+          firstVisit_.first, firstVisit_.second, secondVisit_);
+    }
+    if (!heap_.empty()) {
+      const auto mib = [this](const char* counter) {
+        const auto it = heap_.find(counter);
+        return it == heap_.end() ? -1.0 : it->second.value;
+      };
+      fmt::print("10,000 rows on the heap: {:.2f} MiB open, {:.2f} refilled, {:.2f} refilled again, {:.2f} closed.\n",
+                 mib("open_MiB"), mib("refilled_MiB"), mib("refilled_twice_MiB"), mib("closed_MiB"));
+    }
     if (const auto* idle = found("list/idle/10000")) {
       fmt::print("An idle frame: {:.2f} us with {:.0f} allocations.\n", idle->time, idle->allocations);
     }
@@ -111,6 +134,9 @@ class Reporter final : public benchmark::ConsoleReporter {
   std::vector<std::pair<double, std::string>> pages_;
   std::map<std::string, Measured> lists_;
   double peak_ = 0;
+  std::pair<double, std::string> firstVisit_;
+  double secondVisit_ = 0;
+  benchmark::UserCounters heap_;
 };
 
 }  // namespace
@@ -123,6 +149,7 @@ int main(int argc, char** argv) {
   const qel::standin::Sample sample(QEL_SOURCE_DIR "/sample");
   qel::bench::registerPages(sample);
   qel::bench::registerLists(sample);
+  qel::bench::registerMemory(sample);
   qel::bench::Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 }
