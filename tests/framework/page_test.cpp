@@ -72,6 +72,41 @@ TEST_F(Pages, AReplyIsKeptUntilTheNextOfItsOpcodeAndBytesThatDoNotDecodeLeaveItA
   EXPECT_EQ(opened.packetErrors, 1);
 }
 
+// A handler that keeps its rows swaps them out and leaves the old ones in the reply's storage, which the next reply
+// reuses while it is short, and which a long one lets go: a long list holds one set of rows.
+TEST_F(Pages, WhatAHandlerThatKeepsALongReplyLeavesIsLetGo) {
+  OpenPage& opened = openPage();
+  google::protobuf::RepeatedPtrField<OPRewardInfoRet::RewardInfo> rows;
+  const OPUserRewardRet* left = nullptr;
+  opened.onReply(kReward, [&](OPUserRewardRet&& reward) {
+    left = &reward;
+    rows.Swap(reward.mutable_reward());
+  });
+  opened.registerPacket();
+  const auto replyOf = [](int count) {
+    OPUserRewardRet reward;
+    for (int row = 1; row <= count; ++row) {
+      auto& info = *reward.add_reward();
+      info.set_itemid(row);
+      info.set_itemtype(61000);
+      info.set_count(row);
+    }
+    return protocol::serialize(reward);
+  };
+  for (const int count : {3, 20000, 20000}) {
+    replyBytes(kReward.opcode, replyOf(count));
+    ASSERT_NE(left, nullptr);
+    ASSERT_EQ(rows.size(), count);
+    EXPECT_EQ(rows.Get(count - 1).count(), count);
+  }
+  EXPECT_EQ(left->reward_size(), 0);
+  EXPECT_EQ(left->SpaceUsedLong(), OPUserRewardRet().SpaceUsedLong()) << "nothing is kept for reuse";
+  replyBytes(kReward.opcode, replyOf(2));
+  EXPECT_EQ(left->reward_size(), 0) << "the long rows that the short reply took the place of";
+  replyBytes(kReward.opcode, replyOf(2));
+  EXPECT_EQ(left->reward_size(), 2) << "a short reply's rows are kept for the next to reuse";
+}
+
 TEST_F(Pages, EveryHearerGetsEachReplyWholeAndNothingOfAnEarlierOneWhateverItsHandlerTookAway) {
   const auto shown = [](const OPUserRewardRet& reward) {
     return fmt::format("{}/{}", reward.has_goldcoins() ? std::to_string(reward.goldcoins()) : "-",

@@ -1,6 +1,8 @@
 // Short ways to the layer and its host: the base of pages, and of modules that work without a page.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,12 +89,18 @@ class QEL_FRAMEWORK_EXPORT Services {
   }
 
  protected:
+  /// The longest reply whose storage a handler that keeps it leaves for the next to reuse: a list of a thousand rows
+  /// or so, which is decoded again without an allocation. Past it, two sets of rows cost more than decoding anew.
+  static constexpr std::size_t kMostReusedReplyBytes = 128 * 1024;
+
   /// Empty when the handler has run; else why the bytes do not decode, which `logUndecodable` takes.
   using BytesHandler = std::function<std::string(std::string_view bytes)>;
 
   /// The handler takes the message, by reference or to keep, or takes nothing, and then nothing is parsed. The message
   /// lives in storage that outlives the handler and that the next reply of the opcode is decoded into, reusing what
-  /// it has allocated: a handler that keeps the message swaps it out rather than copying it.
+  /// it has allocated. A handler that keeps the message (`M&&`) swaps it out rather than copying it, and leaves its
+  /// own old data there; once that reply or the one before is longer than `kMostReusedReplyBytes`, what it leaves is
+  /// let go when it returns, so that a long list holds one set of rows, not its last one as well.
   template <class M, class Handler>
   static BytesHandler decoding(Handler handler) {
     return [handler = std::move(handler),
@@ -106,6 +114,11 @@ class QEL_FRAMEWORK_EXPORT Services {
         if (!message) return protocol::whyUndecodable(bytes, M::default_instance());
         const KeepBusy busy(kept->busy);
         handler(std::move(*message));
+        if constexpr (!std::is_invocable_v<Handler&, M&>) {
+          // What the handler leaves came from the reply before this one, and is about as long as that was.
+          const std::size_t before = std::exchange(kept->lastBytes, bytes.size());
+          if (std::max(before, bytes.size()) > kMostReusedReplyBytes) kept->forget();
+        }
       }
       return {};
     };
@@ -127,9 +140,16 @@ class QEL_FRAMEWORK_EXPORT Services {
       return &last;
     }
 
+    /// Frees what both hold.
+    void forget() {
+      last = M();
+      scratch = M();
+    }
+
     M last;
     M scratch;
-    bool busy = false;  ///< While a handler has the last reply.
+    std::size_t lastBytes = 0;  ///< The length of the last reply, for a handler that keeps it.
+    bool busy = false;          ///< While a handler has the last reply.
   };
 
   class KeepBusy {
