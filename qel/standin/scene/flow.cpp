@@ -66,7 +66,9 @@ void place(Box& box, const Axis& axis, float start, float length) {
   (box.flow == axis.flow ? placeAlong : placeAcross)(box, axis, extent.pad, std::max(length - 2 * extent.pad, 0.F));
 }
 
+/// Kept for as long as the stand-in runs, so each list of children holds no room to spare.
 Blueprint toBlueprint(Box& box) {
+  box.blueprint.children.reserve(box.children.size());
   for (Box& child : box.children) box.blueprint.children.push_back(toBlueprint(child));
   return std::move(box.blueprint);
 }
