@@ -88,11 +88,12 @@ class Reporter final : public benchmark::ConsoleReporter {
       fmt::print("Peak memory with every page visited: {:.1f} MiB.\n", peak_);
     }
     const auto* fill = found("list/fill/10000");
-    const auto* floor = found("list/parse_into_kept/10000");
+    // A reply that long is decoded into a new message.
+    const auto* floor = found("list/parse/10000");
     if (fill && floor) {
       fmt::print(
           "10,000 rows from bytes to first frame: {:.0f} us with {:.0f} allocations, {:.2f} times the parse "
-          "into kept storage ({:.0f} us).\n",
+          "into a new message ({:.0f} us).\n",
           fill->time, fill->allocations, fill->time / floor->time, floor->time);
     }
     const auto* open = found("list/open/10");
