@@ -289,6 +289,27 @@ TEST_F(SoulMainPageTest, ADrawOnItsWayKeepsTheNextOutAcrossLeavingAndEntering) {
   }
 }
 
+// An enter answer that came while the page was away counts as come: the page left and entered again with its draw on
+// its way is freed by the answer to that entry, not one later, which would leave the screen blocked.
+TEST_F(SoulMainPageTest, AnEnterAnswerThatCameWhileAwayKeepsNoDrawWaitingLonger) {
+  store();
+  show("DragonSoulPage");
+  press("qelExit");
+  reply(50116, "stage: 1");
+  press("qelEnter");
+  reply(50116, "stage: 1");
+  tap("onExtraction");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("50115"), HasSubstr("50115"), "50103 times: 1"));
+  press("qelExit");
+  reply(50104, "stage: 1 rewards { reward { itemType: 70000 itemId: 3 } }");
+  press("qelEnter");
+  EXPECT_TRUE(blocked());
+  reply(50116, "stage: 1");
+  EXPECT_FALSE(blocked());
+  tap("onExtraction");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("50115"), "50103 times: 1"));
+}
+
 // A result popup pushed over itself is given the next draw's result: each shows its own, on top and when uncovered.
 TEST_F(SoulMainPageTest, AResultPopupOverItselfAndTheOneBelowEachShowTheirOwn) {
   auto& results = layer().state<dragonsoul::DrawResults>();

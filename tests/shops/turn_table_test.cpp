@@ -448,6 +448,27 @@ TEST_F(TurnTableTest, AnInfoAskedForBeforeTheDrawReleasesNothing) {
   EXPECT_THAT(sent(), ElementsAre(HasSubstr("333")));
 }
 
+// An info that came while the page was away counts as come: the page left and entered again with a draw on its way
+// is freed by the info of that entry, not one later.
+TEST_F(TurnTableTest, AnInfoThatCameWhileAwayKeepsNoDrawWaitingLonger) {
+  player().goldcoins = 5000;
+  openWith(wheel());
+  page("TurnTable").press("qelExit");
+  page("TurnTable").press("qelEnter");
+  page("TurnTable").press("qelExit");
+  reply(332, wheel());
+  page("TurnTable").press("qelEnter");
+  reply(332, wheel());
+  tap("onDraw1time");
+  page("TurnTable").press("qelExit");
+  reply(334);
+  page("TurnTable").press("qelEnter");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("331"), HasSubstr("331"), HasSubstr("333"), HasSubstr("331")));
+  reply(332, wheel());
+  tap("onDraw1time");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("333")));
+}
+
 TEST_F(TurnTableTest, ThePointsAndTheLimitsCapAnExchange) {
   openShop(
       "point: 250 item { canGet: 1 needPoint: 100 } item { canGet: 1 needPoint: 100 leftCount: 1 } "

@@ -123,8 +123,8 @@ class DragonSoulPageInfo final : public Page {
                   [](const TableRow& row) { return PoolStage{row.number64(1)}; });
   }
 
+  /// The install's listener has counted the answer.
   void onEntered(const OPEnterDragonSoulRet& reply) {
-    state_.draw.answeredOnEntry();
     unblockTouchesWhenIdle();
     state_.currentLevel = stageOf(reply);
     setCurrentLevel();
@@ -245,6 +245,9 @@ class DragonSoulPageInfo final : public Page {
 
 void installMainPage(FeatureLayer& layer) {
   layer.definePage<DragonSoulPageInfo>("DragonSoulPage");
+  // Counted whatever page is open: an answer that comes while the page is away would otherwise count as still on its
+  // way, and hold the next draw that the page is left with, and the screen, until an answer that never comes.
+  Services(layer).listen(OPCODE_DRAGONSOUL_ENTER_S, [&layer] { layer.state<MainPageState>().draw.answeredOnEntry(); });
   layer.hooks().MainScene_onDragonSoulPage = [services = Services(layer)] {
     if (services.player().level < services.common().getSettingInt("DragonSoulOpenLevel").value_or(0)) {
       return services.noticeText("@DragonSoulOpenMessage");

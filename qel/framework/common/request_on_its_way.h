@@ -7,10 +7,11 @@ namespace qel {
 /// (or closed and opened) before the answer sends no second one.
 ///
 /// A page that has left hears no answer, and one that came meanwhile would hold the wait for good. So a page that asks
-/// the server for something each time it enters says so (`askedOnEntry`) and passes on that answer
-/// (`answeredOnEntry`): the server answers in order, so the answer to the first such request sent after the page
-/// entered again with a wait left over comes after the awaited answer, heard or not, or after its failure, and ends
-/// the wait.
+/// the server for something each time it enters says so (`askedOnEntry`), and a listener of that answer, which hears
+/// it whatever page is open, passes it on (`answeredOnEntry`): the server answers in order, so the answer to the first
+/// such request sent after the page entered again with a wait left over comes after the awaited answer, heard or not,
+/// or after its failure, and ends the wait. Counted by the page alone, an answer that came while it was away would
+/// count as still on its way, and hold the wait beyond that answer.
 class RequestOnItsWay {
  public:
   bool isOnItsWay() const { return onItsWay_; }

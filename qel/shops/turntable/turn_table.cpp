@@ -71,7 +71,8 @@ class TurnTable final : public CommonPage {
     for (int place = 1; place <= DefinitivePrizeCount; ++place) {
       onButton(padded("onDefinitivePrize", place), [this, place] { showDefinitivePrize(place); });
     }
-    onReply(OPCODE_TURN_PLATE_INFO_S, &TurnTable::onInfoReply);
+    // The install's listener counts the answer.
+    onReply(OPCODE_TURN_PLATE_INFO_S, &TurnTable::onInfo);
     onReply(OPCODE_TURN_PLATE_DRAW_S, &TurnTable::onDrawn);
     onReply(OPCODE_TURN_PLATE_SHOP_INFO_S, &TurnTable::onShopInfo);
     onReply(OPCODE_TURN_PLATE_SHOP_GET_S, &TurnTable::onExchanged);
@@ -121,11 +122,6 @@ class TurnTable final : public CommonPage {
     registerMessages();
     state_.poolId = PoolId::DIAMOND;
     selectButton(PoolId::DIAMOND);
-  }
-
-  void onInfoReply(const OPTurnPlateInfoRet& info) {
-    state_.btnClicked.answeredOnEntry();
-    onInfo(info);
   }
 
   void onInfo(const OPTurnPlateInfoRet& info) {
@@ -359,6 +355,12 @@ class TurnTable final : public CommonPage {
 
 }  // namespace
 
-void installTurnTablePage(FeatureLayer& layer) { layer.definePage<TurnTable>("TurnTable"); }
+void installTurnTablePage(FeatureLayer& layer) {
+  layer.definePage<TurnTable>("TurnTable");
+  // Counted whatever page is open: an info that comes while the page is away would otherwise count as still on its
+  // way, and hold the lock of the next draw or refresh that the page is left with beyond the info of its next entry.
+  Services(layer).listen(OPCODE_TURN_PLATE_INFO_S,
+                         [&layer] { layer.state<TurnTableState>().btnClicked.answeredOnEntry(); });
+}
 
 }  // namespace qel::shops
