@@ -81,6 +81,27 @@ TEST_F(Popups, OnlyAConfirmationReachesTheOpenerAndOnlyOnce) {
   EXPECT_EQ(confirmed, 1);
 }
 
+// A question asked over another: the one below, uncovered as the one on top closes, is entered again before the opener
+// hears of the closing, and must leave the answer given on top in place.
+TEST_F(Popups, AConfirmationGivenOnAQuestionOverAnotherReachesTheOpener) {
+  OpenPage& opener = openPage();
+  int confirmed = 0;
+  opener.onConfirmed([&] { ++confirmed; });
+  opener.registerMessages();
+  setHarshness({.pushStacks = true});
+  popups().confirm("First?");
+  frames();
+  popups().confirm("Second?");
+  frames();
+  EXPECT_EQ(text("mPopMsg"), "Second?");
+  tap("onViewPackage");
+  EXPECT_EQ(text("mPopMsg"), "First?");
+  EXPECT_EQ(confirmed, 1);
+  tap("onFunction2");
+  EXPECT_EQ(pages().back(), "Open");
+  EXPECT_EQ(confirmed, 1);
+}
+
 TEST_F(Popups, TheMessageBoxLeadsOnOnlyWhenConfirmed) {
   const auto outcome = [&](const char* goTo, const char* button) {
     layer().state<MessageBoxPopupPage>().mGoToPage = goTo;

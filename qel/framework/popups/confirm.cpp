@@ -1,5 +1,7 @@
 #include "qel/framework/popups/confirm.h"
 
+#include <utility>
+
 #include "qel/framework/page/page.h"
 #include "qel/framework/popups/install.h"
 
@@ -17,8 +19,10 @@ class ConfirmPopup final : public Page {
   }
 
  private:
+  /// Only this popup's first entry clears the answer: entered again, as when a question asked over it closes, it would
+  /// clear the answer given there before the opener has read it.
   void onEnter() override {
-    layer().state<CommonPopupPageConfirmAndClose>().agree = false;
+    if (!std::exchange(entered_, true)) layer().state<CommonPopupPageConfirmAndClose>().agree = false;
     view().setText("mTitle", question_.mTitle);
     view().setText("mPopMsg", host().maths.stringAutoReturnForQel(question_.mPopMsg, kLineWidth));
     view().setText("mFunction1", question_.mConfrim);
@@ -33,6 +37,7 @@ class ConfirmPopup final : public Page {
   /// The question, copied as the popup is made: a second visit of the popup pushed over this one is given its own, and
   /// this one shows its own when uncovered. The answer is the opener's, in the module state.
   const CommonPopupPageConfirmAndClose question_ = layer().state<CommonPopupPageConfirmAndClose>();
+  bool entered_ = false;
 };
 
 }  // namespace
