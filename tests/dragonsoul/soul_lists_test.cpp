@@ -102,6 +102,21 @@ TEST_F(SoulListsTest, APopupOverItselfShowsItsOwnSoulAndTheOneBelowKeepsItsOwn) 
   EXPECT_EQ(board("DragonSoulEquipPageBattleIndex"), "1");
 }
 
+// The host's flag, written for a read-only popup pushed over another, is deleted as the one below leaves: the popup on
+// top still acts on it when it closes.
+TEST_F(SoulListsTest, TheReadOnlyPopupOverItselfKeepsTheHostsFlag) {
+  host().blackBoard.ShowEquip = 3;
+  setBlackBoard("DragonSoulCommonFlag", "20");
+  setBlackBoard("DragonSoulCommonId", "14");
+  show("DragonSoulCommonInfo");
+  setBlackBoard("DragonSoulCommonFlag", "20");
+  handOff("DragonSoulCommonInfo", 13);
+  tap("onClose");
+  EXPECT_EQ(host().blackBoard.ShowEquip, 0);
+  EXPECT_EQ(text("mLevel"), "2/5");
+  EXPECT_EQ(board("DragonSoulCommonFlag"), "");
+}
+
 TEST_F(SoulListsTest, EachQualityHasItsLetterStarsAndBadge) {
   const struct {
     int itemId;

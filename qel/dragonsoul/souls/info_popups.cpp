@@ -1,4 +1,6 @@
 // The three popups that show one soul: read-only, with an upgrade button, and for a soul that a disciple wears.
+#include <optional>
+
 #include "qel/dragonsoul/souls/install.h"
 #include "qel/dragonsoul/souls/soul_look.h"
 #include "qel/dragonsoul/souls/souls.h"
@@ -73,11 +75,21 @@ class DragonSoulCommonInfo final : public InfoPopup {
   }
 
  private:
-  void onInit() override { takeHandOff(); }
+  /// The host's flag too, which a visit of this popup that this one covers deletes as it leaves.
+  void onInit() override {
+    takeHandOff();
+    if (blackBoard().hasVarible(kCommonFlag)) handedFlag_ = blackBoard().getVaribleAsUint(kCommonFlag);
+  }
   void onEnter() override { fillFully(*handedSoul()); }
 
+  /// The flag as the host has it now, else as it was handed over.
+  std::optional<unsigned> flag() const {
+    if (blackBoard().hasVarible(kCommonFlag)) return blackBoard().getVaribleAsUint(kCommonFlag);
+    return handedFlag_;
+  }
+
   void onClose() {
-    if (BlackBoard& board = blackBoard(); board.getVaribleAsUint(kCommonFlag) == kFlagResetsEquipChoice) {
+    if (BlackBoard& board = blackBoard(); flag() == kFlagResetsEquipChoice) {
       board.NeedChangeEquip = false;
       board.NeedChooseEquip = false;
       board.ShowEquip = 0;
@@ -89,6 +101,8 @@ class DragonSoulCommonInfo final : public InfoPopup {
     blackBoard().delVarible(kCommonFlag);
     deleteHandOff();
   }
+
+  std::optional<unsigned> handedFlag_;
 };
 
 class DragonSoulCommonInfoWithUpgrade final : public InfoPopup {
