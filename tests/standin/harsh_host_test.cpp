@@ -38,6 +38,23 @@ TEST_F(HarshHost, AnswersComeAfterTheirDelayOrWhenReleasedInTheirOrder) {
   EXPECT_THAT(events(), ElementsAre("A 106"));
 }
 
+// Made kind again, the host still delivers what it gives after the answers on their way, not before them.
+TEST_F(HarshHost, AnAnswerGivenOnceTheHostIsKindAgainArrivesAfterThoseOnTheirWay) {
+  open("A");
+  serve();
+  setHarshness({.answerDelay = 2});
+  host().packets.sendPakcet(105, "\x08\x01", true);
+  frames();
+  setHarshness({});
+  fail(Failure::Timeout);
+  EXPECT_THAT(events(), ElementsAre("A enter"));
+  wait(2.1);
+  EXPECT_THAT(events(), ElementsAre("A 106", "A error"));
+  EXPECT_EQ(lateAnswers(), 0);
+  reply(106);
+  EXPECT_THAT(events(), ElementsAre("A 106"));
+}
+
 TEST_F(HarshHost, EmbeddedContainersLiveWithTheirParent) {
   setHarshness({.embeddedLifecycle = true});
   open("A");

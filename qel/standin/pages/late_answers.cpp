@@ -13,7 +13,9 @@ std::int64_t LateAnswers::now() const { return stage_.services.clock.elapsed(); 
 
 bool LateAnswers::keep(Answer&& answer) {
   const Harshness& harsh = stage_.harshness();
-  if (!harsh.holdsBack()) return false;
+  // Behind answers still on their way an answer waits its turn, even once the host is kind again: none overtakes
+  // another.
+  if (!harsh.holdsBack() && late_.empty()) return false;
   std::optional<std::int64_t> due;
   if (!harsh.holdAnswers) due = now() + std::llround(harsh.answerDelay * 1e6);
   late_.push_back({due, std::move(answer)});

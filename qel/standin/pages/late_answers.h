@@ -18,7 +18,8 @@ class QEL_STANDIN_EXPORT LateAnswers {
  public:
   explicit LateAnswers(Stage& stage) : stage_(stage) {}
 
-  /// Takes the answer to deliver later, when the harshness asks for that; false when it is to be delivered now.
+  /// Takes the answer to deliver later, when the harshness asks for that or others are still on their way, so that
+  /// answers arrive in the order in which they were given; false when it is to be delivered now.
   bool keep(Answer&& answer);
   /// Delivers those whose time has come, oldest first.
   void deliverDue();
