@@ -343,6 +343,8 @@ class Monkey {
   /// What a player would see as a frozen screen; but a request that the server left unanswered the host times out.
   void watchForFrozenScreen(bool wasStill, std::int64_t microseconds) {
     constexpr std::int64_t kFrozen = 5'000'000;
+    // The harsh host's answers come before the host gives them up.
+    static_assert(kFrozen > standin::Harshness::kLateAnswer * 1'000'000);
     if (game_.blocked() && !stage().scene.isMovingToAnEnd() && awaited_.any()) {
       waitedFor_ += microseconds;
       if (waitedFor_ < kFrozen) return;

@@ -1,4 +1,6 @@
 // The layouts under sample/.
+#include "qel/standin/pages/harshness.h"
+#include "qel/standin/scene/layout.h"
 #include "qel/standin/services/sample.h"
 #include "tests/standin/scene_fixture.h"
 
@@ -37,6 +39,18 @@ TEST_F(SampleLayouts, EveryFrameHoldsAColumnOf600WhoseButtonsCanBeReached) {
       const Rect box = button->worldRect();
       EXPECT_EQ(scene.root().hit(box.origin + Point{box.size.width / 2, box.size.height / 2}), button.get())
           << frame << ' ' << button->selector();
+    }
+  }
+}
+
+// An answer held back that long comes after any timeline that a tap starts has ended, as on a slow network.
+TEST_F(SampleLayouts, TheHarshHostsLateAnswerOutlastsEveryTimeline) {
+  for (const auto& [name, xml] : layouts) {
+    if (xml.find("<fragment") != std::string::npos) continue;
+    const auto layout = scene.layout(name);
+    if (!layout) continue;
+    for (const Timeline& timeline : layout->timelines) {
+      if (!timeline.loops) EXPECT_LT(timeline.seconds, Harshness::kLateAnswer) << name << ' ' << timeline.name;
     }
   }
 }

@@ -17,8 +17,9 @@ struct Harshness {
   /// Pushing a page that is open stacks a new one over the old, which stays open beneath, rather than closing it first.
   bool pushStacks = false;
 
-  /// Longer than any of the sample's timelines.
-  static constexpr double kLateAnswer = 2;
+  /// Longer than any of the sample's timelines (the radar's scan plays 4 s), and shorter than the monkey's host waits
+  /// before it times a request out.
+  static constexpr double kLateAnswer = 4.5;
 
   /// Every setting on, with answers `kLateAnswer` seconds late.
   static Harshness harsh() {

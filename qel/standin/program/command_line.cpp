@@ -21,7 +21,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
   app.add_option("--sample", command.sample, "The sample data (sample)")->type_name("DIR");
   bool harsh = false;
   std::optional<double> late;
-  app.add_flag("--harsh", harsh, "As harsh a host as a real one may be: all of the three below, answers 2 s late");
+  app.add_flag("--harsh", harsh, "As harsh a host as a real one may be: all of the three below, answers 4.5 s late");
   app.add_option("--late", late, "The server's answers arrive this many seconds late")
       ->type_name("SECONDS")
       ->check(CLI::Range(0.0, 3600.0));
