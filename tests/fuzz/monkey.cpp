@@ -308,7 +308,10 @@ class Monkey {
     // Where a reply has no fields, its arrival is all that it says.
     const bool meaningless = body->GetDescriptor()->field_count() > 0 && !protocol::parse(packet.bytes, *body);
     const auto before = stateOf(stage().services.serverData);
-    deliver("truncated reply", packet);
+    // At once, also under the harsh host, whose late delivery would come after this look.
+    noteReply("truncated reply", packet);
+    game_.standIn().settle();
+    stage().connection.deliver(packet.opcode, packet.bytes);
     if (meaningless && before != stateOf(stage().services.serverData)) fail("undecodable bytes changed the player");
   }
 
