@@ -54,7 +54,7 @@ class Monkey {
     toured_.erase("MainPage");
     stage().connection.onRequest = [this](int opcode) {
       awaited_.sent(opcode);
-      ++requests_;
+      sentNow_.push_back(opcode);
     };
     stage().connection.onReply = [this](int opcode) { awaited_.arrived(opcode); };
     stage().connection.onAnswer = [this](standin::Answer& answer) { meddle(answer); };
@@ -115,22 +115,32 @@ class Monkey {
     SceneNode* node = chance_.pick(nodes);
     const auto* button = dynamic_cast<standin::SceneButton*>(node);
     note("tap {} on {}", button ? button->selector() : "a spine", front().name());
-    const int before = requests_;
+    sentNow_.clear();
     node->tap();
-    if (harsh_) lastTap_ = requests_ != before ? std::weak_ptr<SceneNode>(node->shared()) : std::weak_ptr<SceneNode>();
+    if (!harsh_) return;
+    lastTap_ = sentNow_.empty() ? std::weak_ptr<SceneNode>() : std::weak_ptr<SceneNode>(node->shared());
+    lastTapSent_ = sentNow_;
+  }
+
+  /// Whether a request that the button tapped last sent still waits for its answer.
+  bool lastTapAwaited() const {
+    return std::ranges::any_of(lastTapSent_, [this](int opcode) { return awaited_.waitsFor(opcode); });
   }
 
   /// The button tapped last, once more, while the request that it sent is on its way, as an impatient player does.
   void tapAgain() {
     const auto node = std::exchange(lastTap_, {}).lock();
-    if (!node || !awaited_.any() || game_.blocked()) return tap();
+    if (!node || !lastTapAwaited() || game_.blocked()) return tap();
     const auto nodes = shown<SceneNode>();
     if (std::ranges::find(nodes, node.get()) == nodes.end() || !node->look().enabled) return tap();
     const auto* button = dynamic_cast<standin::SceneButton*>(node.get());
     note("tap {} on {} again, its request on its way", button ? button->selector() : "a spine", front().name());
-    const int before = requests_;
+    sentNow_.clear();
     node->tap();
-    if (requests_ != before) lastTap_ = node;
+    if (!sentNow_.empty()) {
+      lastTap_ = node;
+      lastTapSent_ = sentNow_;
+    }
   }
 
   /// A real host's layouts may let through what ours hide, disable or cover.
@@ -438,8 +448,9 @@ class Monkey {
   std::int64_t stillFor_ = 0;   ///< Microseconds of a frozen one.
   standin::Driver game_{sample_, game::install};
   const bool harsh_ = hostOfEnvironment() != standin::Harshness{};
-  int requests_ = 0;                  ///< Sent so far.
+  std::vector<int> sentNow_;          ///< The requests sent since the step began to tap.
   std::weak_ptr<SceneNode> lastTap_;  ///< Tapped last, when that sent a request.
+  std::vector<int> lastTapSent_;      ///< What that tap sent.
   std::vector<std::string> pageNames_ = game_.layer().pageNames();
 };
 
