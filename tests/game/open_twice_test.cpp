@@ -1,5 +1,6 @@
 // A page open twice, one visit over the other, acts once on each reply and shows what the page open once shows.
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -90,7 +91,16 @@ enum class Opening {
   kOnce,        ///< Pushed over the main page.
   kTwiceFront,  ///< Shown as the main page, and pushed over it.
   kTwiceInHub,  ///< The hub's sub page, and pushed over the hub.
+  /// Pushed, and pushed over itself, as a host that stacks a page pushed over itself does, as a popup most often is.
+  kTwiceStacked,
 };
+
+/// Whether the run opens each page pushed over itself on the stack alone, under a host that stacks it
+/// (docs/testing.md).
+bool opensStacked() {
+  const char* opening = std::getenv("QEL_TWICE_OPENING");
+  return opening && std::string_view(opening) == "stacked";
+}
 
 /// A game that plays the page's tour and then opens the page. Every game gives the page its tour's replies as often,
 /// and lets as much time pass: the page open once is opened, closed and opened again.
@@ -113,6 +123,10 @@ class Game {
         break;
       case Opening::kTwiceFront:
         game().show(page_);
+        withItsReplies();
+        break;
+      case Opening::kTwiceStacked:
+        game().open(page_);
         withItsReplies();
         break;
       case Opening::kTwiceInHub: {
@@ -258,17 +272,24 @@ TEST_P(OpenTwice, ActsOnceAndShowsWhatOneVisitShows) {
   int inHub = 0;
   int index = 0;
   for (const auto& [name, tour] : fuzz::toursByPage(projectSample())) {
-    // The harsh host's run takes every page in its one part, and only those that embed another.
-    const int part = fuzz::isHarsh() ? 0 : index++ % QEL_TWICE_PARTS;
+    // The harsh host's run takes the pages that embed another, in its one part, opened in every way; its run of pages
+    // stacked over themselves takes the others, in parts, opened so alone.
+    const bool stacked = opensStacked();
+    const bool embedding = fuzz::isHarsh() && !stacked;
+    const int part = embedding ? 0 : index++ % QEL_TWICE_PARTS;
     if (!std::ranges::binary_search(installed, name) || part != GetParam()) continue;
     Game once(*tour, name, Opening::kOnce);
-    if (!once.open() || (fuzz::isHarsh() && !fuzz::embedsAPage(once.stage()))) continue;
+    if (!once.open() || (fuzz::isHarsh() && fuzz::embedsAPage(once.stage()) != embedding)) continue;
     std::vector<std::pair<std::string, std::unique_ptr<Game>>> twice;
-    for (const auto& [opening, called] :
-         {std::pair{Opening::kTwiceFront, "in front"}, std::pair{Opening::kTwiceInHub, "in the hub"}}) {
+    using Openings = std::vector<std::pair<Opening, const char*>>;
+    Openings openings{{Opening::kTwiceFront, "in front"}, {Opening::kTwiceInHub, "in the hub"}};
+    if (stacked) openings.clear();
+    if (fuzz::isHarsh()) openings.emplace_back(Opening::kTwiceStacked, "stacked");
+    for (const auto& [opening, called] : openings) {
       auto game = std::make_unique<Game>(*tour, name, opening);
       if (game->open()) twice.emplace_back(called, std::move(game));
     }
+    if (twice.empty()) continue;
     opened.insert(name);
     inHub += static_cast<int>(twice.size()) - 1;
     const auto replies = repliesFor(once, scripted);
