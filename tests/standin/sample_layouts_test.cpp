@@ -50,7 +50,9 @@ TEST_F(SampleLayouts, TheHarshHostsLateAnswerOutlastsEveryTimeline) {
     const auto layout = scene.layout(name);
     if (!layout) continue;
     for (const Timeline& timeline : layout->timelines) {
-      if (!timeline.loops) EXPECT_LT(timeline.seconds, Harshness::kLateAnswer) << name << ' ' << timeline.name;
+      if (!timeline.loops) {
+        EXPECT_LT(timeline.seconds, Harshness::kLateAnswer) << name << ' ' << timeline.name;
+      }
     }
   }
 }
