@@ -37,10 +37,14 @@ function(qel_glob variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# qel_install(<target> [FOLDERS <folder>...]): qel::<its name without "qel_"> in the package that cmake/install.cmake
-# makes, with the headers of its folders (default: the current one) where its sources include them from.
+# qel_install(<target> [FOLDERS <folder>...] [HEADERS <header>...] [PRIVATE_HEADERS <header>...]): qel::<its name
+# without "qel_"> in the package that cmake/install.cmake makes, with the headers of its folders (default: the current
+# one) where its sources include them from; with HEADERS, only those, of the current folder. Every function that an
+# installed header declares links against a shared qel as against a static one, so the headers that declare what the
+# library hides, and that no installed header includes, are its own: named in HEADERS' place by those to install, or
+# in PRIVATE_HEADERS, relative to the current folder.
 function(qel_install target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;HEADERS;PRIVATE_HEADERS")
   if(NOT arg_FOLDERS)
     set(arg_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -60,11 +64,22 @@ function(qel_install target)
   if(NOT PROJECT_IS_TOP_LEVEL)
     set_target_properties(${target} PROPERTIES SYSTEM ON)
   endif()
+  if(arg_HEADERS)
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE destination)
+    install(FILES ${arg_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${destination})
+    return()
+  endif()
+  set(excluded)
+  foreach(header IN LISTS arg_PRIVATE_HEADERS)
+    string(REPLACE . "\\." header ${header})
+    list(APPEND excluded REGEX "/${header}$" EXCLUDE)
+  endforeach()
   foreach(folder IN LISTS arg_FOLDERS)
     cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE destination)
     cmake_path(GET destination PARENT_PATH parent)
-    install(DIRECTORY ${folder} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${parent} FILES_MATCHING PATTERN *.h)
+    install(DIRECTORY ${folder} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${parent} FILES_MATCHING PATTERN *.h
+            ${excluded})
   endforeach()
 endfunction()
 
@@ -82,10 +97,10 @@ function(qel_export_header target)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/export.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${destination})
 endfunction()
 
-# qel_add_library(<name> [FOLDERS <folder>...] [USES <library>...]): the library qel::<name>, installed: static, or
-# shared when BUILD_SHARED_LIBS is on.
+# qel_add_library(<name> [FOLDERS <folder>...] [HEADERS <header>...] [PRIVATE_HEADERS <header>...] [USES <library>...]):
+# the library qel::<name>, installed as qel_install says: static, or shared when BUILD_SHARED_LIBS is on.
 function(qel_add_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;HEADERS;PRIVATE_HEADERS;USES")
   qel_glob(sources ${arg_FOLDERS})
   add_library(qel_${name} ${sources})
   add_library(qel::${name} ALIAS qel_${name})
@@ -104,5 +119,5 @@ function(qel_add_library name)
   else()
     target_precompile_headers(qel_${name} REUSE_FROM qel_framework)
   endif()
-  qel_install(qel_${name} FOLDERS ${arg_FOLDERS})
+  qel_install(qel_${name} FOLDERS ${arg_FOLDERS} HEADERS ${arg_HEADERS} PRIVATE_HEADERS ${arg_PRIVATE_HEADERS})
 endfunction()

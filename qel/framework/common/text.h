@@ -58,7 +58,7 @@ inline constexpr std::size_t kMostLoggedBytes = 100;
 QEL_FRAMEWORK_EXPORT std::string forLog(std::string_view text);
 
 /// Breaks lines wider than `width`, a character of one byte counting half. The one after a break does not count.
-std::string autoReturn(std::string_view text, int width);
+QEL_FRAMEWORK_EXPORT std::string autoReturn(std::string_view text, int width);
 
 /// "25:01:01": the hours are not split into days.
 QEL_FRAMEWORK_EXPORT std::string clockText(std::int64_t seconds);
@@ -66,7 +66,7 @@ QEL_FRAMEWORK_EXPORT std::string clockText(std::int64_t seconds);
 /// "mRewardNode" and 2 give "mRewardNode2".
 QEL_FRAMEWORK_EXPORT std::string numbered(std::string_view name, std::int64_t number);
 /// The reverse of `numbered`; nothing unless `name` is the prefix and then only digits.
-std::optional<int> numberAfter(std::string_view name, std::string_view prefix);
+QEL_FRAMEWORK_EXPORT std::optional<int> numberAfter(std::string_view name, std::string_view prefix);
 
 /// A decimal number with an optional sign and white space around it. Nothing for any other text, or one out of range.
 QEL_FRAMEWORK_EXPORT std::optional<int> toInt(std::string_view text);
@@ -75,6 +75,6 @@ QEL_FRAMEWORK_EXPORT std::optional<std::int64_t> toInt64(std::string_view text);
 QEL_FRAMEWORK_EXPORT std::optional<double> toReal(std::string_view text);
 
 /// Reads the text digit by digit, without a sign or any check. A number too long wraps around.
-std::int64_t stringToInt(std::string_view digits);
+QEL_FRAMEWORK_EXPORT std::int64_t stringToInt(std::string_view digits);
 
 }  // namespace qel

@@ -14,19 +14,20 @@ namespace qel {
 QEL_FRAMEWORK_EXPORT int getToolsCount(ServerDateManager& store, int itemId);
 
 namespace UserDiscipleManager {
-std::vector<UserDiscipleInfo> getAllUserDisciple(const ServerDateManager& store);
+QEL_FRAMEWORK_EXPORT std::vector<UserDiscipleInfo> getAllUserDisciple(const ServerDateManager& store);
 }  // namespace UserDiscipleManager
 
 namespace UserSoulManager {
-std::vector<UserSoulInfo> getAllUserSoul(const ServerDateManager& store);
-std::optional<UserSoulInfo> getUserSoulInfoByItemID(const ServerDateManager& store, int itemId);
+QEL_FRAMEWORK_EXPORT std::vector<UserSoulInfo> getAllUserSoul(const ServerDateManager& store);
+QEL_FRAMEWORK_EXPORT std::optional<UserSoulInfo> getUserSoulInfoByItemID(const ServerDateManager& store, int itemId);
 }  // namespace UserSoulManager
 
 namespace UserDataManager {
 using Record = std::variant<UserSoulInfo, UserToolInfo>;
 /// The souls of a disciple, or the stack of a tool; nothing for any other kind of item.
-std::optional<Record> getUserDataByTypeAndItemId(ServerDateManager& store, const ResManager& resources, int type,
-                                                 int itemId);
+QEL_FRAMEWORK_EXPORT std::optional<Record> getUserDataByTypeAndItemId(ServerDateManager& store,
+                                                                      const ResManager& resources, int type,
+                                                                      int itemId);
 }  // namespace UserDataManager
 
 }  // namespace qel

@@ -12,7 +12,7 @@ namespace qel::standin {
 class Stage;
 
 /// Keeps the fragment "HostStatus" of a layout in step with the player.
-class StatusBar {
+class QEL_STANDIN_EXPORT StatusBar {
  public:
   void update(SceneContainer& page, const UserBasicInfo& player);
 

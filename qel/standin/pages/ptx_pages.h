@@ -12,7 +12,7 @@ namespace qel::standin {
 
 class Stage;
 
-class DrivenPage final : public BuyPropsPage {
+class QEL_STANDIN_EXPORT DrivenPage final : public BuyPropsPage {
  public:
   DrivenPage(Stage& stage, std::string_view name) : stage_(stage), name_(name) {}
 

@@ -70,6 +70,6 @@ class QEL_STANDIN_EXPORT SceneButton final : public SceneNode, public MenuItemIm
 };
 
 /// An estimate without a font: an ASCII character is 0.6 font sizes wide, any other 1. A `width` above 0 wraps.
-Size measureText(std::string_view text, float fontSize, float width = 0);
+QEL_STANDIN_EXPORT Size measureText(std::string_view text, float fontSize, float width = 0);
 
 }  // namespace qel::standin
