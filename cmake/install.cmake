@@ -11,4 +11,4 @@ configure_package_config_file(cmake/qelConfig.cmake.in qelConfig.cmake INSTALL_D
                               PATH_VARS CMAKE_INSTALL_DATADIR)
 write_basic_package_version_file(qelConfigVersion.cmake COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/qelConfig.cmake ${PROJECT_BINARY_DIR}/qelConfigVersion.cmake
-        DESTINATION ${package_dir})
+              ${PROJECT_BINARY_DIR}/qelProtobuf.cmake DESTINATION ${package_dir})

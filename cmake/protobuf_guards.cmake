@@ -1,0 +1,30 @@
+# cmake -D folder=<generated headers> -D output=<file> -P protobuf_guards.cmake: writes, for qelConfig.cmake, which
+# Protocol Buffers headers the generated headers accept, as their guards say: a PROTOBUF_VERSION no older than the one
+# that they name, and a PROTOBUF_MIN_PROTOC_VERSION no newer than the generator's own.
+file(GLOB headers ${folder}/*.pb.h)
+if(NOT headers)
+  message(FATAL_ERROR "There is no generated header in ${folder}")
+endif()
+unset(oldest)
+unset(generator)
+foreach(header IN LISTS headers)
+  file(READ ${header} content)
+  if(NOT content MATCHES "#if PROTOBUF_VERSION < ([0-9]+)\n")
+    message(FATAL_ERROR "${header} names no oldest PROTOBUF_VERSION")
+  endif()
+  set(header_oldest ${CMAKE_MATCH_1})
+  if(NOT content MATCHES "#if ([0-9]+) < PROTOBUF_MIN_PROTOC_VERSION\n")
+    message(FATAL_ERROR "${header} names no generator's version")
+  endif()
+  set(header_generator ${CMAKE_MATCH_1})
+  if(DEFINED oldest AND NOT (oldest EQUAL header_oldest AND generator EQUAL header_generator))
+    message(FATAL_ERROR "${header} accepts other headers than its neighbours")
+  endif()
+  set(oldest ${header_oldest})
+  set(generator ${header_generator})
+endforeach()
+file(CONFIGURE OUTPUT ${output} @ONLY CONTENT [[# Made as qel was built, from the guards of its generated headers: they compile against Protocol Buffers headers
+# whose PROTOBUF_VERSION is at least the oldest, and whose PROTOBUF_MIN_PROTOC_VERSION is at most the generator's.
+set(qel_PROTOBUF_OLDEST @oldest@)
+set(qel_PROTOBUF_GENERATOR @generator@)
+]])
