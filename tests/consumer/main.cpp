@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "day_two.h"
+#include "own_network.h"
 #include "qel/framework/feature_layer.h"
 #include "qel/game/game.h"
 #include "qel/protocol/AccumulationLogin_pb.pb.h"
@@ -144,6 +145,7 @@ extern "C" __attribute__((visibility("default"))) int consumer_run(int argc, cha
     const qel::standin::Sample sample(argc > 1 ? argv[1] : SAMPLE_DIR);
     play(sample);
     for (const auto& failure : playDayTwo(sample)) expect(false, failure);
+    for (const auto& failure : playOwnNetwork(sample, REPLY_DIR)) expect(false, failure);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "consumer: %s\n", error.what());
     return 1;
@@ -151,6 +153,6 @@ extern "C" __attribute__((visibility("default"))) int consumer_run(int argc, cha
   if (failures) return 1;
   std::puts(
       "consumer: AccumulationLogin claimed, a count-down run on the engine's clock, a failed and a lost draw told, and "
-      "a draw across start-up answered, as a host would");
+      "a draw across start-up answered, and a soul upgraded over a network of its own, as a host would");
   return 0;
 }

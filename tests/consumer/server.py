@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, sys.argv[1])
 import AccumulationLogin_pb_pb2 as accumulation_login  # noqa: E402
+import DragonSoulOperation_pb_pb2 as dragon_souls  # noqa: E402
 
 replies = pathlib.Path(sys.argv[2])
 replies.mkdir(parents=True, exist_ok=True)
@@ -18,3 +19,9 @@ replies.mkdir(parents=True, exist_ok=True)
 status = json.dumps({"c": 2, "1": 1}, separators=(",", ":"))
 reply = accumulation_login.OPAccumulationLoginInfoRet(servertime=1, loginStatus=status)
 (replies / "248").write_bytes(reply.SerializeToString())
+
+# The soul 503 upgraded from level 2 to 3.
+upgraded = dragon_souls.OPDragonSoulStrengthRet(
+    dragonSoul={"id": 503, "itemid": 7003, "level": 3, "exp": 520, "bagType": 0}
+)
+(replies / "50106").write_bytes(upgraded.SerializeToString())

@@ -77,6 +77,23 @@ TEST_F(SoulUpgradeTest, TheChosenSoulsAreSwallowed) {
   expectRequest(1, {});
 }
 
+TEST_F(SoulUpgradeTest, AReplyThatTheHostHasNotTakenIsLogged) {
+  upgrade(1);
+  toggle({4});
+  expectRequest(1, {3});
+  deliverUntaken(50106, "dragonSoul { id: 1 itemid: 1 level: 3 exp: 207 bagType: 0 }");
+  EXPECT_THAT(log(),
+              Contains("The host has not taken the reply 50106: its soul 1 is at level 1 with 10 exp, not 3 with "
+                       "207"));
+  EXPECT_EQ(text("mLevel"), "1");
+  deliverUntaken(50106, "dragonSoul { id: 9 itemid: 1 level: 3 exp: 207 bagType: 0 }");
+  EXPECT_THAT(log(), Contains("The host has not taken the reply 50106: it holds no soul 9"));
+  reply(50106, "dragonSoul { id: 1 itemid: 1 level: 3 exp: 207 bagType: 0 }");
+  frames();
+  EXPECT_THAT(log(), Not(Contains(HasSubstr("has not taken"))));
+  EXPECT_EQ(text("mLevel"), "3");
+}
+
 TEST_F(SoulUpgradeTest, ThePreviewWalksTheLevels) {
   const struct {
     int cell;
