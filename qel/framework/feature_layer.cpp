@@ -1,7 +1,6 @@
 #include "qel/framework/feature_layer.h"
 
 #include <exception>
-#include <ranges>
 #include <utility>
 
 #include "qel/framework/common/text.h"
@@ -28,8 +27,6 @@ bool FeatureLayer::construct(std::string_view constructorName, PtxScriptContaine
   if (found == pages_.end()) return false;
   contain(constructorName, [&] {
     auto page = found->second.make({*this, container, found->first});
-    std::erase_if(found->second.visits, [](const auto& visit) { return visit.expired(); });
-    found->second.visits.push_back(page);
     container.registerFunctionHandler(
         [this, page](std::string_view event) { contain(page->name(), [&] { page->onFunction(event); }); });
   });
@@ -40,65 +37,6 @@ std::vector<std::string> FeatureLayer::pageNames() const {
   std::vector<std::string> names;
   for (const auto& [name, definition] : pages_) names.push_back(name);
   return names;
-}
-
-std::shared_ptr<Page> FeatureLayer::foundPage(std::string_view name) const {
-  const auto* definition = valueAt(pages_, name);
-  if (!definition) return nullptr;
-  if (definition->entered) {
-    if (auto page = definition->entered->weak_from_this().lock()) return page;
-  }
-  return newestPage(name);
-}
-
-std::shared_ptr<Page> FeatureLayer::newestPage(std::string_view name) const {
-  const auto* definition = valueAt(pages_, name);
-  if (!definition) return nullptr;
-  for (const auto& visit : definition->visits | std::views::reverse) {
-    if (auto page = visit.lock()) return page;
-  }
-  return nullptr;
-}
-
-FeatureLayer::PageDefinition* FeatureLayer::definitionOf(const Page& page) { return valueAt(pages_, page.name()); }
-
-void FeatureLayer::enterVisit(Page& page) {
-  PageDefinition* definition = definitionOf(page);
-  if (!definition) return;
-  Page* const before = std::exchange(definition->entered, &page);
-  if (!before || before == &page) return;
-  definition->covered.push_back(before->weak_from_this());
-  before->cover();
-}
-
-void FeatureLayer::leaveVisit(Page& page) {
-  PageDefinition* definition = definitionOf(page);
-  if (!definition || definition->entered != &page) return;
-  definition->entered = nullptr;
-  enterCovered(*definition);
-}
-
-void FeatureLayer::wakeVisit(const Page& page) {
-  PageDefinition* definition = definitionOf(page);
-  if (definition && !definition->entered) enterCovered(*definition);
-}
-
-void FeatureLayer::enterCovered(PageDefinition& definition) {
-  while (!definition.covered.empty()) {
-    const auto next = definition.covered.back().lock();
-    definition.covered.pop_back();
-    if (next && next->isCovered()) return next->uncover();
-  }
-}
-
-bool FeatureLayer::isCoveredBySibling(const Page& page) {
-  const PageDefinition* definition = definitionOf(page);
-  return definition && definition->entered && definition->entered != &page;
-}
-
-void FeatureLayer::forgetVisit(const Page& page) {
-  PageDefinition* definition = definitionOf(page);
-  if (definition && definition->entered == &page) definition->entered = nullptr;
 }
 
 std::shared_ptr<void>& FeatureLayer::stateSlot(const void* type, std::string_view owner) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qel/framework/export.h"
+#include "qel/framework/page/visits.h"
 #include "qel/host/host.h"
 
 namespace qel {
@@ -118,15 +119,8 @@ class QEL_FRAMEWORK_EXPORT FeatureLayer {
  private:
   friend class Page;
 
-  /// A page may be open more than once, pushed over itself, and all its visits share its module state. So that a reply
-  /// acts once and every visit shows the truth, one visit of a page is entered at a time: the last to load or enter. It
-  /// covers the one entered before, which leaves as it would for good but stays loaded, hears nothing and is entered
-  /// again once the visit on top has gone.
   struct PageDefinition {
     std::function<std::shared_ptr<Page>(const PageContext&)> make;
-    std::vector<std::weak_ptr<Page>> visits;   ///< In the order in which they were made; those that died are pruned.
-    Page* entered = nullptr;                   ///< The visit entered now, if any.
-    std::vector<std::weak_ptr<Page>> covered;  ///< Visits that another covered, the last covered last.
   };
 
   struct UpdateHandler {
@@ -141,26 +135,10 @@ class QEL_FRAMEWORK_EXPORT FeatureLayer {
 
   void runHook(std::string_view name, const std::function<void()>& hook) const;
   void logFault(std::string_view where) const;
-  std::shared_ptr<Page> foundPage(std::string_view name) const;
-  std::shared_ptr<Page> newestPage(std::string_view name) const;
-  /// Null for a page that no definition made.
-  PageDefinition* definitionOf(const Page& page);
-  static void enterCovered(PageDefinition& definition);
-
-  // The visits of a page, for `Page`.
-
-  /// The page loads or enters: the visit of its page that was entered is covered.
-  void enterVisit(Page& page);
-  /// The page leaves: if it was the one entered, the visit that was covered last and that is still covered enters
-  /// again.
-  void leaveVisit(Page& page);
-  /// The covered page takes an event: if no visit is entered, as when the one on top went without leaving, the visit
-  /// that was covered last and that is still covered enters again, whether it is this one or not.
-  void wakeVisit(const Page& page);
-  /// Whether a visit of the page other than this one is entered.
-  bool isCoveredBySibling(const Page& page);
-  /// The page has died, maybe without leaving.
-  void forgetVisit(const Page& page);
+  std::shared_ptr<Page> foundPage(std::string_view name) const { return visits_.found(name); }
+  /// The visits of every page, and the touch blocker's holds: for `Page` alone.
+  Visits& visits() { return visits_; }
+  const Visits& visits() const { return visits_; }
   std::shared_ptr<void>& stateSlot(const void* type, std::string_view owner);
 
   Host host_;
@@ -168,7 +146,7 @@ class QEL_FRAMEWORK_EXPORT FeatureLayer {
   std::map<std::string, PageDefinition, std::less<>> pages_;
   std::map<const void*, std::map<std::string, std::shared_ptr<void>, std::less<>>> states_;
   std::vector<std::unique_ptr<UpdateHandler>> updateHandler_;
-  int touchHolds_ = 0;  ///< The visits that hold the touch blocker up.
+  Visits visits_;
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 

@@ -5,38 +5,37 @@
 namespace qel {
 
 Page::Page(const PageContext& context, std::string_view layout)
-    : Services(context.layer), container_(context.container), name_(context.name), layout_(layout) {}
+    : Services(context.layer), container_(context.container), name_(context.name), layout_(layout) {
+  layer().visits().made(*this);
+}
 
 Page::~Page() {
-  if (blocksTouches_ && --layer().touchHolds_ == 0) mainFrame().hideNoTouch();
-  layer().forgetVisit(*this);
+  const bool held = holdsTouchBlocker();
+  layer().visits().died(*this);
+  if (held && !layer().visits().blockerHeld()) mainFrame().hideNoTouch();
 }
 
 void Page::onFunction(std::string_view event) {
   if (event == "qelExecute") {
-    if (isAwake()) onExecute();
+    if (layer().visits().takes(*this, Visits::From::Host)) onExecute();
   } else if (event == "qelInit") {
     logStep(Step::onInit, "onInit");
     onInit();
   } else if (event == "qelLoad") {
-    // A visit that opens covers the one before it first, whose exit may undo what the loading sets up.
-    if (!isCovered()) layer().enterVisit(*this);
+    layer().visits().loads(*this);
     logStep(Step::onLoad, "onLoad");
-    onLoad();
+    opening([this] { onLoad(); });
   } else if (event == "qelEnter") {
     enter();
   } else if (event == "qelExit") {
-    exit();
+    layer().visits().exits(*this);
   } else if (event == "qelUnLoad") {
-    if (isCovered()) visit_ = Visit::Out;  // It is going, and is not to enter again.
+    layer().visits().unloads(*this);
     logStep(Step::onUnLoad, "onUnLoad");
     onUnload();
     if (takesInput_) container_.removeLibOS();
-  } else if (!isAwake()) {
-    return;
   } else if (event == "qelReceivePacket" || event == "qelGameMessage") {
-    // A visit that keeps its subscriptions once left hears nothing while another visit of the page is entered.
-    if (layer().isCoveredBySibling(*this)) return;
+    if (!layer().visits().takes(*this, Visits::From::Subscription)) return;
     if (event == "qelReceivePacket") {
       logStep(Step::onReceivePacket, "onReceivePacket");
       onReceivePacket(container_.getRecPacketOpcode());
@@ -44,6 +43,8 @@ void Page::onFunction(std::string_view event) {
       logStep(Step::onGameMessage, "onGameMessage");
       if (const GameMessage* message = container_.getMessage()) onReceiveMessage(*message);
     }
+  } else if (!layer().visits().takes(*this, Visits::From::Host)) {
+    return;
   } else if (event == "qelOnAnimationDone") {
     onAnimationDone(std::string(container_.getCurAnimationDoneName()));
   } else if (event == "qelSendPacketFailed" || event == "qelConnectFailed" || event == "qelTimeout" ||
@@ -63,19 +64,21 @@ void Page::onLoad() {
 }
 
 void Page::enter() {
-  layer().enterVisit(*this);
-  visit_ = Visit::Entered;
+  layer().visits().enters(*this);
   logStep(Step::onEnter, "onEnter");
-  onEnter();
+  opening([this] { onEnter(); });
 }
 
-void Page::exit() {
-  const Visit was = std::exchange(visit_, Visit::Out);
-  if (was == Visit::Covered) return;  // It left when it was covered.
-  // Left already, or never entered: its exit must not undo what the visit entered now has set up.
-  if (was == Visit::Out && layer().isCoveredBySibling(*this)) return leave();
-  runExit();
-  layer().leaveVisit(*this);
+template <class Work>
+void Page::opening(Work&& step) {
+  const bool outer = std::exchange(opening_, true);
+  try {
+    step();
+  } catch (...) {
+    opening_ = outer;
+    throw;
+  }
+  opening_ = outer;
 }
 
 void Page::runExit() {
@@ -84,38 +87,25 @@ void Page::runExit() {
   leave();
 }
 
-void Page::cover() {
-  visit_ = Visit::Covered;
-  runExit();
-}
-
-void Page::uncover() {
-  visit_ = Visit::Out;
-  // Each step apart, as the host gives them.
+void Page::reopen() {
   layer().contain(name_, [this] {
     logStep(Step::onLoad, "onLoad");
-    onLoad();
+    opening([this] { onLoad(); });
   });
   layer().contain(name_, [this] { enter(); });
 }
 
-bool Page::isAwake() {
-  if (isCovered() && !layer().isCoveredBySibling(*this)) layer().wakeVisit(*this);
-  return !isCovered();
-}
-
 void Page::blockTouches() {
-  if (!std::exchange(blocksTouches_, true)) ++layer().touchHolds_;
+  layer().visits().holdBlocker(*this);
   mainFrame().showNoTouch();
 }
 
 void Page::unblockTouches() {
-  if (std::exchange(blocksTouches_, false)) --layer().touchHolds_;
-  if (layer().touchHolds_ == 0) mainFrame().hideNoTouch();
+  if (layer().visits().letGoOfBlocker(*this)) mainFrame().hideNoTouch();
 }
 
 void Page::leave() {
-  if (blocksTouches_) unblockTouches();
+  if (holdsTouchBlocker()) unblockTouches();
   if (takesInput_) container_.removeLibOS();
   if (keepsSubscriptions_) return;
   removePacket();
@@ -144,11 +134,18 @@ void Page::dropMessagesWhenHubMovesOn() {
 }
 
 void Page::registerPacket() {
-  for (const WiredReply& wired : replies_) container_.registerPacket(wired.opcode);
+  for (const WiredReply& wired : replies_) registerPacket(wired.opcode);
+}
+
+void Page::registerPacket(int opcode) {
+  container_.registerPacket(opcode);
+  if (std::ranges::find(packets_, opcode) == packets_.end()) packets_.push_back(opcode);
+  if (!opening_) layer().visits().awaits(*this, opcode);
 }
 
 void Page::removePacket() {
   for (const WiredReply& wired : replies_) container_.removePacket(wired.opcode);
+  for (const int opcode : std::exchange(packets_, {})) container_.removePacket(opcode);
 }
 
 void Page::registerMessages() {
@@ -177,7 +174,7 @@ void Page::fitScrollViewAndBackdrop(std::string_view variable) {
 
 bool Page::embedContainer(std::string_view pageName, std::string_view holder) {
   Node* parent = view().node(holder);
-  if (parent) parent->addChild(host().engine.createPage(pageName));
+  if (parent) layer().visits().embedding(*this, [&] { parent->addChild(host().engine.createPage(pageName)); });
   return parent != nullptr;
 }
 

@@ -24,11 +24,11 @@ namespace qel {
 /// function or a lambda; an event that nothing handles is ignored.
 ///
 /// A page may be open more than once, pushed over itself: each container is a visit of the page, and the visits share
-/// its module state. One visit of a page is entered at a time, the last to enter, so that each reply and message acts
-/// once and the visit in sight shows the truth. Loading or entering covers the visit entered before: it leaves
-/// (`onExit`, and what leaving does) but stays loaded, and ignores every event but those of its lifecycle. When the
-/// visit that covered it leaves, it is loaded and entered again, and so draws what has changed meanwhile. With one
-/// visit nothing of this shows.
+/// its module state. One visit of a page is entered at a time, the one that loaded or entered last, so that each reply
+/// and message acts once and the visit in sight shows the truth (`Visits` keeps that rule). Loading or entering covers
+/// the visit entered before: it leaves (`onExit`, and what leaving does) but stays loaded, and ignores every event but
+/// those of its lifecycle. When the visit that covered it leaves, it is loaded and entered again, and so draws what has
+/// changed meanwhile. With one visit nothing of this shows.
 class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_from_this<Page> {
  public:
   Page(const Page&) = delete;
@@ -50,9 +50,9 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   void blockTouches();
   /// Lets go of this visit's hold. The blocker comes down once no visit holds it.
   void unblockTouches();
-  bool holdsTouchBlocker() const { return blocksTouches_; }
+  bool holdsTouchBlocker() const { return layer().visits().holdsBlocker(*this); }
   /// Covered by another visit of the page.
-  bool isCovered() const { return visit_ == Visit::Covered; }
+  bool isCovered() const { return layer().visits().isCovered(*this); }
 
   /// For whatever may be called after the page has gone, or while another visit covers it, and then does nothing:
   /// actions, callbacks, update handlers.
@@ -176,6 +176,9 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
 
   // Subscribing: to every reply, and every message, that has been wired. The container subscribes to single ones.
   void registerPacket();
+  /// To one reply. Subscribed anywhere but in loading and entering, as its request is sent, it is awaited: its answer
+  /// reaches the visit in sight, whichever visit of the page that is.
+  void registerPacket(int opcode);
   void removePacket();
   void registerMessages();
   void removeMessages();
@@ -193,17 +196,14 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   /// Null when the layout lacks the holder. Keep the result as a weak pointer only.
   template <class P>
   std::shared_ptr<P> embed(std::string_view pageName, std::string_view holder) {
-    return embedContainer(pageName, holder) ? std::dynamic_pointer_cast<P>(layer().newestPage(pageName)) : nullptr;
+    return embedContainer(pageName, holder) ? std::dynamic_pointer_cast<P>(layer().visits().newest(pageName)) : nullptr;
   }
 
   bool hasReplies() const { return !replies_.empty(); }
   bool hasMessages() const { return !messages_.empty(); }
 
  private:
-  friend class FeatureLayer;
-
-  /// Where a visit stands. A visit that the host has left or not yet entered is `Out`.
-  enum class Visit { Out, Entered, Covered };
+  friend class Visits;
 
   struct WiredReply {
     int opcode;
@@ -216,16 +216,14 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
 
   void logStep(Step step, std::string_view stepName) const;
   void enter();
-  void exit();
   /// `onExit`, and what leaving does whatever `onExit` throws.
   void runExit();
   void leave();
-  /// Another visit of the page has entered, or this one enters again.
-  void cover();
-  void uncover();
-  /// Whether the visit takes events other than those of its lifecycle: not while another visit of the page covers it.
-  /// With none entered, as when the one on top went without leaving, the visit covered last enters again first.
-  bool isAwake();
+  /// Loads and enters again, each step apart, as the host gives them.
+  void reopen();
+  /// Runs a step of loading or entering.
+  template <class Work>
+  void opening(Work&& step);
   bool embedContainer(std::string_view pageName, std::string_view holder);
 
   PtxScriptContainer& container_;
@@ -237,8 +235,8 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   std::vector<Step> loggedSteps_;
   bool keepsSubscriptions_ = false;
   bool takesInput_ = false;
-  bool blocksTouches_ = false;  ///< Holds the touch blocker up.
-  Visit visit_ = Visit::Out;
+  bool opening_ = false;  ///< In its loading or entering.
+  std::vector<int> packets_;  ///< The replies subscribed to one by one.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  ///< Watched by `guarded`.
 };
 
