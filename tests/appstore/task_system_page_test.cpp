@@ -360,5 +360,49 @@ TEST_F(TaskPageTest, ALongListRecyclesItsViewsAndIdlesForFree) {
   EXPECT_EQ(row(5001).text("mObjLabel"), "");
 }
 
+/// When the answers to a refresh, a completion and a package claim arrive, sent by the visit below with the page pushed
+/// over itself.
+enum class Arrival {
+  kWhileCovered,    ///< The visit on top is in sight.
+  kAfterTopClosed,  ///< The visit that asked is in sight again.
+  kInFront,         ///< The visit on top asked, and is in sight.
+};
+
+struct TaskPageTwiceTest : TaskPageTest, testing::WithParamInterface<Arrival> {};
+
+// Each answer acts once, in the visit in sight, whichever visit subscribed to it as it sent: the free refresh is used
+// up there, the completion counted, and the package's notice, preview and reward are those of one claim.
+TEST_P(TaskPageTwiceTest, AnAnswerActsInTheVisitInSightWhicheverAsked) {
+  reply(kPush, "lastRefreshNum: 1 " + daily(1, 2) + package(1, 2));
+  setBlackBoard("TaskSystemPageTab", "0");
+  show(kPage);
+  const auto ask = [this] {
+    tap("onFreeBtn");
+    tap("onDirectBtn");
+    tap("onESACIcoPic1");
+  };
+  if (GetParam() != Arrival::kInFront) ask();
+  open(kPage);
+  if (GetParam() == Arrival::kInFront) ask();
+  if (GetParam() == Arrival::kAfterTopClosed) close(kPage);
+  messages();
+  notices();
+
+  reply(kRefreshed, "status: 1 lastRefreshNum: 0 refreshPrice: 15 gold: 90 " + daily(4, 1));
+  reply(kDone, "status: 1 taskNum: 3 activity: 60 gold: 70 taskReward {} " + package(1, 2));
+  reply(kPackageReward, "status: 1 activityPackageInfo { taskID: 10101 taskStatus: 3 Type: 1 } taskReward {}");
+  EXPECT_THAT(notices(), ElementsAre("@EverydayTask_Refresh_Success", "@EverydayTask_Done_Success",
+                                     "@Task_GetActivityPackage_Success"));
+  EXPECT_EQ(pages().back(), "PackPreviewPage");
+  EXPECT_EQ(host().serverData.getAndCreateResInfo(2).count, 5000);
+  EXPECT_EQ(player().goldcoins, 70);
+  back();
+  EXPECT_EQ(text("mESACRefreshLabel"), tr("@GoldRefresh")) << "the free refresh is used up";
+  EXPECT_EQ(text("mESACTaskNum1"), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, TaskPageTwiceTest,
+                         testing::Values(Arrival::kWhileCovered, Arrival::kAfterTopClosed, Arrival::kInFront));
+
 }  // namespace
 }  // namespace qel

@@ -79,9 +79,9 @@ class TaskSystemPage final : public Page {
     state_.sellectTab = Tab::None;
     const Tab wanted{common().getBlackBoardInt("TaskSystemPageTab").value_or(0)};
     ChangeTab(wanted == Tab::None ? Tab::Daily : wanted);
-    container().registerPacket(OPCODE_ACCEPTTASKRET_S.opcode);
-    container().registerPacket(OPCODE_GETEVERYDAYTASKREWARDRET_S.opcode);
-    container().registerPacket(OPCODE_GETGROWINGTASKREWARDRET_S.opcode);
+    registerPacket(OPCODE_ACCEPTTASKRET_S.opcode);
+    registerPacket(OPCODE_GETEVERYDAYTASKREWARDRET_S.opcode);
+    registerPacket(OPCODE_GETGROWINGTASKREWARDRET_S.opcode);
     tasks_.onPushed = guarded(&TaskSystemPage::redraw);
   }
 
@@ -139,13 +139,13 @@ class TaskSystemPage final : public Page {
   // Buttons. Prices and limits are the server's to check.
 
   void onDirectBtn() {
-    container().registerPacket(OPCODE_DONEEVERYDAYTASKRET_S.opcode);
+    registerPacket(OPCODE_DONEEVERYDAYTASKRET_S.opcode);
     send(OPCODE_DONEEVERYDAYTASK_C, versioned<OPDoneEverydayTask>(1));
   }
 
   void onFreeBtn() {
     if (tasks_.lastRefreshNum == 0) return noticeText("@EverydayTask_Refresh_Over");
-    container().registerPacket(OPCODE_REFRESHEVERYDAYTASKRET_S.opcode);
+    registerPacket(OPCODE_REFRESHEVERYDAYTASKRET_S.opcode);
     send(OPCODE_REFRESHEVERYDAYTASK_C, versioned<OPRefreshEverydayTask>(1));
   }
 
@@ -162,7 +162,7 @@ class TaskSystemPage final : public Page {
   void claim(const ActivityPackageInfo& package) {
     OPGetTaskRewardPackage request;
     request.set_packageid(package.type());
-    container().registerPacket(OPCODE_GETTASKREWARDPACKAGERET_S.opcode);
+    registerPacket(OPCODE_GETTASKREWARDPACKAGERET_S.opcode);
     send(OPCODE_GETTASKREWARDPACKAGE_C, request);
     state_.packageItemID = package.taskid();
   }
