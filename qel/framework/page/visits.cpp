@@ -119,7 +119,11 @@ bool Visits::holdsBlocker(const Page& page) const {
   return visit && visit->holdsBlocker;
 }
 
-Visits::OfName& Visits::ofName(const Page& page) { return names_[std::string(page.name())]; }
+Visits::OfName& Visits::ofName(const Page& page) {
+  // Found without making a key, as this runs on every event.
+  const auto found = names_.find(page.name());
+  return found != names_.end() ? found->second : names_[std::string(page.name())];
+}
 
 const Visits::OfName* Visits::ofName(const Page& page) const {
   const auto found = names_.find(page.name());
