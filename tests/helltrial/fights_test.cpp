@@ -147,6 +147,27 @@ TEST_F(TrialFightsTest, ALossPutsOutTheLampThatItCost) {
   for (int lamp = 0; lamp < 4; ++lamp) EXPECT_NE(page("HellTrialHundengPage", lamp).timeline(), "Boom");
 }
 
+/// The same trial, on a host that gives the containers that the trial embeds their lifecycle, or one that does not.
+struct TrialEmbeddedLifecycleTest : TrialFightsTest, testing::WithParamInterface<bool> {
+  TrialEmbeddedLifecycleTest() { setHarshness({.embeddedLifecycle = GetParam()}); }
+};
+
+// The four lamps are containers of one page name inside one trial: they belong to it, and never cover one another, so
+// the spent one goes out at the end of its timeline with or without their lifecycle.
+TEST_P(TrialEmbeddedLifecycleTest, ALossPutsOutTheLampThatItCost) {
+  enter();
+  tap("onStartBattle");
+  comeBack(false, {.lamps = 2});
+  EXPECT_EQ(page("HellTrialHundengPage", 2).timeline(), "Boom");
+  EXPECT_TRUE(visible("mTestHP3"));
+  wait(1.1);
+  EXPECT_FALSE(visible("mTestHP3"));
+  EXPECT_TRUE(visible("mTestHP2"));
+  EXPECT_TRUE(unlocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, TrialEmbeddedLifecycleTest, testing::Bool());
+
 TEST_F(TrialFightsTest, TheClimbsLockHoldsUntilTheBonusIsChosen) {
   enter();
   tap("onStartBattle");
