@@ -76,7 +76,7 @@ class QEL_FRAMEWORK_EXPORT FeatureLayer {
     };
   }
 
-  /// The page object of that name that is entered, or else the newest that lives; null when there is none. Use it at
+  /// The page object of that name that is in sight, or else the newest that lives; null when there is none. Use it at
   /// once, or keep it as a weak pointer.
   template <class P>
   std::shared_ptr<P> findPage(std::string_view name) const {

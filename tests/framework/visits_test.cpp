@@ -21,6 +21,7 @@ constexpr std::string_view kFiveGold = "\x10\x05";
 struct Tally {
   int gold = 0;
   int handled = 0;         ///< Frames of the update handler that the visit entered holds.
+  int entries = 0;         ///< Of visits of "Tally".
   std::string_view fails;  ///< The step that throws: "onLoad" or "onExit".
 };
 
@@ -46,6 +47,7 @@ class TallyPage final : public Page {
   }
   void onEnter() override {
     ++entries_;
+    if (name() == "Tally") ++tally_.entries;
     registerPacket();
     layer().RegisterUpdateHandler(name(), guarded([this] { ++tally_.handled; }));
     draw();
@@ -101,7 +103,8 @@ struct Visits : PageTest {
 };
 
 // The same page shown and pushed over itself: the visit below leaves when the one on top enters, hears nothing and has
-// no frames while covered, and enters again, with its layout loaded anew, when the one on top has gone.
+// no frames while covered. Uncovered, it is entered again, with its layout loaded anew, at its next event, before it
+// draws: here its next frame.
 TEST_F(Visits, OneVisitOfAPageIsEnteredAtATime) {
   show("Tally");
   open("Tally");
@@ -112,13 +115,36 @@ TEST_F(Visits, OneVisitOfAPageIsEnteredAtATime) {
   EXPECT_THAT(notices(), ElementsAre("Counted"));
   EXPECT_EQ(page("Tally", 1).text("mGold"), "5");
   close("Tally");
-  EXPECT_EQ(page("Tally").text("mGold"), "5");
-  EXPECT_EQ(visit(0), "2 1 0");
+  EXPECT_EQ(visit(0), "1 1 0");
   frames(1);
+  EXPECT_EQ(page("Tally").text("mGold"), "5");
   EXPECT_EQ(visit(0), "2 1 1");
   replyBytes(kReward.opcode, kFiveGold);
   EXPECT_EQ(page("Tally").text("mGold"), "10");
   EXPECT_THAT(notices(), ElementsAre("Counted"));
+}
+
+// What arrives once the visit on top has gone, before the one below has had a frame, is not lost: the visit below
+// stayed subscribed, wakes at it, and it acts once.
+TEST_F(Visits, AReplyRightAfterTheTopHasGoneWakesTheVisitBelow) {
+  show("Tally");
+  open("Tally");
+  close("Tally");
+  replyBytes(kReward.opcode, kFiveGold);
+  EXPECT_THAT(notices(), ElementsAre("Counted"));
+  EXPECT_EQ(visit(0), "2 1 0");
+  EXPECT_EQ(page("Tally").text("mGold"), "5");
+}
+
+// Both visits closed at once, as a change of the main page does, do what closing one does: the visit below is not
+// entered again on its way out.
+TEST_F(Visits, ClosingBothVisitsAtOnceEntersNeitherAgain) {
+  show("Tally");
+  open("Tally");
+  show("Other");
+  frames(1);
+  EXPECT_EQ(tally().entries, 2);
+  EXPECT_THAT(complaints(), IsEmpty());
 }
 
 // A covered visit that the host closes itself is not entered again, and one that the host enters again covers the one
@@ -181,12 +207,12 @@ TEST_F(Visits, AVisitThatIsNotEnteredLeavesTheOneEnteredAlone) {
   open("Tally");
   page("Tally", 1).press("qelExit");
   page("Tally", 1).press("qelExit");
-  frames(1);
+  frames(2);  // The one below wakes at its first frame, and its update handler runs from the next.
   EXPECT_EQ(tally().handled, 1);
   const auto unentered = hostsVisit({"qelInit", "qelExit"});
   frames(1);
   EXPECT_EQ(tally().handled, 2);
-  EXPECT_EQ(visit(0), "2 1 2");
+  EXPECT_EQ(visit(0), "2 1 3");
 }
 
 // A fault in a visit's exit or load stops no hand-over: the visit covered still lets go of the blocker, and the one
@@ -201,13 +227,15 @@ TEST_F(Visits, AFaultInAnExitOrALoadStopsNoHandOver) {
   EXPECT_FALSE(blocked());
   close("Tally");
   EXPECT_TRUE(faulted());
-  EXPECT_EQ(visit(0), "2 1 0");
+  frames(1);
+  EXPECT_EQ(visit(0), "2 1 1");
   tally().fails = "onLoad";
   open("Tally");
   EXPECT_TRUE(faulted());
   close("Tally");
+  frames(1);
   EXPECT_TRUE(faulted());
-  EXPECT_EQ(visit(0), "3 2 0");
+  EXPECT_EQ(visit(0), "3 2 2");
 }
 
 }  // namespace

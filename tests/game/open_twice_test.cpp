@@ -7,6 +7,7 @@
 #include <ranges>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,8 @@ enum class Opening {
   kTwiceInHub,  ///< The hub's sub page, and pushed over the hub.
   /// Pushed, and pushed over itself, as a host that stacks a page pushed over itself does, as a popup most often is.
   kTwiceStacked,
+  kFront,  ///< Shown as the main page, and no more.
+  kInHub,  ///< The hub's sub page, and no more.
 };
 
 /// Whether the run opens each page pushed over itself on the stack alone, under a host that stacks it
@@ -122,6 +125,7 @@ class Game {
         game().stillFrames();
         break;
       case Opening::kTwiceFront:
+      case Opening::kFront:
         game().show(page_);
         withItsReplies();
         break;
@@ -129,7 +133,8 @@ class Game {
         game().open(page_);
         withItsReplies();
         break;
-      case Opening::kTwiceInHub: {
+      case Opening::kTwiceInHub:
+      case Opening::kInHub: {
         const auto type = stage().hub.typeOf(page_);
         if (!type) return false;
         game().openActivity(*type);
@@ -140,11 +145,21 @@ class Game {
         break;
       }
     }
-    game().open(page_);
-    withItsReplies();
+    const bool twice =
+        opening_ == Opening::kTwiceFront || opening_ == Opening::kTwiceInHub || opening_ == Opening::kTwiceStacked;
+    if (twice || opening_ == Opening::kOnce) {
+      game().open(page_);
+      withItsReplies();
+    }
     const auto pages = stage().stack.pages();
     base_ = pages.front();
-    return std::ranges::count(pages, page_, &ScenePage::name) == (opening_ == Opening::kOnce ? 1 : 2);
+    return std::ranges::count(pages, page_, &ScenePage::name) == (twice ? 2 : 1);
+  }
+
+  /// Changes the main page, which closes every visit of the page at once.
+  void closeAll() {
+    game().show("MainPage");
+    game().stillFrames();
   }
 
   void deliver(const Packet& reply) {
@@ -155,14 +170,14 @@ class Game {
   /// In one frame, so that count-downs move on by a second.
   void aSecond() { game().standIn().frame(1); }
 
-  /// Closes the visit over the other one, or enters the single visit anew as the framework does it.
+  /// Closes the visit over the other one, or enters the single visit anew as the framework does it. What arrives next
+  /// arrives before the next frame, and must not be lost.
   void uncover() {
     if (opening_ == Opening::kOnce) {
       for (const auto* event : {"qelExit", "qelLoad", "qelEnter"}) front()->send(event);
     } else {
       game().close(page_);
     }
-    game().stillFrames();
   }
 
   /// When the single visit has closed itself, which uncovers the other visit in the other games: opens it anew, unless
@@ -368,6 +383,45 @@ TEST_P(OpenTwice, ActsOnceAndShowsWhatOneVisitShows) {
         fmt::join(differingPages, " "), fmt::join(pages, " "));
   }
   EXPECT_THAT(pairs, Not(IsEmpty()));
+}
+
+// The page open twice, as the main page or as the hub's sub page with the same page pushed over it, and then closed
+// with the visit below it at once by a change of the main page, must do on closing what the page open once in the same
+// place does: the visit below is not entered again on its way out.
+TEST_P(OpenTwice, ClosingBothVisitsAtOnceDoesWhatClosingOneDoes) {
+  if (opensStacked()) GTEST_SKIP() << "the run of pages stacked over themselves checks the replies alone";
+  const auto installed = layer().pageNames();
+  std::set<std::string> differing;
+  int closings = 0;
+  int index = 0;
+  for (const auto& [name, tour] : fuzz::toursByPage(projectSample())) {
+    if (!std::ranges::binary_search(installed, name) || index++ % QEL_TWICE_PARTS != GetParam()) continue;
+    for (const auto& [single, doubled, called] : {std::tuple{Opening::kFront, Opening::kTwiceFront, "in front"},
+                                                  std::tuple{Opening::kInHub, Opening::kTwiceInHub, "in the hub"}}) {
+      Game once(*tour, name, single);
+      Game twice(*tour, name, doubled);
+      if (!once.open() || !twice.open()) continue;
+      ++closings;
+      once.look();
+      twice.look();
+      once.closeAll();
+      twice.closeAll();
+      // Each container logs its own unload.
+      const auto withoutUnloads = [unloaded = name + ".onUnLoad"](Sight sight) {
+        std::erase(sight["the log"], unloaded);
+        return sight;
+      };
+      const Sight closedOnce = withoutUnloads(once.look());
+      for (const auto& [what, seen] : withoutUnloads(twice.look())) {
+        const auto difference = firstDifference(seen, closedOnce.at(what));
+        if (!difference) continue;
+        differing.insert(name);
+        ADD_FAILURE() << fmt::format("{} open twice {}, closed at once, {}:\n{}", name, called, what, *difference);
+      }
+    }
+  }
+  EXPECT_THAT(differing, IsEmpty()) << closings << " closings";
+  EXPECT_GT(closings, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OpenTwice, testing::Range(0, QEL_TWICE_PARTS));

@@ -17,7 +17,7 @@ Page::~Page() {
 
 void Page::onFunction(std::string_view event) {
   if (event == "qelExecute") {
-    if (layer().visits().takes(*this, Visits::From::Host)) onExecute();
+    if (layer().visits().takes(*this, Visits::Event::Other)) onExecute();
   } else if (event == "qelInit") {
     logStep(Step::onInit, "onInit");
     onInit();
@@ -34,16 +34,16 @@ void Page::onFunction(std::string_view event) {
     logStep(Step::onUnLoad, "onUnLoad");
     onUnload();
     if (takesInput_) container_.removeLibOS();
-  } else if (event == "qelReceivePacket" || event == "qelGameMessage") {
-    if (!layer().visits().takes(*this, Visits::From::Subscription)) return;
-    if (event == "qelReceivePacket") {
-      logStep(Step::onReceivePacket, "onReceivePacket");
-      onReceivePacket(container_.getRecPacketOpcode());
-    } else {
-      logStep(Step::onGameMessage, "onGameMessage");
-      if (const GameMessage* message = container_.getMessage()) onReceiveMessage(*message);
-    }
-  } else if (!layer().visits().takes(*this, Visits::From::Host)) {
+  } else if (event == "qelReceivePacket") {
+    const int opcode = container_.getRecPacketOpcode();
+    if (!layer().visits().takes(*this, Visits::Event::Reply, opcode)) return;
+    logStep(Step::onReceivePacket, "onReceivePacket");
+    onReceivePacket(opcode);
+  } else if (event == "qelGameMessage") {
+    if (!layer().visits().takes(*this, Visits::Event::Message)) return;
+    logStep(Step::onGameMessage, "onGameMessage");
+    if (const GameMessage* message = container_.getMessage()) onReceiveMessage(*message);
+  } else if (!layer().visits().takes(*this, Visits::Event::Other)) {
     return;
   } else if (event == "qelOnAnimationDone") {
     onAnimationDone(std::string(container_.getCurAnimationDoneName()));
@@ -150,10 +150,12 @@ void Page::removePacket() {
 
 void Page::registerMessages() {
   for (const WiredMessage& wired : messages_) container_.registerMessage(wired.id);
+  subscribedToMessages_ = !messages_.empty();
 }
 
 void Page::removeMessages() {
   for (const WiredMessage& wired : messages_) container_.removeMessage(wired.id);
+  subscribedToMessages_ = false;
 }
 
 void Page::showInputbox() {

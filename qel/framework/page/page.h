@@ -24,11 +24,12 @@ namespace qel {
 /// function or a lambda; an event that nothing handles is ignored.
 ///
 /// A page may be open more than once, pushed over itself: each container is a visit of the page, and the visits share
-/// its module state. One visit of a page is entered at a time, the one that loaded or entered last, so that each reply
+/// its module state. One visit of a page is in sight at a time, the one that loaded or entered last, so that each reply
 /// and message acts once and the visit in sight shows the truth (`Visits` keeps that rule). Loading or entering covers
-/// the visit entered before: it leaves (`onExit`, and what leaving does) but stays loaded, and ignores every event but
-/// those of its lifecycle. When the visit that covered it leaves, it is loaded and entered again, and so draws what has
-/// changed meanwhile. With one visit nothing of this shows.
+/// the visit in sight before: it leaves (`onExit`, and what leaving does) but stays loaded and subscribed, and ignores
+/// every event but those of its lifecycle. When the visit that covered it leaves, it is loaded and entered again at its
+/// next event other than its exit, before it draws, and so draws what has changed meanwhile. With one visit nothing of
+/// this shows.
 class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_from_this<Page> {
  public:
   Page(const Page&) = delete;
@@ -235,8 +236,9 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   std::vector<Step> loggedSteps_;
   bool keepsSubscriptions_ = false;
   bool takesInput_ = false;
-  bool opening_ = false;  ///< In its loading or entering.
-  std::vector<int> packets_;  ///< The replies subscribed to one by one.
+  bool opening_ = false;      ///< In its loading or entering.
+  std::vector<int> packets_;  ///< The replies subscribed to.
+  bool subscribedToMessages_ = false;
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  ///< Watched by `guarded`.
 };
 

@@ -16,30 +16,36 @@ void Visits::made(Page& page) {
 
 void Visits::died(const Page& page) {
   OfName& visits = ofName(page);
-  Visit& visit = visitOf(page);
+  const Visit visit = visitOf(page);
   if (visit.holdsBlocker) --blockerHolds_;
-  if (visits.entered == &page) {
-    visits.entered = nullptr;
-    visits.orphaned = std::move(visit.awaited);
-  }
   std::erase(visits.covered, &page);
-  std::erase_if(visits.visits, [&](const Visit& visit) { return visit.page == &page; });
+  std::erase_if(visits.visits, [&](const Visit& made) { return made.page == &page; });
   for (auto& [name, others] : names_) {
     for (Visit& other : others.visits) {
       if (other.owner == &page) other.owner = nullptr;
     }
   }
+  if (visits.inSight != &page) return;
+  visits.inSight = nullptr;
+  uncoverLast(visits, visit.awaited);
 }
 
 void Visits::loads(Page& page) {
   if (isEmbedded(page)) return;
+  Visit& visit = visitOf(page);
+  if (visit.stand == Stand::Uncovered) {
+    // The host opens it anew itself: it lets go of what it kept.
+    visit.stand = Stand::Out;
+    page.removePacket();
+    page.removeMessages();
+  }
   // A visit that opens covers the one before it first, whose exit may undo what the loading sets up.
-  if (!isCovered(page)) coverEntered(page);
+  if (!isCovered(page)) coverInSight(page);
 }
 
 void Visits::enters(Page& page) {
   if (isEmbedded(page)) return;
-  coverEntered(page);
+  coverInSight(page);
   visitOf(page).stand = Stand::Entered;
 }
 
@@ -47,32 +53,40 @@ void Visits::exits(Page& page) {
   if (isEmbedded(page)) return page.runExit();
   Visit& visit = visitOf(page);
   const Stand was = std::exchange(visit.stand, Stand::Out);
-  std::vector<int> awaited = std::exchange(visit.awaited, {});
-  if (was == Stand::Covered) return;  // It left when it was covered.
-  // Left already, or never entered: its exit must not undo what the visit entered now has set up.
-  if (was == Stand::Out && anotherEntered(page)) return page.leave();
-  page.runExit();
+  const std::vector<int> awaited = std::exchange(visit.awaited, {});
   OfName& visits = ofName(page);
-  if (visits.entered != &page) return;
-  visits.entered = nullptr;
-  uncoverLast(visits, std::move(awaited));
+  if (was == Stand::Covered || was == Stand::Uncovered) {
+    // It left when it was covered, and now lets go of what it kept. Uncovered, it goes without waking.
+    if (visits.inSight == &page) {
+      visits.inSight = nullptr;
+      uncoverLast(visits, awaited);
+    }
+    return page.leave();
+  }
+  // Left already, or never entered: its exit must not undo what the visit in sight has set up.
+  if (was == Stand::Out && anotherInSight(page)) return page.leave();
+  page.runExit();
+  if (visits.inSight != &page) return;
+  visits.inSight = nullptr;
+  uncoverLast(visits, awaited);
 }
 
 void Visits::unloads(Page& page) {
-  Visit& visit = visitOf(page);
-  if (visit.stand == Stand::Covered) visit.stand = Stand::Out;  // It is going, and is not to enter again.
+  if (!isEmbedded(page) && isCovered(page)) exits(page);  // It is going, and is not to enter again.
 }
 
-bool Visits::takes(Page& embeddedOrNot, From from) {
+bool Visits::takes(Page& embeddedOrNot, Event event, int opcode) {
   Page& page = visitFor(embeddedOrNot);
   if (isEmbedded(page)) return true;  // Its visit has gone.
-  if (isCovered(page) && !anotherEntered(page)) {
-    OfName& visits = ofName(page);
-    if (!visits.entered) uncoverLast(visits, std::exchange(visits.orphaned, {}));
+  if (visitOf(page).stand == Stand::Uncovered) {
+    wake(page);
+    if (&page == &embeddedOrNot && event == Event::Reply)
+      return std::ranges::find(page.packets_, opcode) != page.packets_.end();
+    if (&page == &embeddedOrNot && event == Event::Message) return page.subscribedToMessages_;
   }
   if (isCovered(page)) return false;
-  // A visit that keeps its subscriptions once left hears nothing while another visit of the page is entered.
-  return from == From::Host || !anotherEntered(page);
+  // A visit that keeps its subscriptions once left hears nothing while another visit of the page is in sight.
+  return event == Event::Other || !anotherInSight(page);
 }
 
 void Visits::awaits(Page& page, int opcode) {
@@ -83,14 +97,14 @@ void Visits::awaits(Page& page, int opcode) {
 
 bool Visits::isCovered(const Page& page) const {
   const Visit* visit = visitOf(visitFor(page));
-  return visit && visit->stand == Stand::Covered;
+  return visit && (visit->stand == Stand::Covered || visit->stand == Stand::Uncovered);
 }
 
 std::shared_ptr<Page> Visits::found(std::string_view name) const {
   const auto found = names_.find(name);
   if (found == names_.end()) return nullptr;
-  if (found->second.entered) {
-    if (auto page = found->second.entered->weak_from_this().lock()) return page;
+  if (found->second.inSight) {
+    if (auto page = found->second.inSight->weak_from_this().lock()) return page;
   }
   return newest(name);
 }
@@ -144,27 +158,47 @@ const Visits::Visit* Visits::visitOf(const Page& page) const {
   return found == visits->visits.end() ? nullptr : &*found;
 }
 
-void Visits::coverEntered(Page& page) {
+void Visits::coverInSight(Page& page) {
   OfName& visits = ofName(page);
-  Page* const before = std::exchange(visits.entered, &page);
+  Page* const before = std::exchange(visits.inSight, &page);
   if (!before || before == &page) return;
   visits.covered.push_back(before);
-  Visit& covered = visitOf(*before);
-  covered.stand = Stand::Covered;
-  handOver(page, covered.awaited);
+  handOver(page, visitOf(*before).awaited);
+  // One uncovered and not yet woken left when it was covered, and has kept its subscriptions since.
+  if (std::exchange(visitOf(*before).stand, Stand::Covered) == Stand::Uncovered) return;
+  const std::vector<int> packets = before->packets_;
+  const bool messages = before->subscribedToMessages_;
   before->runExit();
+  // It stays subscribed, so that what arrives once it is uncovered wakes it and is not lost.
+  for (const int opcode : packets) {
+    before->container_.registerPacket(opcode);
+    if (std::ranges::find(before->packets_, opcode) == before->packets_.end()) before->packets_.push_back(opcode);
+  }
+  if (messages) before->registerMessages();
 }
 
-void Visits::uncoverLast(OfName& visits, std::vector<int> awaited) {
+void Visits::uncoverLast(OfName& visits, const std::vector<int>& awaited) {
   while (!visits.covered.empty()) {
     Page* const next = visits.covered.back();
     visits.covered.pop_back();
-    if (isCovered(*next)) {
-      visitOf(*next).stand = Stand::Out;
-      next->reopen();
+    Visit& visit = visitOf(*next);
+    if (visit.stand == Stand::Covered) {
+      visit.stand = Stand::Uncovered;
+      visits.inSight = next;
       return handOver(*next, awaited);
     }
   }
+}
+
+void Visits::wake(Page& page) {
+  Visit& visit = visitOf(page);
+  visit.stand = Stand::Out;
+  const std::vector<int> awaited = visit.awaited;
+  // It lets go of what it kept, and subscribes again as it enters, and to what it awaits.
+  page.removePacket();
+  page.removeMessages();
+  page.reopen();
+  handOver(page, awaited);
 }
 
 void Visits::handOver(Page& page, const std::vector<int>& awaited) {
@@ -182,9 +216,9 @@ const Page& Visits::visitFor(const Page& page) const {
   return visit && visit->owner ? *visit->owner : page;
 }
 
-bool Visits::anotherEntered(const Page& page) const {
+bool Visits::anotherInSight(const Page& page) const {
   const OfName* visits = ofName(page);
-  return visits && visits->entered && visits->entered != &page;
+  return visits && visits->inSight && visits->inSight != &page;
 }
 
 }  // namespace qel
