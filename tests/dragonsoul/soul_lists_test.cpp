@@ -253,6 +253,7 @@ TEST_F(SoulListsTest, TheEquipPageOverItselfAndTheOneBelowEachFillTheirOwnSlot) 
   handOver("3", "4");
   open("DragonSoulEquip");
   back();
+  frames(1);  // The one uncovered draws anew at its next frame.
   row(1).tap("onEquipment");
   EXPECT_THAT(sent(), ElementsAre("50109 id: 12 soulOnBattleIndex: 2 battleposition: 1"));
 }

@@ -299,6 +299,7 @@ TEST_F(Popups, APopupOverItselfAndTheOneBelowEachShowTheirOwn) {
     open(each.popup);
     EXPECT_EQ(each.shown(), "second") << each.popup;
     back();
+    frames(1);  // The one uncovered draws anew at its next frame.
     ASSERT_TRUE(isOpen(each.popup)) << each.popup;
     EXPECT_EQ(each.shown(), "first") << each.popup;
     show("MainPage");

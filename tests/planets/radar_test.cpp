@@ -82,6 +82,7 @@ TEST_F(RadarTest, AScanOfEitherVisitOfThePageEndsForBoth) {
     tap("onReceive");
     EXPECT_TRUE(canTap("onStartScanning")) << onTopToo;
     back();
+    frames(1);  // The one uncovered draws anew at its next frame.
     EXPECT_TRUE(canTap("onStartScanning")) << onTopToo;
     sent();
   }
