@@ -395,12 +395,14 @@ TEST_P(OpenTwice, ClosingBothVisitsAtOnceDoesWhatClosingOneDoes) {
   int closings = 0;
   int index = 0;
   for (const auto& [name, tour] : fuzz::toursByPage(projectSample())) {
-    if (!std::ranges::binary_search(installed, name) || index++ % QEL_TWICE_PARTS != GetParam()) continue;
+    // The harsh host's run takes every page in its one part, and only those that embed another.
+    const int part = fuzz::isHarsh() ? 0 : index++ % QEL_TWICE_PARTS;
+    if (!std::ranges::binary_search(installed, name) || part != GetParam()) continue;
     for (const auto& [single, doubled, called] : {std::tuple{Opening::kFront, Opening::kTwiceFront, "in front"},
                                                   std::tuple{Opening::kInHub, Opening::kTwiceInHub, "in the hub"}}) {
       Game once(*tour, name, single);
       Game twice(*tour, name, doubled);
-      if (!once.open() || !twice.open()) continue;
+      if (!once.open() || !twice.open() || (fuzz::isHarsh() && !fuzz::embedsAPage(once.stage()))) continue;
       ++closings;
       once.look();
       twice.look();
