@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "qel/framework/export.h"
+
 namespace qel {
 
 class Page;
@@ -55,7 +57,7 @@ class Page;
 /// the asker is covered, after the visit over it has closed, or in front.
 ///
 /// The touch blocker is held by visits: it is up while any holds it. Leaving, being covered and dying let go.
-class Visits {
+class QEL_FRAMEWORK_EXPORT Visits {
  public:
   /// What a page is given, other than its lifecycle: a reply or a message reaches a visit that keeps its subscriptions
   /// once left.
