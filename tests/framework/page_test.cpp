@@ -107,6 +107,27 @@ TEST_F(Pages, WhatAHandlerThatKeepsALongReplyLeavesIsLetGo) {
   EXPECT_EQ(left->reward_size(), 2) << "a short reply's rows are kept for the next to reuse";
 }
 
+// A refill of a short list is read into the rows that the handler gave up at the one before: the page holds its rows
+// and one spare set, not two.
+TEST_F(Pages, AHandlerThatKeepsAShortReplyHasItReadIntoTheRowsThatItGaveUpLast) {
+  OpenPage& opened = openPage();
+  google::protobuf::RepeatedPtrField<OPRewardInfoRet::RewardInfo> rows;
+  std::vector<std::vector<const void*>> held;
+  opened.onReply(kReward, [&](OPUserRewardRet&& reward) {
+    rows.Swap(reward.mutable_reward());
+    held.emplace_back();
+    for (const auto& row : rows) held.back().push_back(&row);
+  });
+  opened.registerPacket();
+  OPUserRewardRet reward;
+  for (int row = 1; row <= 50; ++row) reward.add_reward()->set_itemid(row);
+  for (int refill = 0; refill < 4; ++refill) replyBytes(kReward.opcode, protocol::serialize(reward));
+  ASSERT_EQ(held.size(), 4U);
+  EXPECT_TRUE(held[2] == held[0]) << "the third is read into the first one's rows";
+  EXPECT_TRUE(held[3] == held[1]) << "the fourth into the second one's";
+  EXPECT_TRUE(held[1] != held[0]);
+}
+
 TEST_F(Pages, EveryHearerGetsEachReplyWholeAndNothingOfAnEarlierOneWhateverItsHandlerTookAway) {
   const auto shown = [](const OPUserRewardRet& reward) {
     return fmt::format("{}/{}", reward.has_goldcoins() ? std::to_string(reward.goldcoins()) : "-",

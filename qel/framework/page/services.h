@@ -99,8 +99,9 @@ class QEL_FRAMEWORK_EXPORT Services {
   /// The handler takes the message, by reference or to keep, or takes nothing, and then nothing is parsed. The message
   /// lives in storage that outlives the handler and that the next reply of the opcode is decoded into, reusing what
   /// it has allocated. A handler that keeps the message (`M&&`) swaps it out rather than copying it, and leaves its
-  /// own old data there; once that reply or the one before is longer than `kMostReusedReplyBytes`, what it leaves is
-  /// let go when it returns, so that a long list holds one set of rows, not its last one as well.
+  /// own old data there, which is all that is kept for it: the page's rows and one spare set. Once that reply or the
+  /// one before is longer than `kMostReusedReplyBytes`, what it leaves is let go when it returns, so that a long list
+  /// holds one set of rows, not its last one as well.
   template <class M, class Handler>
   static BytesHandler decoding(Handler handler) {
     return [handler = std::move(handler),
@@ -110,11 +111,12 @@ class QEL_FRAMEWORK_EXPORT Services {
       } else {
         if (!kept) kept = std::make_shared<KeptReply<M>>();
         if (kept->busy) return decodeAlone<M>(bytes, handler);  // The handler has let a reply of its opcode in.
-        M* message = kept->decode(bytes);
+        constexpr bool keeps = !std::is_invocable_v<Handler&, M&>;
+        M* message = keeps ? kept->decodeToKeep(bytes) : kept->decode(bytes);
         if (!message) return protocol::whyUndecodable(bytes, M::default_instance());
         const KeepBusy busy(kept->busy);
         handler(std::move(*message));
-        if constexpr (!std::is_invocable_v<Handler&, M&>) {
+        if constexpr (keeps) {
           // What the handler leaves came from the reply before this one, and is about as long as that was.
           const std::size_t before = std::exchange(kept->lastBytes, bytes.size());
           if (std::max(before, bytes.size()) > kMostReusedReplyBytes) kept->forget();
@@ -139,6 +141,11 @@ class QEL_FRAMEWORK_EXPORT Services {
       last.Swap(&scratch);
       return &last;
     }
+
+    /// For a handler that keeps the message: decoded into the spare alone, where the handler then leaves its old
+    /// data, the next reply's to reuse. A last reply would be a third set of rows, as nothing reads it. Null when the
+    /// bytes do not decode, which spoils only the spare.
+    M* decodeToKeep(std::string_view bytes) { return protocol::parse(bytes, scratch) ? &scratch : nullptr; }
 
     /// Frees what both hold.
     void forget() {
