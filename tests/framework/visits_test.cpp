@@ -23,6 +23,7 @@ struct Tally {
   int handled = 0;         ///< Frames of the update handler that the visit entered holds.
   int entries = 0;         ///< Of visits of "Tally".
   std::string_view fails;  ///< The step that throws: "onLoad" or "onExit".
+  int asked = 0;           ///< Requests sent behind the blocker.
 };
 
 /// Adds up the gold of its replies in the state that its visits share, and shows it with what the visit has been
@@ -38,6 +39,10 @@ class TallyPage final : public Page {
     });
     onButton("onBlock", [this] { blockTouches(); });
     onButton("onUnblock", [this] { unblockTouches(); });
+    onButton("onAsk", [this] {
+      blockTouches();
+      ++tally_.asked;
+    });
   }
 
  private:
@@ -76,15 +81,29 @@ class TallyPage final : public Page {
   int ticks_ = 0;
 };
 
+/// Embeds a "Tally" as it loads, as the Hell Trial embeds its screens.
+class HolderPage final : public Page {
+ public:
+  explicit HolderPage(const PageContext& context) : Page(context, "Holder") {}
+
+ private:
+  void onLoad() override {
+    Page::onLoad();
+    embed<Page>("Tally", "mSlot");
+  }
+};
+
 struct Visits : PageTest {
   Visits()
       : PageTest([](FeatureLayer& layer) {
           layer.definePage<TallyPage>("Tally");
           layer.definePage<TallyPage>("Other");
+          layer.definePage<HolderPage>("Holder");
         }) {
     for (const auto* name : {"Tally", "Other"}) {
       setLayout(name, R"(<PageFrame><label var="mGold"/><label var="mVisit"/></PageFrame>)");
     }
+    setLayout("Holder", R"(<PageFrame><node var="mSlot"/></PageFrame>)");
   }
 
   /// Entries, exits and frames of a visit.
@@ -236,6 +255,22 @@ TEST_F(Visits, AFaultInAnExitOrALoadStopsNoHandOver) {
   frames(1);
   EXPECT_TRUE(faulted());
   EXPECT_EQ(visit(0), "3 2 2");
+}
+
+// A button of a container that an uncovered visit embeds wakes that visit, whose load makes its embedded containers
+// anew: the container that the load has dropped does nothing more, as the blocker that it would raise for its request
+// would come down as it dies and let a second request through. The new one takes the next tap.
+TEST_F(Visits, AButtonOfAnEmbeddedContainerThatItsVisitsWakeDropsDoesNothing) {
+  show("Holder");
+  open("Holder");
+  close("Holder");
+  page("Tally").press("onAsk");
+  EXPECT_EQ(tally().asked, 0);
+  EXPECT_FALSE(blocked());
+  page("Tally").press("onAsk");
+  EXPECT_EQ(tally().asked, 1);
+  EXPECT_TRUE(blocked());
+  EXPECT_THAT(complaints(), IsEmpty());
 }
 
 }  // namespace

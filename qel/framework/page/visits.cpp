@@ -9,8 +9,8 @@
 namespace qel {
 
 void Visits::made(Page& page) {
-  Visit visit{&page};
-  if (embedder_) visit = {.page = &page, .embedded = true, .owner = &visitFor(*embedder_)};
+  Visit visit{.page = &page, .serial = made_++};
+  if (embedder_) visit = {.page = &page, .embedded = true, .owner = &visitFor(*embedder_), .serial = visit.serial};
   names_[std::string(page.name())].visits.push_back(visit);
 }
 
@@ -79,7 +79,11 @@ bool Visits::takes(Page& embeddedOrNot, Event event, int opcode) {
   Page& page = visitFor(embeddedOrNot);
   if (isEmbedded(page)) return true;  // Its visit has gone.
   if (visitOf(page).stand == Stand::Uncovered) {
+    const int serial = made_;
     wake(page);
+    // Its load may have made anew the container that a button, a frame or a timeline was for: that one has gone from
+    // sight, and what it would do there would not last (a blocker it raised would come down as it dies).
+    if (event == Event::Other && &page != &embeddedOrNot && replacedSince(embeddedOrNot, serial)) return false;
     if (&page == &embeddedOrNot && event == Event::Reply)
       return std::ranges::find(page.packets_, opcode) != page.packets_.end();
     if (&page == &embeddedOrNot && event == Event::Message) return page.subscribedToMessages_;
@@ -214,6 +218,14 @@ bool Visits::isEmbedded(const Page& page) const {
 const Page& Visits::visitFor(const Page& page) const {
   const Visit* visit = visitOf(page);
   return visit && visit->owner ? *visit->owner : page;
+}
+
+bool Visits::replacedSince(const Page& page, int serial) const {
+  const Visit* visit = visitOf(page);
+  const OfName* visits = ofName(page);
+  return visit && std::ranges::any_of(visits->visits, [&](const Visit& other) {
+           return other.embedded && other.owner == visit->owner && other.serial >= serial;
+         });
 }
 
 bool Visits::anotherInSight(const Page& page) const {

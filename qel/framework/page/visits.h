@@ -49,6 +49,8 @@ class Page;
 /// visits of their own, and never cover one another or a visit of their name, whatever lifecycle events the host gives
 /// them; their exit always runs their `onExit`. They hear what the visit that embeds them hears: while it is covered,
 /// nothing but their lifecycle, and their `guarded` callbacks do nothing, as the visit draws them anew when it wakes.
+/// An event other than a reply or a message that wakes the visit does nothing in a container that the waking load has
+/// made anew: the container was dropped from sight, and what it did would not last.
 ///
 /// An answer acts once, in the visit in sight, whichever visit asked for it. A visit that subscribes to a reply as it
 /// sends its request (anywhere but in its loading and entering) awaits that reply: when it is covered, the visit that
@@ -113,6 +115,7 @@ class QEL_FRAMEWORK_EXPORT Visits {
     bool holdsBlocker = false;
     bool embedded = false;
     Page* owner = nullptr;     ///< For one embedded: the visit that it belongs to, while that lives.
+    int serial = 0;            ///< How many pages were made before it.
     std::vector<int> awaited;  ///< The replies that it subscribed to as it sent, or was handed.
   };
   struct OfName {
@@ -135,6 +138,9 @@ class QEL_FRAMEWORK_EXPORT Visits {
   /// The page subscribes to the replies and awaits them.
   void handOver(Page& page, const std::vector<int>& awaited);
   bool anotherInSight(const Page& page) const;
+  /// Whether a container of the page's name has been embedded in the page's visit since the serial: the visit's load
+  /// has made its embedded containers anew, and this one is dropped.
+  bool replacedSince(const Page& page, int serial) const;
   /// Whether the page is embedded, for the rule's events that mean nothing to an embedded container.
   bool isEmbedded(const Page& page) const;
   /// The visit that the page stands for: the one that embeds it, or itself.
@@ -143,6 +149,7 @@ class QEL_FRAMEWORK_EXPORT Visits {
 
   std::map<std::string, OfName, std::less<>> names_;
   int blockerHolds_ = 0;      ///< The visits that hold the blocker up.
+  int made_ = 0;              ///< The pages made so far.
   Page* embedder_ = nullptr;  ///< While `embedding` runs.
 };
 
