@@ -24,6 +24,7 @@ struct Tally {
   int entries = 0;         ///< Of visits of "Tally".
   std::string_view fails;  ///< The step that throws: "onLoad" or "onExit".
   int asked = 0;           ///< Requests sent behind the blocker.
+  bool onItsWay = false;   ///< A request is on its way: a visit that enters holds the blocker.
 };
 
 /// Adds up the gold of its replies in the state that its visits share, and shows it with what the visit has been
@@ -42,6 +43,7 @@ class TallyPage final : public Page {
     onButton("onAsk", [this] {
       blockTouches();
       ++tally_.asked;
+      tally_.onItsWay = true;
     });
   }
 
@@ -53,6 +55,7 @@ class TallyPage final : public Page {
   void onEnter() override {
     ++entries_;
     if (name() == "Tally") ++tally_.entries;
+    if (tally_.onItsWay) blockTouches();
     registerPacket();
     layer().RegisterUpdateHandler(name(), guarded([this] { ++tally_.handled; }));
     draw();
@@ -271,6 +274,21 @@ TEST_F(Visits, AButtonOfAnEmbeddedContainerThatItsVisitsWakeDropsDoesNothing) {
   EXPECT_EQ(tally().asked, 1);
   EXPECT_TRUE(blocked());
   EXPECT_THAT(complaints(), IsEmpty());
+}
+
+// Uncovered, a visit holds the blocker again only as it wakes: a tap that reaches it before then, as when the host
+// gives it no frame, wakes it, and is then not taken when its entry has raised the blocker, as it would not have
+// reached a visit awake.
+TEST_F(Visits, ATapThatWakesAVisitWhoseEntryRaisesTheBlockerIsNotTaken) {
+  show("Tally");
+  page("Tally").press("onAsk");
+  open("Tally");
+  EXPECT_TRUE(blocked());
+  close("Tally");
+  page("Tally").press("onAsk");
+  EXPECT_EQ(tally().asked, 1);
+  EXPECT_TRUE(blocked());
+  EXPECT_EQ(visit(0), "2 1 0");
 }
 
 }  // namespace

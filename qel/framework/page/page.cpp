@@ -43,13 +43,15 @@ void Page::onFunction(std::string_view event) {
     if (!layer().visits().takes(*this, Visits::Event::Message)) return;
     logStep(Step::onGameMessage, "onGameMessage");
     if (const GameMessage* message = container_.getMessage()) onReceiveMessage(*message);
-  } else if (!layer().visits().takes(*this, Visits::Event::Other)) {
-    return;
   } else if (event == "qelOnAnimationDone") {
-    onAnimationDone(std::string(container_.getCurAnimationDoneName()));
+    if (layer().visits().takes(*this, Visits::Event::Other)) {
+      onAnimationDone(std::string(container_.getCurAnimationDoneName()));
+    }
   } else if (event == "qelSendPacketFailed" || event == "qelConnectFailed" || event == "qelTimeout" ||
              event == "qelPacketError") {
-    onPacketError();
+    if (layer().visits().takes(*this, Visits::Event::Other)) onPacketError();
+  } else if (!layer().visits().takes(*this, Visits::Event::Tap)) {
+    return;
   } else if (!events_.run(event)) {
     onUnexpected(event);
   }

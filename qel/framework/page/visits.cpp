@@ -83,14 +83,18 @@ bool Visits::takes(Page& embeddedOrNot, Event event, int opcode) {
     wake(page);
     // Its load may have made anew the container that a button, a frame or a timeline was for: that one has gone from
     // sight, and what it would do there would not last (a blocker it raised would come down as it dies).
-    if (event == Event::Other && &page != &embeddedOrNot && replacedSince(embeddedOrNot, serial)) return false;
+    if ((event == Event::Other || event == Event::Tap) && &page != &embeddedOrNot &&
+        replacedSince(embeddedOrNot, serial))
+      return false;
     if (&page == &embeddedOrNot && event == Event::Reply)
       return std::ranges::find(page.packets_, opcode) != page.packets_.end();
     if (&page == &embeddedOrNot && event == Event::Message) return page.subscribedToMessages_;
+    // Its entry has raised the blocker again, as for a request on its way: an awake visit would not have had the tap.
+    if (event == Event::Tap && holdsBlocker(page)) return false;
   }
   if (isCovered(page)) return false;
   // A visit that keeps its subscriptions once left hears nothing while another visit of the page is in sight.
-  return event == Event::Other || !anotherInSight(page);
+  return event == Event::Other || event == Event::Tap || !anotherInSight(page);
 }
 
 void Visits::awaits(Page& page, int opcode) {

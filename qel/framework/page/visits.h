@@ -34,7 +34,7 @@ class Page;
 /// (1) Covers the one in sight, if another. (2) Unless another is in sight: then it only lets go of the blocker and its
 /// subscriptions. (3) A reply or a message only if no other is in sight. (4) The one covered last, which takes over
 /// what this one awaited. (5) Of what it kept, as the host opens it anew itself. (6) A reply or a message only if its
-/// entry has subscribed to it again.
+/// entry has subscribed to it again; a tap only if it holds no blocker once entered.
 ///
 /// Unload is an exit for a covered or uncovered visit. To cover a visit is to run its exit (`onExit`, and what leaving
 /// does) while it stays loaded and stays subscribed to all that it was, so that nothing that arrives later is lost.
@@ -62,8 +62,8 @@ class Page;
 class QEL_FRAMEWORK_EXPORT Visits {
  public:
   /// What a page is given, other than its lifecycle: a reply or a message reaches a visit that keeps its subscriptions
-  /// once left.
-  enum class Event { Other, Reply, Message };
+  /// once left; a tap (a button or another handler of the host's input) is kept out by the touch blocker.
+  enum class Event { Other, Tap, Reply, Message };
 
   // Told by a page.
 
