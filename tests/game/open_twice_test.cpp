@@ -15,6 +15,7 @@
 #include <fmt/ranges.h>
 
 #include "qel/game/game.h"
+#include "qel/host/scene_mgr.h"
 #include "qel/standin/pages/stage.h"
 #include "qel/standin/server/script.h"
 #include "tests/fuzz/host_setting.h"
@@ -159,6 +160,14 @@ class Game {
   /// Changes the main page, which closes every visit of the page at once.
   void closeAll() {
     game().show("MainPage");
+    game().stillFrames();
+  }
+
+  /// Plays a fight whose return names the page to the host: every visit of the page is closed at once, and the page is
+  /// opened anew.
+  void fightAndComeBack() {
+    stage().fights.addRebuildPages(page_, RebuildMode::Base);
+    game().fight();
     game().stillFrames();
   }
 
@@ -398,16 +407,25 @@ TEST_P(OpenTwice, ClosingBothVisitsAtOnceDoesWhatClosingOneDoes) {
     // The harsh host's run takes every page in its one part, and only those that embed another.
     const int part = fuzz::isHarsh() ? 0 : index++ % QEL_TWICE_PARTS;
     if (!std::ranges::binary_search(installed, name) || part != GetParam()) continue;
-    for (const auto& [single, doubled, called] : {std::tuple{Opening::kFront, Opening::kTwiceFront, "in front"},
-                                                  std::tuple{Opening::kInHub, Opening::kTwiceInHub, "in the hub"}}) {
+    // A fight's return that names the page closes it as a change of the main page does, and opens it anew.
+    for (const auto& [single, doubled, byFight, called] :
+         {std::tuple{Opening::kFront, Opening::kTwiceFront, false, "in front"},
+          std::tuple{Opening::kInHub, Opening::kTwiceInHub, false, "in the hub"},
+          std::tuple{Opening::kFront, Opening::kTwiceFront, true, "in front, back from a fight that names it"}}) {
       Game once(*tour, name, single);
       Game twice(*tour, name, doubled);
       if (!once.open() || !twice.open() || (fuzz::isHarsh() && !fuzz::embedsAPage(once.stage()))) continue;
       ++closings;
       once.look();
       twice.look();
-      once.closeAll();
-      twice.closeAll();
+      if (byFight) {
+        once.fightAndComeBack();
+        twice.fightAndComeBack();
+        EXPECT_EQ(std::ranges::count(twice.stage().stack.pages(), name, &ScenePage::name), 1) << name << " rebuilt";
+      } else {
+        once.closeAll();
+        twice.closeAll();
+      }
       // Each container logs its own unload.
       const auto withoutUnloads = [unloaded = name + ".onUnLoad"](Sight sight) {
         std::erase(sight["the log"], unloaded);
