@@ -9,6 +9,7 @@
 namespace qel {
 
 using PacketScriptHandler = std::function<void(std::string_view bytes)>;
+using FailureScriptHandler = std::function<void(int opcode)>;
 
 class PacketManager : public Interface {
  public:
@@ -17,6 +18,9 @@ class PacketManager : public Interface {
   virtual void sendPakcet(int opcode, std::string_view bytes, bool expectReply) = 0;
   /// Hears every arrival of the opcode before any page does, whatever page is open, for good.
   virtual void registerPacketHandler(int opcode, PacketScriptHandler handler) = 0;
+  /// Hears, for good and whatever page is open, each request that has failed (it could not be sent, or its answer is
+  /// due and has not come), by that request's opcode, once, before any container gets its failure event.
+  virtual void registerFailureHandler(FailureScriptHandler handler) = 0;
 };
 
 }  // namespace qel

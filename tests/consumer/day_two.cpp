@@ -57,7 +57,7 @@ class Network final : public qel::PacketManager {
   void sendPakcet(int opcode, std::string_view bytes, bool expectReply) override {
     tried.push_back(opcode);
     if (opcode == unsendable) {
-      ++unsent_;
+      unsent_.push_back(opcode);
       return;
     }
     if (expectReply && opcode != kStartUpNotice) due_.push_back({opcode, clock_.seconds + kTimeout});
@@ -70,6 +70,9 @@ class Network final : public qel::PacketManager {
   void registerPacketHandler(int opcode, qel::PacketScriptHandler handler) override {
     line_.registerPacketHandler(opcode, std::move(handler));
   }
+  void registerFailureHandler(qel::FailureScriptHandler handler) override {
+    line_.registerFailureHandler(std::move(handler));
+  }
 
   /// Each frame: the slow requests whose time has come leave, and the pages hear of those that failed.
   void tick() {
@@ -81,11 +84,12 @@ class Network final : public qel::PacketManager {
       line_.sendPakcet(request->opcode, request->bytes, request->expectReply);
       request = held_.erase(request);
     }
-    for (; unsent_ > 0; --unsent_) line_.fail(qel::standin::Failure::SendFailed);
+    for (const int opcode : std::exchange(unsent_, {})) line_.fail(qel::standin::Failure::SendFailed, opcode);
     while (!due_.empty() && due_.front().by <= clock_.seconds) {
-      timedOut.push_back(due_.front().opcode);
+      const int opcode = due_.front().opcode;
+      timedOut.push_back(opcode);
       due_.erase(due_.begin());
-      line_.fail(qel::standin::Failure::Timeout);
+      line_.fail(qel::standin::Failure::Timeout, opcode);
     }
   }
 
@@ -111,7 +115,7 @@ class Network final : public qel::PacketManager {
   const EngineClock& clock_;
   std::vector<Due> due_;  ///< In the order sent, which is the order in which they fall due.
   std::vector<Held> held_;
-  int unsent_ = 0;
+  std::vector<int> unsent_;  ///< Requests that could not be sent, by opcode.
 };
 
 // A host that builds with -Wextra names only the services that it swaps.

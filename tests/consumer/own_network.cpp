@@ -39,6 +39,8 @@ class Network final : public qel::PacketManager {
   void registerPacketHandler(int opcode, qel::PacketScriptHandler handler) override {
     handlers_.emplace_back(opcode, std::move(handler));
   }
+  /// No request is sent, so none fails.
+  void registerFailureHandler(qel::FailureScriptHandler /*handler*/) override {}
 
   void deliver(int opcode, std::string_view bytes) {
     if (keepsHostReplies_) qel::standin::applyHostReply(standIn_.stage, opcode, bytes);

@@ -1,5 +1,7 @@
 // Start-up, the host's callbacks, update handlers, module state and the global listeners.
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 #include "qel/framework/page_registry.h"
 #include "qel/framework/player/login.h"
@@ -29,8 +31,10 @@ TEST_F(Layer, AGoneLayerHearsNothingMore) {
     FeatureLayer gone(host());
     Services(gone).listen(Reply<OPUserRewardRet>{9002}, [&] { ++heard; });
     Services(gone).listen<MsgRechargeSuccess>([&](const MsgRechargeSuccess&) { ++heard; });
+    Services(gone).listenToFailures([&](int) { ++heard; });
   }
   replyBytes(9002, "");
+  fail(standin::Failure::Timeout, 9001);
   post(MsgRechargeSuccess{});
   post(MsgButtonPressed{"A", "onGo", 7});
   EXPECT_EQ(heard, 0);
@@ -80,6 +84,19 @@ TEST_F(Layer, AnExceptionStopsOnlyItsOwnHandler) {
   frames();
   EXPECT_TRUE(ran);
   EXPECT_THAT(complaints(), ElementsAre(HasSubstr("Exception in bad: broken")));
+}
+
+TEST_F(Layer, AFailureListenerHearsEachFailedRequestByItsOpcodeWhereverThePlayerIs) {
+  std::vector<int> heard;
+  Services(layer()).listenToFailures([](int) { throw std::runtime_error("broken"); });
+  Services(layer()).listenToFailures([&](int opcode) { heard.push_back(opcode); });
+  fail(standin::Failure::Timeout, 50103);
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("Exception in a failure listener: broken")));
+  open("Open");
+  complaints();
+  fail(standin::Failure::SendFailed, 333);
+  EXPECT_THAT(heard, ElementsAre(50103, 333));
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("Exception in a failure listener: broken")));
 }
 
 TEST_F(Layer, StateBelongsToOneLayerAndOneOwner) {

@@ -366,7 +366,7 @@ class Monkey {
       waitedFor_ = 0;
       // The host's own doing, which no network holds back.
       game_.standIn().settle();
-      return stage().connection.fail(standin::Failure::Timeout);
+      return stage().connection.fail(standin::Failure::Timeout, stage().connection.newestAwaited());
     }
     waitedFor_ = 0;
     stillFor_ = wasStill && isStill() ? stillFor_ + microseconds : 0;

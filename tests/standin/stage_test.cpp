@@ -1,5 +1,6 @@
 // The page stack, the connection, the hub and fights.
 #include <tuple>
+#include <utility>
 
 #include "qel/protocol/AdventureInfo_pb.pb.h"
 #include "qel/protocol/DisposeSysMsgInfo_pb.pb.h"
@@ -170,6 +171,25 @@ TEST_F(Stage, EachFailureReachesEveryOpenPageOnce) {
     fail(failure);
     EXPECT_THAT(events(), UnorderedElementsAre("B error", "A error"));
   }
+}
+
+// The layer hears each failure first, by the request that failed; then only the pages that are entered get its event.
+TEST_F(Stage, AFailureReachesTheLayerByItsRequestAndThenTheEnteredPagesAlone) {
+  open("A");
+  events();
+  Lines heard;
+  host().packets.registerFailureHandler([&](int opcode) { heard.push_back(fmt::format("failed {}", opcode)); });
+  react = [&](const std::string& event) { heard.push_back(event); };
+  host().packets.sendPakcet(105, "\x08\x01", true);
+  host().packets.sendPakcet(71013, "", false);
+  fail(Failure::Timeout);  // The newest request that awaits an answer.
+  fail(Failure::SendFailed, 77);
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("failed 105", "A error", "failed 77", "A error"));
+
+  setHarshness({.answerDelay = 1});
+  fail(Failure::Timeout, 105);
+  leaveAndReturn(2);  // It fails while the page is away.
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("A exit", "failed 105", "A enter"));
 }
 
 TEST_F(Stage, TheSmallServicesKeepTheirWord) {

@@ -19,4 +19,12 @@ void Services::listenToBytes(int opcode, BytesHandler handler) const {
       });
 }
 
+void Services::listenToFailures(std::function<void(int opcode)> handler) const {
+  host().packets.registerFailureHandler(
+      [alive = layer().lifetime(), self = *this, run = std::move(handler)](int opcode) {
+        if (alive.expired()) return;
+        self.layer().contain("a failure listener", [&] { run(opcode); });
+      });
+}
+
 }  // namespace qel

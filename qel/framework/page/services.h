@@ -78,6 +78,9 @@ class QEL_FRAMEWORK_EXPORT Services {
   void listen(Reply<M> reply, Handler handler) const {
     listenToBytes(reply.opcode, decoding<M>(std::move(handler)));
   }
+  /// Calls the handler with the opcode of every request that fails, whatever page is open, for as long as the layer
+  /// lives, before any page hears of the failure.
+  void listenToFailures(std::function<void(int opcode)> handler) const;
   /// The same for a game message, for as long as the layer lives.
   template <class M, class Handler>
   void listen(Handler handler) const {

@@ -153,10 +153,12 @@ void Driver::replyBytes(int opcode, std::string_view bytes) {
   standIn().stage().connection.deliver(opcode, bytes);
 }
 
-void Driver::fail(Failure failure) {
+void Driver::fail(Failure failure, std::optional<int> request) {
   standIn().settle();
-  if (standIn().stage().late.keep({.failure = failure})) return;
-  standIn().stage().connection.fail(failure);
+  Connection& connection = standIn().stage().connection;
+  const int opcode = request.value_or(connection.newestAwaited());
+  if (standIn().stage().late.keep({.failure = failure, .request = opcode})) return;
+  connection.fail(failure, opcode);
 }
 
 void Driver::fight(Fight result) {

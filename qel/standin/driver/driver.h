@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,7 +93,8 @@ class Driver : public Target {
   /// for the opcode.
   void reply(int opcode, std::string_view fields = {});
   void replyBytes(int opcode, std::string_view bytes);
-  void fail(Failure failure);
+  /// The request of that opcode fails; by default the newest sent that expects a reply.
+  void fail(Failure failure, std::optional<int> request = std::nullopt);
   /// Plays a fight from its start, which follows its reply, to the rebuilding of the pages named to `SceneMgr`.
   void fight(Fight result = {});
 

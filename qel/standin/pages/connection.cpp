@@ -34,11 +34,16 @@ void Connection::sendPakcet(int opcode, std::string_view bytes, bool expectReply
   sent.add(stage_.server.describe(opcode, bytes));
   sentBytes.add({opcode, std::string(bytes)});
   if (onRequest) onRequest(opcode);
+  if (expectReply) newestAwaited_ = opcode;
   if (stage_.server.on) waiting_.push_back({{opcode, std::string(bytes)}, expectReply});
 }
 
 void Connection::registerPacketHandler(int opcode, PacketScriptHandler handler) {
   if (handler) handlers_.emplace_back(opcode, std::move(handler));
+}
+
+void Connection::registerFailureHandler(FailureScriptHandler handler) {
+  if (handler) failureHandlers_.push_back(std::move(handler));
 }
 
 void Connection::reportPayment(std::string_view goodsId) {
@@ -67,10 +72,14 @@ void Connection::deliver(int opcode, std::string_view bytes) {
   stage_.bus.settle();
 }
 
-void Connection::fail(Failure failure) {
+void Connection::fail(Failure failure, int opcode) {
+  for (std::size_t i = 0, count = failureHandlers_.size(); i < count; ++i) failureHandlers_[i](opcode);
   auto pages = stage_.stack.pages();
   std::ranges::move(stage_.stack.hostsPages(), std::back_inserter(pages));
-  for (const auto& page : pages) page->send(eventOf(failure));
+  // Whether it is entered when its turn comes, as an earlier one's handler may have closed or covered it.
+  for (const auto& page : pages) {
+    if (page->isEntered() && !page->embedder()) page->send(eventOf(failure));
+  }
   stage_.bus.settle();
 }
 
@@ -83,6 +92,7 @@ void Connection::answerWaiting() {
       }
       continue;
     }
+    answer->request = request.opcode;
     if (onAnswer) onAnswer(*answer);
     if (!stage_.late.keep(std::move(*answer))) carryOut(*answer);
   }
@@ -90,7 +100,7 @@ void Connection::answerWaiting() {
 
 void Connection::carryOut(const Answer& answer) {
   for (const Packet& packet : answer.packets) deliver(packet.opcode, packet.bytes);
-  if (answer.failure) fail(*answer.failure);
+  if (answer.failure) fail(*answer.failure, answer.request);
   if (answer.fight) stage_.fights.start(*answer.fight);
   stage_.bus.settle();
 }

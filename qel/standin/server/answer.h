@@ -33,6 +33,7 @@ struct Answer {
   std::vector<Packet> packets;  ///< Replies and pushes, in order.
   std::optional<Failure> failure;
   std::optional<Fight> fight;  ///< Follows the packets.
+  int request = 0;             ///< The opcode of the request that it answers, which its failure names.
 };
 
 }  // namespace qel::standin
