@@ -11,7 +11,9 @@ namespace qel {
 void Visits::made(Page& page) {
   Visit visit{.page = &page, .serial = made_++};
   if (embedder_) visit = {.page = &page, .embedded = true, .owner = &visitFor(*embedder_), .serial = visit.serial};
-  names_[std::string(page.name())].visits.push_back(visit);
+  OfName& visits = ofName(page);
+  visits.visits.push_back(visit);
+  byPage_.insert_or_assign(&page, &visits);
 }
 
 void Visits::died(const Page& page) {
@@ -20,6 +22,7 @@ void Visits::died(const Page& page) {
   if (visit.holdsBlocker) --blockerHolds_;
   std::erase(visits.covered, &page);
   std::erase_if(visits.visits, [&](const Visit& made) { return made.page == &page; });
+  byPage_.erase(&page);
   for (auto& [name, others] : names_) {
     for (Visit& other : others.visits) {
       if (other.owner == &page) other.owner = nullptr;
@@ -76,9 +79,13 @@ void Visits::unloads(Page& page) {
 }
 
 bool Visits::takes(Page& embeddedOrNot, Event event, int opcode) {
-  Page& page = visitFor(embeddedOrNot);
-  if (isEmbedded(page)) return true;  // Its visit has gone.
-  if (visitOf(page).stand == Stand::Uncovered) {
+  // Found once, as this runs on every event: a frame in which nothing happens looks no further.
+  const Visit* visit = std::as_const(*this).visitOf(embeddedOrNot);
+  Page& page = visit && visit->owner ? *visit->owner : embeddedOrNot;
+  if (&page != &embeddedOrNot) visit = std::as_const(*this).visitOf(page);
+  if (visit && visit->embedded) return true;  // Its visit has gone.
+  const Stand stand = visit ? visit->stand : Stand::Out;
+  if (stand == Stand::Uncovered) {
     const int serial = made_;
     wake(page);
     // Its load may have made anew the container that a button, a frame or a timeline was for: that one has gone from
@@ -91,8 +98,10 @@ bool Visits::takes(Page& embeddedOrNot, Event event, int opcode) {
     if (&page == &embeddedOrNot && event == Event::Message) return page.subscribedToMessages_;
     // Its entry has raised the blocker again, as for a request on its way: an awake visit would not have had the tap.
     if (event == Event::Tap && holdsBlocker(page)) return false;
+    if (isCovered(page)) return false;
+  } else if (stand == Stand::Covered) {
+    return false;
   }
-  if (isCovered(page)) return false;
   // A visit that keeps its subscriptions once left hears nothing while another visit of the page is in sight.
   return event == Event::Other || event == Event::Tap || !anotherInSight(page);
 }
@@ -142,12 +151,14 @@ bool Visits::holdsBlocker(const Page& page) const {
 }
 
 Visits::OfName& Visits::ofName(const Page& page) {
-  // Found without making a key, as this runs on every event.
+  // Found by the page, without walking the names, as this runs on every event.
+  if (const auto known = byPage_.find(&page); known != byPage_.end()) return *known->second;
   const auto found = names_.find(page.name());
   return found != names_.end() ? found->second : names_[std::string(page.name())];
 }
 
 const Visits::OfName* Visits::ofName(const Page& page) const {
+  if (const auto known = byPage_.find(&page); known != byPage_.end()) return known->second;
   const auto found = names_.find(page.name());
   return found == names_.end() ? nullptr : &found->second;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,8 @@ class QEL_FRAMEWORK_EXPORT Visits {
   Page& visitFor(Page& page) { return const_cast<Page&>(std::as_const(*this).visitFor(page)); }
 
   std::map<std::string, OfName, std::less<>> names_;
+  /// The visits of each page's name, found by the page, as every event asks for them. A name's entry lasts.
+  std::unordered_map<const Page*, OfName*> byPage_;
   int blockerHolds_ = 0;      ///< The visits that hold the blocker up.
   int made_ = 0;              ///< The pages made so far.
   Page* embedder_ = nullptr;  ///< While `embedding` runs.
