@@ -1,7 +1,7 @@
 // A host that brings its own network, not the stand-in's connection, and keeps the stand-in's services: each reply goes
 // first to the stand-in's handling of the replies that the host takes itself, then to the layer's handlers, then to
-// the pages that registered it. Forgotten, the soul upgrade page keeps its old level and its swallowed souls, and
-// says so in the log.
+// the pages that registered it. Forgotten, no refresh follows a soul upgrade, whose page keeps its old level and its
+// swallowed souls: the host tells it by its soul store, which does not show what the reply says.
 #include "own_network.h"
 
 #include <algorithm>
@@ -17,6 +17,8 @@
 
 #include "qel/framework/feature_layer.h"
 #include "qel/game/game.h"
+#include "qel/protocol/DragonSoulOperation_pb.pb.h"
+#include "qel/protocol/codec.h"
 #include "qel/standin/driver/stand_in_host.h"
 #include "qel/standin/pages/host_replies.h"
 
@@ -113,6 +115,19 @@ std::string readReply(const std::string& replies, int opcode) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+/// Why the host's soul store does not show the upgrade that the reply's bytes give; empty when it does.
+std::string untakenUpgrade(const qel::standin::StandInHost& standIn, std::string_view bytes) {
+  OPDragonSoulStrengthRet reply;
+  if (!qel::protocol::parse(bytes, reply)) return "the host cannot read the reply 50106";
+  const auto& upgraded = reply.dragonsoul();
+  const auto& store = standIn.services.serverData.dragonSouls;
+  const auto soul = store.find(upgraded.id());
+  if (soul == store.end()) return "the host holds no soul " + std::to_string(upgraded.id());
+  if (soul->second.level == upgraded.level() && soul->second.exp == upgraded.exp()) return {};
+  return "the host's soul " + std::to_string(upgraded.id()) + " is at level " + std::to_string(soul->second.level) +
+         ", not the " + std::to_string(upgraded.level()) + " that 50106 gives";
+}
+
 constexpr int kUpgraded = 503;  ///< At level 2, which the server's 50106 raises to 3.
 
 /// Opens the upgrade of the soul, ticks two souls to swallow, upgrades and delivers the server's answer.
@@ -137,13 +152,11 @@ void playUpgrade(Game& game, const std::string& replies, bool keepsHostReplies,
   tap(*page, "onRankingsReward");
   game.standIn.settle();
   expect(game.network.sent.size() == 1 && game.network.sent[0].first == 50105, "the upgrade did not send 50105");
-  game.standIn.services.log.lines.take();
 
-  game.network.deliver(50106, readReply(replies, 50106));
+  const std::string reply = readReply(replies, 50106);
+  game.network.deliver(50106, reply);
   game.standIn.frame(1.0F / 60);
-  const auto log = game.standIn.services.log.lines.take();
-  const bool told = std::ranges::any_of(
-      log, [](const std::string& line) { return line.starts_with("The host has not taken the reply 50106"); });
+  const std::string untaken = untakenUpgrade(game.standIn, reply);
   const std::string level = textOf(*page, "mLevel");
   const auto after = rowsOf(*page).size();
   if (keepsHostReplies) {
@@ -151,10 +164,11 @@ void playUpgrade(Game& game, const std::string& replies, bool keepsHostReplies,
     expect(after == before - 2,
            "after the upgrade " + std::to_string(after) + " souls are listed, not " + std::to_string(before - 2));
     expect(ticked(*page) == 0, "after the upgrade " + std::to_string(ticked(*page)) + " souls are still ticked");
-    expect(!told, "the log says that the host has not taken 50106, which it has");
+    expect(untaken.empty(), untaken);
   } else {
     expect(level == "2", "with the reply untaken the soul shows level " + level + ", not still 2");
-    expect(told, "the log does not say that the host has not taken 50106");
+    expect(ticked(*page) == 2, "with the reply untaken " + std::to_string(ticked(*page)) + " souls are ticked, not 2");
+    expect(!untaken.empty(), "the host's soul store shows an upgrade that it has not taken");
   }
   for (const auto* event : {"qelExit", "qelUnLoad"}) page->send(event);
   page->removeFromParent();

@@ -258,19 +258,6 @@ TEST_F(SoulListsTest, TheEquipPageOverItselfAndTheOneBelowEachFillTheirOwnSlot) 
   EXPECT_THAT(sent(), ElementsAre("50109 id: 12 soulOnBattleIndex: 2 battleposition: 1"));
 }
 
-TEST_F(SoulListsTest, AChangeThatTheHostHasNotTakenIsLogged) {
-  setBlackBoard("DragonSoulEquipPageBattleIndex", "2");
-  setBlackBoard("DragonSoulEquipPageEquipIndex", "3");
-  show("DragonSoulEquip");
-  row(1).tap("onEquipment");
-  deliverUntaken(50110, "battle { position: 2 dragonSouls { position: 3 dragonSoulId: 14 } }");
-  EXPECT_THAT(log(),
-              Contains("The host has not taken the reply 50110: its soul 14 is not worn in the line-up's place 2"));
-  EXPECT_TRUE(isOpen("DragonSoulEquip"));
-  reply(50110, "battle { position: 2 dragonSouls { position: 3 dragonSoulId: 14 } }");
-  EXPECT_THAT(log(), Not(Contains(HasSubstr("has not taken"))));
-}
-
 TEST_F(SoulListsTest, TheEquipPageFallsBackToTheFirstPlace) {
   show("DragonSoulEquip");
   EXPECT_THAT(log(), Contains("---------------------error------------------error").Times(2));

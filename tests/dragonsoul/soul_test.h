@@ -6,8 +6,6 @@
 #include <fmt/core.h>
 
 #include "qel/dragonsoul/install.h"
-#include "qel/standin/scene/scene.h"
-#include "qel/standin/server/server.h"
 #include "qel/standin/services/sample.h"
 #include "qel/standin/services/services.h"
 #include "tests/support/page_test.h"
@@ -45,13 +43,6 @@ struct SoulTest : PageTest {
     for (int id = 1; id <= count; ++id) hold(id, 4);
   }
   void wear(int id, int battleIndex) { standIn().services().dragonSouls.wearers[id] = battleIndex; }
-  /// As a network of the host's own delivers a reply that it forgets to hand to the host's handling: to the pages
-  /// alone.
-  void deliverUntaken(int opcode, std::string_view fields) {
-    const auto bytes = standIn().server().encode(opcode, fields).value();
-    for (const auto& page : standIn().scene().pages()) page->deliverPacket(opcode, bytes);
-    frames();
-  }
   std::string held() { return host().dragonSouls.store.getUserDragonSoulIds(); }
   std::string board(std::string_view variable) { return host().blackBoard.getVarible(variable); }
   ScrollView& scrollView(std::string_view variable) { return dynamic_cast<ScrollView&>(node(variable)); }

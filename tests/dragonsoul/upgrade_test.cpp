@@ -77,21 +77,20 @@ TEST_F(SoulUpgradeTest, TheChosenSoulsAreSwallowed) {
   expectRequest(1, {});
 }
 
-TEST_F(SoulUpgradeTest, AReplyThatTheHostHasNotTakenIsLogged) {
+// The host takes the reply, and its refresh ends the wait: bytes that the host cannot read leave the souls sent to
+// be swallowed, which its refresh then removes.
+TEST_F(SoulUpgradeTest, TheRefreshSwallowsTheSoulsSentWhateverTheReplysBytes) {
   upgrade(1);
   toggle({4});
   expectRequest(1, {3});
-  deliverUntaken(50106, "dragonSoul { id: 1 itemid: 1 level: 3 exp: 207 bagType: 0 }");
-  EXPECT_THAT(log(),
-              Contains("The host has not taken the reply 50106: its soul 1 is at level 1 with 10 exp, not 3 with "
-                       "207"));
-  EXPECT_EQ(text("mLevel"), "1");
-  deliverUntaken(50106, "dragonSoul { id: 9 itemid: 1 level: 3 exp: 207 bagType: 0 }");
-  EXPECT_THAT(log(), Contains("The host has not taken the reply 50106: it holds no soul 9"));
-  reply(50106, "dragonSoul { id: 1 itemid: 1 level: 3 exp: 207 bagType: 0 }");
+  replyBytes(50106, "\xff");
   frames();
-  EXPECT_THAT(log(), Not(Contains(HasSubstr("has not taken"))));
-  EXPECT_EQ(text("mLevel"), "3");
+  EXPECT_EQ(held(), "1_2_3_4_5_6_7");
+  post(MsgMainFrameRefreshPage{"DragonSoulUpgrade"});
+  frames();
+  EXPECT_EQ(held(), "1_2_4_5_6_7");
+  EXPECT_THAT(column("mItemName"), ElementsAre("C-soul", "C-soul", "B-soul", "S-soul"));
+  expectRequest(1, {});
 }
 
 TEST_F(SoulUpgradeTest, ThePreviewWalksTheLevels) {

@@ -1,6 +1,4 @@
 // Choosing the soul for one slot of one disciple. The host takes the reply, and then asks the page to close.
-#include <algorithm>
-
 #include "qel/dragonsoul/souls/install.h"
 #include "qel/dragonsoul/souls/soul_look.h"
 #include "qel/dragonsoul/souls/souls.h"
@@ -12,7 +10,6 @@ namespace qel::dragonsoul {
 namespace {
 
 constexpr Request<OPDragonSoulChange> OPCODE_DRAGONSOUL_CHANGE_C{50109};
-constexpr Reply<OPDragonSoulChangeRet> OPCODE_DRAGONSOUL_CHANGE_S{50110};
 
 SortKey equipOrder(const DragonSoulData& soul) {
   return {falling(soul.getWhetherEquiped()), soul.getOrder(), falling(soul.level())};
@@ -23,7 +20,6 @@ class DragonSoulEquip final : public Page {
   explicit DragonSoulEquip(const PageContext& context) : Page(context, "DragonSoulEquipmentPage.ptxi") {
     onButton("onBackBtn", [this] { souls_.showTeam(); });
     onRefreshRequested([this] { souls_.showTeam(); });
-    onReply(OPCODE_DRAGONSOUL_CHANGE_S, &DragonSoulEquip::onChanged);
     list_.onDraw(&DragonSoulEquip::onCreateCell);
     list_.onButton("onEquipment", &DragonSoulEquip::onEquipment);
     list_.onButton("onDSoulPic", [this](int id) { souls_.showInfo(id, SoulSource::Player); });
@@ -38,7 +34,6 @@ class DragonSoulEquip final : public Page {
   }
 
   void onEnter() override {
-    registerPacket();
     registerMessages();
     setDragonSoulTopInfo(host(), view());
     allItem_ = souls_.sorted(getExchageData(), equipOrder);
@@ -69,20 +64,6 @@ class DragonSoulEquip final : public Page {
     request.set_soulonbattleindex(dragonSoulIndex_);
     request.set_battleposition(battleIndex_);
     send(OPCODE_DRAGONSOUL_CHANGE_C, request);
-  }
-
-  /// The host takes the reply before any page hears it, and then asks for the refresh that closes the page. A soul
-  /// that the host does not yet count as worn where the reply puts it tells that it has not.
-  void onChanged(const OPDragonSoulChangeRet& reply) {
-    for (const auto& slot : reply.battle()) {
-      const SoulIds elsewhere = readIds(souls_.store().getUserDragonSoulIdsNotEquipedOnThisDisciple(slot.position()));
-      for (const auto& worn : slot.dragonsouls()) {
-        if (std::ranges::find(elsewhere, worn.dragonsoulid()) == elsewhere.end()) continue;
-        log("The host has not taken the reply 50110: its soul {} is not worn in the line-up's place {}",
-            worn.dragonsoulid(), slot.position());
-        return;
-      }
-    }
   }
 
   Souls souls_{layer()};

@@ -17,7 +17,6 @@ namespace qel::dragonsoul {
 namespace {
 
 constexpr Request<OPDragonSoulStrength> OPCODE_DRAGONSOUL_STRENGTH_C{50105};
-constexpr Reply<OPDragonSoulStrengthRet> OPCODE_DRAGONSOUL_STRENGTH_S{50106};
 
 constexpr float kCellWidthFactor = 0.95F;
 
@@ -38,7 +37,6 @@ class DragonSoulUpgrade final : public Page {
     onButton("onAllCancel", &DragonSoulUpgrade::onAllCancel);
     onButton("onBackBtn", &DragonSoulUpgrade::onClose);
     onMessage<MsgMainFrameRefreshPage>(&DragonSoulUpgrade::onGameMessage);
-    onReply(OPCODE_DRAGONSOUL_STRENGTH_S, &DragonSoulUpgrade::onUpgraded);
     grid_.onAnyEvent([this](std::string_view) { log("Z#:5GroupBuyPageContentStaticInfoFunction.onFunction!"); });
     grid_.onDraw(&DragonSoulUpgrade::onCreateCell);
     grid_.onButton("onDragonSoulContent", &DragonSoulUpgrade::onSelectDragonSoul);
@@ -57,7 +55,6 @@ class DragonSoulUpgrade final : public Page {
   }
 
   void onEnter() override {
-    registerPacket();
     registerMessages();
     refresh();
   }
@@ -161,22 +158,6 @@ class DragonSoulUpgrade final : public Page {
   }
 
   void onPacketError() override { sent_.clear(); }
-
-  /// The host takes the reply before any page hears it, and then asks for the refresh that ends the wait. Souls that do
-  /// not show the upgrade yet tell that it has not, and that the page would go on showing the old level and the
-  /// swallowed souls.
-  void onUpgraded(const OPDragonSoulStrengthRet& reply) {
-    if (!reply.has_dragonsoul()) return;
-    const auto& upgraded = reply.dragonsoul();
-    const Soul soul = souls_.owned(upgraded.id());
-    if (!soul) {
-      log("The host has not taken the reply 50106: it holds no soul {}", upgraded.id());
-    } else if ((upgraded.has_level() && soul->level() != upgraded.level()) ||
-               (upgraded.has_exp() && soul->exp() != upgraded.exp())) {
-      log("The host has not taken the reply 50106: its soul {} is at level {} with {} exp, not {} with {}",
-          upgraded.id(), soul->level(), soul->exp(), upgraded.level(), upgraded.exp());
-    }
-  }
 
   /// The host has taken the reply, which does not name the souls swallowed.
   void onGameMessage() {
