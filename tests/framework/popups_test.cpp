@@ -9,6 +9,7 @@
 #include "qel/framework/popups/message_box.h"
 #include "qel/framework/popups/reward_view.h"
 #include "qel/framework/popups/simple_message.h"
+#include "qel/standin/scene/containers.h"
 #include "tests/framework/open_page.h"
 
 namespace qel {
@@ -100,6 +101,49 @@ TEST_F(Popups, AConfirmationGivenOnAQuestionOverAnotherReachesTheOpener) {
   tap("onFunction2");
   EXPECT_EQ(pages().back(), "Open");
   EXPECT_EQ(confirmed, 1);
+}
+
+// The same with a host that gives the one below its next frame after it has closed the one on top, and only then
+// tells the opener that the one on top has closed.
+TEST_F(Popups, AConfirmationOnTopOutlastsTheEntryOfTheQuestionBelow) {
+  OpenPage& opener = openPage();
+  int confirmed = 0;
+  opener.onConfirmed([&] { ++confirmed; });
+  opener.registerMessages();
+  setHarshness({.pushStacks = true});
+  popups().confirm("First?");
+  frames();
+  popups().confirm("Second?");
+  frames();
+  const auto container = [&](int nth) -> standin::SceneContainer& {
+    return dynamic_cast<standin::SceneContainer&>(page(CommonPopupPageConfirmAndClose::kPageName, nth).container());
+  };
+  standin::SceneContainer& below = container(0);
+  standin::SceneContainer& top = container(1);
+  top.send("onViewPackage");
+  top.send("qelExit");
+  below.send("qelExecute");
+  frames();
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_EQ(text("mPopMsg"), "First?");
+  tap("onClose");
+  EXPECT_EQ(confirmed, 1);
+}
+
+// A yes that no opener read: a host that leaves the question for a page of its own and comes back enters it again, and
+// it is closed without a press.
+TEST_F(Popups, EveryEntryOfAQuestionClearsAYesNotRead) {
+  OpenPage& opener = openPage();
+  int confirmed = 0;
+  opener.onConfirmed([&] { ++confirmed; });
+  opener.registerMessages();
+  popups().confirm("Sure?");
+  frames();
+  layer().state<CommonPopupPageConfirmAndClose>().agree = true;
+  leaveAndReturn();
+  close(CommonPopupPageConfirmAndClose::kPageName);
+  frames();
+  EXPECT_EQ(confirmed, 0);
 }
 
 TEST_F(Popups, TheMessageBoxLeadsOnOnlyWhenConfirmed) {

@@ -19,15 +19,17 @@ class ConfirmPopup final : public Page {
   }
 
  private:
-  /// Only this popup's first entry clears the answer: entered again, as when a question asked over it closes, it would
-  /// clear the answer given there before the opener has read it.
+  /// Every entry clears the answer, so that closed without a press the popup reports nothing, but one that ends its
+  /// being covered by a question asked over it: that one's answer may not have been read yet.
   void onEnter() override {
-    if (!std::exchange(entered_, true)) layer().state<CommonPopupPageConfirmAndClose>().agree = false;
+    if (!std::exchange(leftCovered_, false)) layer().state<CommonPopupPageConfirmAndClose>().agree = false;
     view().setText("mTitle", question_.mTitle);
     view().setText("mPopMsg", host().maths.stringAutoReturnForQel(question_.mPopMsg, kLineWidth));
     view().setText("mFunction1", question_.mConfrim);
     view().setText("mFunction", text("@Cancle"));
   }
+
+  void onExit() override { leftCovered_ = isCovered(); }
 
   void answer(bool agree) {
     layer().state<CommonPopupPageConfirmAndClose>().agree = agree;
@@ -37,7 +39,7 @@ class ConfirmPopup final : public Page {
   /// The question, copied as the popup is made: a second visit of the popup pushed over this one is given its own, and
   /// this one shows its own when uncovered. The answer is the opener's, in the module state.
   const CommonPopupPageConfirmAndClose question_ = layer().state<CommonPopupPageConfirmAndClose>();
-  bool entered_ = false;
+  bool leftCovered_ = false;  ///< It left as a visit of the popup covered it.
 };
 
 }  // namespace
