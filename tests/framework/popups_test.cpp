@@ -171,6 +171,16 @@ TEST_F(Popups, TheSimpleMessageCallsBackOnce) {
   tap("onButton");
   EXPECT_THAT(answers, ElementsAre(true, false));
   EXPECT_FALSE(isOpen("SimpleMessagePage"));
+
+  // Two presses before the host closes the popup: the second calls nothing.
+  popups().ShowSimpleMessagePage("@Sure", [&](bool confirmed) { answers.push_back(confirmed); });
+  frames();
+  auto& popup = dynamic_cast<standin::SceneContainer&>(page("SimpleMessagePage").container());
+  popup.send("onClose");
+  popup.send("onButton");
+  frames();
+  EXPECT_THAT(answers, ElementsAre(true, false, false));
+  EXPECT_FALSE(isOpen("SimpleMessagePage"));
 }
 
 TEST_F(Popups, ThePickerStaysWithinItsBounds) {

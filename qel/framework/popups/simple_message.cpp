@@ -1,5 +1,7 @@
 #include "qel/framework/popups/simple_message.h"
 
+#include <utility>
+
 #include "qel/framework/page/page.h"
 #include "qel/framework/popups/install.h"
 
@@ -21,16 +23,18 @@ class SimpleMessagePopup final : public Page {
     view().setText("mConfirm", text("@YesTex"));
   }
 
+  /// The first press answers: the key and the callback are dropped, here and in the module state, so that a second
+  /// press before the popup has closed calls nothing.
   void answer(bool confirmed) {
     // A copy, as the callback may replace the parameters while it runs.
-    if (const auto callback = message_.mMessageCallBack) callback(confirmed);
+    if (const auto callback = std::exchange(message_, {}).mMessageCallBack) callback(confirmed);
     layer().state<SimpleMessagePage>() = {};
     pop();
   }
 
   /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
   /// one shows its own when uncovered.
-  const SimpleMessagePage message_ = layer().state<SimpleMessagePage>();
+  SimpleMessagePage message_ = layer().state<SimpleMessagePage>();
 };
 
 }  // namespace
