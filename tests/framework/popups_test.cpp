@@ -1,6 +1,7 @@
 // The common popups: what each draws and how it reports its outcome.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "qel/framework/popups/add_count.h"
 #include "qel/framework/popups/goods_list.h"
@@ -23,6 +24,28 @@ struct Popups : OpenPageTest {
     open("GoodsShowSinglePage");
   }
 
+  /// An opener that counts the confirmations that reach it.
+  const int& countConfirmations() {
+    OpenPage& opener = openPage();
+    opener.onConfirmed([this] { ++confirmations_; });
+    opener.registerMessages();
+    return confirmations_;
+  }
+
+  /// "Second?" asked over "First?", by a host that stacks a page pushed over itself.
+  void askOneOverAnother() {
+    setHarshness({.pushStacks = true});
+    for (const char* question : {"First?", "Second?"}) {
+      popups().confirm(question);
+      frames();
+    }
+  }
+
+  /// To give it events as a host would, without carrying out what they post.
+  standin::SceneContainer& containerOf(std::string_view popup, int nth = 0) {
+    return dynamic_cast<standin::SceneContainer&>(page(popup, nth).container());
+  }
+
   /// The figures of the loading popup's first frames.
   std::string loadingFigures(int count) {
     open("CommonLoadingPage");
@@ -33,6 +56,9 @@ struct Popups : OpenPageTest {
     }
     return figures;
   }
+
+ private:
+  int confirmations_ = 0;
 };
 
 TEST_F(Popups, HelpStacksItsParagraphsEachAsTallAsItsText) {
@@ -61,10 +87,7 @@ TEST_F(Popups, HelpStacksItsParagraphsEachAsTallAsItsText) {
 }
 
 TEST_F(Popups, OnlyAConfirmationReachesTheOpenerAndOnlyOnce) {
-  OpenPage& opener = openPage();
-  int confirmed = 0;
-  opener.onConfirmed([&] { ++confirmed; });
-  opener.registerMessages();
+  const int& confirmed = countConfirmations();
   for (const auto& [button, total] : {std::pair{"onFunction2", 0}, {"onViewPackage", 1}, {"onClose", 1}}) {
     popups().confirm("Sure?");
     frames();
@@ -85,15 +108,8 @@ TEST_F(Popups, OnlyAConfirmationReachesTheOpenerAndOnlyOnce) {
 // A question asked over another: the one below, uncovered as the one on top closes, is entered again before the opener
 // hears of the closing, and must leave the answer given on top in place.
 TEST_F(Popups, AConfirmationGivenOnAQuestionOverAnotherReachesTheOpener) {
-  OpenPage& opener = openPage();
-  int confirmed = 0;
-  opener.onConfirmed([&] { ++confirmed; });
-  opener.registerMessages();
-  setHarshness({.pushStacks = true});
-  popups().confirm("First?");
-  frames();
-  popups().confirm("Second?");
-  frames();
+  const int& confirmed = countConfirmations();
+  askOneOverAnother();
   EXPECT_EQ(text("mPopMsg"), "Second?");
   tap("onViewPackage");
   EXPECT_EQ(text("mPopMsg"), "First?");
@@ -106,20 +122,10 @@ TEST_F(Popups, AConfirmationGivenOnAQuestionOverAnotherReachesTheOpener) {
 // The same with a host that gives the one below its next frame after it has closed the one on top, and only then
 // tells the opener that the one on top has closed.
 TEST_F(Popups, AConfirmationOnTopOutlastsTheEntryOfTheQuestionBelow) {
-  OpenPage& opener = openPage();
-  int confirmed = 0;
-  opener.onConfirmed([&] { ++confirmed; });
-  opener.registerMessages();
-  setHarshness({.pushStacks = true});
-  popups().confirm("First?");
-  frames();
-  popups().confirm("Second?");
-  frames();
-  const auto container = [&](int nth) -> standin::SceneContainer& {
-    return dynamic_cast<standin::SceneContainer&>(page(CommonPopupPageConfirmAndClose::kPageName, nth).container());
-  };
-  standin::SceneContainer& below = container(0);
-  standin::SceneContainer& top = container(1);
+  const int& confirmed = countConfirmations();
+  askOneOverAnother();
+  standin::SceneContainer& below = containerOf(CommonPopupPageConfirmAndClose::kPageName, 0);
+  standin::SceneContainer& top = containerOf(CommonPopupPageConfirmAndClose::kPageName, 1);
   top.send("onViewPackage");
   top.send("qelExit");
   below.send("qelExecute");
@@ -133,10 +139,7 @@ TEST_F(Popups, AConfirmationOnTopOutlastsTheEntryOfTheQuestionBelow) {
 // A yes that no opener read: a host that leaves the question for a page of its own and comes back enters it again, and
 // it is closed without a press.
 TEST_F(Popups, EveryEntryOfAQuestionClearsAYesNotRead) {
-  OpenPage& opener = openPage();
-  int confirmed = 0;
-  opener.onConfirmed([&] { ++confirmed; });
-  opener.registerMessages();
+  const int& confirmed = countConfirmations();
   popups().confirm("Sure?");
   frames();
   layer().state<CommonPopupPageConfirmAndClose>().agree = true;
@@ -175,7 +178,7 @@ TEST_F(Popups, TheSimpleMessageCallsBackOnce) {
   // Two presses before the host closes the popup: the second calls nothing.
   popups().ShowSimpleMessagePage("@Sure", [&](bool confirmed) { answers.push_back(confirmed); });
   frames();
-  auto& popup = dynamic_cast<standin::SceneContainer&>(page("SimpleMessagePage").container());
+  auto& popup = containerOf("SimpleMessagePage");
   popup.send("onClose");
   popup.send("onButton");
   frames();
