@@ -1,5 +1,7 @@
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "qel/dragonsoul/souls/draw_results.h"
 #include "qel/standin/scene/scene_node.h"
@@ -220,6 +222,12 @@ TEST_F(SoulMainPageTest, LeavingMidwayLeavesTheScreenUsableAndTheWinKept) {
         EXPECT_EQ(player().dragonSoulFragment, 230) << replyAfter;
       }
       enter();
+      if (replyAfter < 0) {
+        // Back with the draw still on its way, which only its own answer or failure ends.
+        EXPECT_TRUE(blocked());
+        fail(Failure::Timeout, 50103);
+        EXPECT_FALSE(blocked());
+      }
       tap("onExtraction");
       EXPECT_THAT(sent(), ElementsAre("50103 times: 1")) << replyAfter;
       replyBytes(9999, "");
@@ -246,68 +254,141 @@ TEST_F(SoulMainPageTest, WithAnswersASecondLateAHostsPageOverItLetsNoSecondDrawO
   EXPECT_FALSE(blocked());
 }
 
-// A host may exit the page and enter it again without a load (its line-up page opened over it and closed), or the
-// player may leave it and open it again, while a draw is on its way: no second draw goes out, and the answer is read
-// as the draw that asked for it, whether it comes to the page entered again or came while the page was away.
-TEST_F(SoulMainPageTest, ADrawOnItsWayKeepsTheNextOutAcrossLeavingAndEntering) {
+/// The ways in which a page may be away while its request is on its way, and come back.
+struct Away {
+  const char* name;
+  std::function<void()> leave;
+  std::function<void()> back;
+};
+
+std::vector<Away> waysAway(standin::Driver& driver, std::string_view page) {
+  const std::string name(page);
+  return {
+      {"under a host's page", [&driver] { driver.press("qelExit"); }, [&driver] { driver.press("qelEnter"); }},
+      {"in the background",
+       [&driver] {
+         driver.layer().GamePrecedure_enterBackGround();
+         driver.press("qelExit");
+       },
+       [&driver] {
+         driver.layer().GamePrecedure_enterForeground();
+         driver.press("qelEnter");
+       }},
+      {"unloaded and loaded",
+       [&driver] {
+         driver.press("qelExit");
+         driver.press("qelUnLoad");
+       },
+       [&driver] {
+         driver.press("qelLoad");
+         driver.press("qelEnter");
+       }},
+      {"closed and opened", [&driver] { driver.show("MainPage"); }, [&driver, name] { driver.show(name); }},
+  };
+}
+
+// A draw on its way keeps a second one out until its own answer or its own failure, heard whatever is open: not the
+// answer to an entry, not a failure of another request, not leaving and coming back. Whatever came while the page was
+// away, it comes back with its screen free once the draw is resolved, and with what the draw won.
+TEST_F(SoulMainPageTest, ADrawOnItsWayEndsAtItsOwnAnswerOrFailureWhereverThePageIs) {
+  constexpr auto kAnswer = "stage: 2 rewards { dragonSoul { id: 90 itemid: 2 level: 1 } silverCoins: \"4000\" }";
+  enum class Away { Nothing, Answered, TimedOut };
   const struct {
     const char* name;
-    std::function<void()> leave;
-    std::function<void()> enter;
-  } returns[] = {
-      {"exited and entered", [&] { press("qelExit"); }, [&] { press("qelEnter"); }},
-      {"closed and opened", [&] { show("MainPage"); }, [&] { show("DragonSoulPage"); }},
+    Away away;
+    bool lostThenFailed;  ///< Back, its answer never comes and its failure comes after the entry's answer.
+  } cases[] = {
+      {"nothing comes while away; the entry's answer overtakes the draw's", Away::Nothing, false},
+      {"answered while away", Away::Answered, false},
+      {"timed out while away", Away::TimedOut, false},
+      {"its answer lost, and failed later", Away::Nothing, true},
   };
-  for (const auto& each : returns) {
-    for (const bool ten : {false, true}) {
-      for (const bool answeredAway : {false, true}) {
-        const auto name = fmt::format("{}, {}, {}", each.name, ten ? "ten" : "one", answeredAway ? "away" : "back");
+  for (const auto& way : waysAway(*this, "DragonSoulPage")) {
+    for (const auto& each : cases) {
+      for (const bool ten : {false, true}) {
+        const auto name = fmt::format("{}, {}, {}", way.name, each.name, ten ? "ten" : "one");
+        holdMany(3);
+        player().silvercoins = 5000;
         enter();
         tap(ten ? "onExtractionTimes" : "onExtraction");
         sent();
-        each.leave();
-        if (answeredAway) reply(50104, "stage: 1 rewards { reward { itemType: 70000 itemId: 3 } }");
-        each.enter();
+        way.leave();
+        if (each.away == Away::Answered) reply(50104, kAnswer);
+        if (each.away == Away::TimedOut) fail(Failure::Timeout, 50103);
+        frames();
+        way.back();
         EXPECT_THAT(sent(), ElementsAre(HasSubstr("50115"))) << name;
-        EXPECT_TRUE(blocked()) << name;
-        press("onExtraction");
-        press("onExtractionTimes");
-        EXPECT_THAT(sent(), IsEmpty()) << name;
-        if (!answeredAway) {
-          reply(50104, "stage: 1 rewards { reward { itemType: 70000 itemId: 3 } }");
-          EXPECT_EQ(isOpen("DragonSoulGetTenPopup"), ten) << name;
-          if (ten) tap("onClose");
+        reply(50116, "stage: 2");
+        frames();
+        if (each.away == Away::Nothing) {
+          EXPECT_TRUE(blocked()) << name;
+          press("onExtraction");
+          press("onExtractionTimes");
+          EXPECT_THAT(sent(), IsEmpty()) << name;
+          if (each.lostThenFailed) {
+            fail(Failure::Timeout, 50103);
+          } else {
+            reply(50104, kAnswer);
+            EXPECT_EQ(isOpen("DragonSoulGetTenPopup"), ten) << name;
+            ten ? tap("onClose") : wait(8);
+          }
         }
-        reply(50116, "stage: 1");
         EXPECT_FALSE(blocked()) << name;
+        const bool won = !each.lostThenFailed && each.away != Away::TimedOut;
+        EXPECT_EQ(held(), won ? "1_2_3_90" : "1_2_3") << name;
+        EXPECT_EQ(player().silvercoins, won ? 4000 : 5000) << name;
+        EXPECT_EQ(rowKeys().size(), won ? 4U : 3U) << name;
         tap("onExtraction");
         EXPECT_THAT(sent(), ElementsAre("50103 times: 1")) << name;
         replyBytes(9999, "");
+        EXPECT_FALSE(blocked()) << name;
         show("MainPage");
       }
     }
   }
 }
 
-// An enter answer that came while the page was away counts as come: the page left and entered again with its draw on
-// its way is freed by the answer to that entry, not one later, which would leave the screen blocked.
-TEST_F(SoulMainPageTest, AnEnterAnswerThatCameWhileAwayKeepsNoDrawWaitingLonger) {
-  store();
-  show("DragonSoulPage");
-  press("qelExit");
-  reply(50116, "stage: 1");
-  press("qelEnter");
-  reply(50116, "stage: 1");
+// At VIP 5 a power-up on its way and then a ten-fold draw: the power-up's failure, or the server's refusal of it, is
+// not the draw's. The screen stays blocked, no second draw goes out, and the answer is read as ten draws.
+TEST_F(SoulMainPageTest, APowerUpsFailureIsNotTheDrawsOnItsWay) {
+  player().viplevel = 5;
+  player().goldcoins = 1000;
+  setSetting("PowerUpCost", "10");
+  for (const bool refused : {false, true}) {
+    enter();
+    tap("onPromoteEnergy");
+    tap("onExtractionTimes");
+    EXPECT_THAT(sent(), ElementsAre("50113", "50103 times: 10"));
+    refused ? replyBytes(9999, "") : fail(Failure::Timeout, 50113);
+    EXPECT_TRUE(blocked()) << refused;
+    press("onExtraction");
+    press("onExtractionTimes");
+    EXPECT_THAT(sent(), IsEmpty()) << refused;
+    reply(50104, "stage: 1 rewards { reward { itemType: 70000 itemId: 3 } }");
+    EXPECT_TRUE(isOpen("DragonSoulGetTenPopup")) << refused;
+    EXPECT_FALSE(blocked()) << refused;
+    tap("onClose");
+    show("MainPage");
+  }
+}
+
+// The server's refusal names no request, and is taken as that of the oldest on its way: when that one is answered
+// later, the refusal was the next one's, which it frees then rather than never.
+TEST_F(SoulMainPageTest, ARefusalTakenAsAnotherRequestsFreesTheDrawWhenThatOneIsAnswered) {
+  player().viplevel = 5;
+  player().goldcoins = 1000;
+  setSetting("PowerUpCost", "10");
+  enter();
+  tap("onPromoteEnergy");
   tap("onExtraction");
-  EXPECT_THAT(sent(), ElementsAre(HasSubstr("50115"), HasSubstr("50115"), "50103 times: 1"));
-  press("qelExit");
-  reply(50104, "stage: 1 rewards { reward { itemType: 70000 itemId: 3 } }");
-  press("qelEnter");
+  sent();
+  replyBytes(9999, "");
   EXPECT_TRUE(blocked());
-  reply(50116, "stage: 1");
+  reply(50114, "stage: 3");
+  frames();
   EXPECT_FALSE(blocked());
   tap("onExtraction");
-  EXPECT_THAT(sent(), ElementsAre(HasSubstr("50115"), "50103 times: 1"));
+  EXPECT_THAT(sent(), ElementsAre("50103 times: 1"));
 }
 
 // A result popup pushed over itself is given the next draw's result: each shows its own, on top and when uncovered.

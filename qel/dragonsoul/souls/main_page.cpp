@@ -37,9 +37,16 @@ struct MainPageState {
   int currentLevel = 1;
   std::map<int, PoolStage> dragonpool;
   bool isRequestOneTime = true;  ///< Of the pending draw.
-  /// Keeps a second draw from being sent, also by this page left and entered again, or opened again, before the
-  /// answer; the enter request that entering sends ends it when the page has been away meanwhile.
-  RequestOnItsWay draw;
+  /// The power-ups and the draw on their way: a draw on its way keeps a second one from being sent, also by this page
+  /// left and entered again, or opened again, before its answer or its failure, which the install hears whatever is
+  /// open. The server's error notice is the refusal of the oldest.
+  RequestsOnTheirWay requests{{{OPCODE_DRAGONSOUL_UPSTAGE_C.opcode, OPCODE_DRAGONSOUL_UPSTAGE_S.opcode},
+                               {OPCODE_DRAGON_SOUL_EXTRACT_C.opcode, OPCODE_DRAGON_SOUL_EXTRACT_S.opcode}},
+                              OPCODE_ERROR_MSG.opcode};
+  /// A draw answered while no visit of the page was there to hear it.
+  UnheardAnswer<OPDragonSoulExtractRet> unheardDraw;
+
+  bool drawOnItsWay() const { return requests.isOnItsWay(OPCODE_DRAGON_SOUL_EXTRACT_C.opcode); }
 };
 
 /// Ten draws too need only one free place and the price of one. A price that we do not know is the server's to test.
@@ -80,6 +87,7 @@ class DragonSoulPageInfo final : public Page {
   }
 
   void onEnter() override {
+    state_.unheardDraw.applyUnheard();
     loadLocalData();
     registerPacket();
     registerMessages();
@@ -87,9 +95,8 @@ class DragonSoulPageInfo final : public Page {
     view().setText("mPromoteEnergyNum", setting("PowerUpCost"));
     view().setVisible("mPromoteEnergyBtnNode", player().viplevel >= kPowerUpVip);
     send(OPCODE_DRAGONSOUL_ENTER_C, {});
-    state_.draw.askedOnEntry();
     // Leaving let go of the blocker that the draw raised.
-    if (state_.draw.isOnItsWay()) blockTouches();
+    if (state_.drawOnItsWay()) blockTouches();
     mainFrame().setButtonIndex(kBottomBarButton);
   }
 
@@ -102,15 +109,15 @@ class DragonSoulPageInfo final : public Page {
   /// it raised comes down. A visit that another visit of this page covers has left, which let go of its hold, and is
   /// loaded again when uncovered.
   void unblockTouchesWhenIdle() {
-    if (holdsTouchBlocker() && !state_.draw.isOnItsWay() && !latest_.awaitsTakeOff() && !latest_.isFlying()) {
+    if (holdsTouchBlocker() && !state_.drawOnItsWay() && !latest_.awaitsTakeOff() && !latest_.isFlying()) {
       unblockTouches();
     }
   }
   void onExit() override { latest_.clear(); }
-  /// A draw that is refused or lost must not leave the screen blocked.
+  /// A draw that is refused or lost must not leave the screen blocked; the failure of another request, such as a
+  /// power-up, leaves the draw on its way, and the screen blocked for it. The install has heard whose it was.
   void onPacketError() override {
-    state_.draw.failed();
-    unblockTouches();
+    if (!state_.drawOnItsWay()) unblockTouches();
   }
 
   void onReceivePacket(int opcode) override {
@@ -123,9 +130,7 @@ class DragonSoulPageInfo final : public Page {
                   [](const TableRow& row) { return PoolStage{row.number64(1)}; });
   }
 
-  /// The install's listener has counted the answer.
   void onEntered(const OPEnterDragonSoulRet& reply) {
-    unblockTouchesWhenIdle();
     state_.currentLevel = stageOf(reply);
     setCurrentLevel();
     runStandAnimation();
@@ -134,21 +139,22 @@ class DragonSoulPageInfo final : public Page {
 
   /// The draw on its way keeps its kind, by which its answer is read.
   void getDragonSoul(int times) {
-    if (state_.draw.isOnItsWay()) return;
+    if (state_.drawOnItsWay()) return;
     state_.isRequestOneTime = times == 1;
     const int held = souls_.store().getDragonSoulCount();
     if (const auto refusal = drawRefusal(held, souls_.bagCapacity(), player().silvercoins, price())) {
       return noticeText(*refusal);
     }
     blockTouches();
-    state_.draw.sent();
+    state_.requests.sent(OPCODE_DRAGON_SOUL_EXTRACT_C.opcode);
     OPDragonSoulExtract request;
     request.set_times(times);
     send(OPCODE_DRAGON_SOUL_EXTRACT_C, request);
   }
 
+  /// The install has ended the draw's wait.
   void onDrawn(const OPDragonSoulExtractRet& reply) {
-    state_.draw.ended();
+    state_.unheardDraw.heard();
     runBoomAnimation(stageOf(reply));
     showPrice();
     state_.isRequestOneTime ? takeOne(reply.rewards()) : takeTen(reply.rewards());
@@ -181,6 +187,7 @@ class DragonSoulPageInfo final : public Page {
       return promptNotEnoughGold(GoldPrompt::Recharge);
     }
     if (state_.currentLevel > kLastStageToPowerUp) return noticeText("@YouPowerIsTooHigh");
+    state_.requests.sent(OPCODE_DRAGONSOUL_UPSTAGE_C.opcode);
     send(OPCODE_DRAGONSOUL_UPSTAGE_C, {});
   }
 
@@ -245,9 +252,17 @@ class DragonSoulPageInfo final : public Page {
 
 void installMainPage(FeatureLayer& layer) {
   layer.definePage<DragonSoulPageInfo>("DragonSoulPage");
-  // Counted whatever page is open: an answer that comes while the page is away would otherwise count as still on its
-  // way, and hold the next draw that the page is left with, and the screen, until an answer that never comes.
-  Services(layer).listen(OPCODE_DRAGONSOUL_ENTER_S, [&layer] { layer.state<MainPageState>().draw.answeredOnEntry(); });
+  const auto state = [](FeatureLayer& of) -> MainPageState& { return of.state<MainPageState>(); };
+  RequestsOnTheirWay::hear(layer, [state](FeatureLayer& of) -> RequestsOnTheirWay& { return state(of).requests; });
+  // What the player paid for joins the bag, the grid and the top bar whatever page is open. Nothing flies and no
+  // popup opens for it: the visit that would show them has gone.
+  UnheardAnswer<OPDragonSoulExtractRet>::wire(
+      layer, OPCODE_DRAGON_SOUL_EXTRACT_S, "DragonSoulPage.unheardDraw",
+      [state](FeatureLayer& of) -> auto& { return state(of).unheardDraw; },
+      [state](FeatureLayer& of, const OPDragonSoulExtractRet& reply) {
+        if (reply.has_stage()) state(of).currentLevel = reply.stage();
+        RewardManagerLogic(of).setRewardLogic(reply.rewards());
+      });
   layer.hooks().MainScene_onDragonSoulPage = [services = Services(layer)] {
     if (services.player().level < services.common().getSettingInt("DragonSoulOpenLevel").value_or(0)) {
       return services.noticeText("@DragonSoulOpenMessage");

@@ -1,50 +1,120 @@
-// A request on its way, against a second one, as module state.
+// Requests on their way, against a second paid one, and the answers that their page was away for, as module state.
 #pragma once
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "qel/framework/feature_layer.h"
+#include "qel/framework/page/services.h"
 
 namespace qel {
 
-/// Its answer or a failure ends it; neither leaving a page nor entering it again does, so that a page left and entered
-/// (or closed and opened) before the answer sends no second one.
+/// A request that a page awaits: the opcode that it goes on, and the one that answers it.
+struct Awaited {
+  int request = 0;
+  int answer = 0;
+};
+
+/// The requests of a page that are on their way, oldest first. Each ends at its own answer or at its own failure,
+/// heard whatever page is open (`hear`, wired once by the page's install); nothing else ends it: not another request's
+/// answer or failure, not leaving the page, entering it again, closing it or opening it again, not a timeline. Of
+/// several requests of one opcode on their way, an answer or a failure is the oldest's.
 ///
-/// A page that has left hears no answer, and one that came meanwhile would hold the wait for good. So a page that asks
-/// the server for something each time it enters says so (`askedOnEntry`), and a listener of that answer, which hears
-/// it whatever page is open, passes it on (`answeredOnEntry`): the server answers in order, so the answer to the first
-/// such request sent after the page entered again with a wait left over comes after the awaited answer, heard or not,
-/// or after its failure, and ends the wait. Counted by the page alone, an answer that came while it was away would
-/// count as still on its way, and hold the wait beyond that answer.
-class RequestOnItsWay {
+/// A server may answer a request with a refusal in place of its answer, which names no request: it is taken as the
+/// oldest's on its way, as a server answers in order. Where that was wrong, the request taken as refused is answered
+/// or fails later, and the refusal then passes to the oldest still on its way, so that no wait is held for good.
+class RequestsOnTheirWay {
  public:
-  bool isOnItsWay() const { return onItsWay_; }
-  void sent() {
-    onItsWay_ = true;
-    entryAnswersToWait_ = 0;
+  explicit RequestsOnTheirWay(std::initializer_list<Awaited> kinds, std::optional<int> refusal = std::nullopt)
+      : kinds_(kinds), refusal_(refusal) {}
+
+  bool isOnItsWay(int request) const {
+    return std::ranges::any_of(onTheirWay_, [request](const Awaited& each) { return each.request == request; });
   }
-  /// Its answer. The answer of another request, or any failure, ends it too: the page cannot tell them apart.
-  void ended() {
-    onItsWay_ = false;
-    entryAnswersToWait_ = 0;
+  bool anyOnItsWay() const { return !onTheirWay_.empty(); }
+
+  void sent(int request) {
+    const auto kind = std::ranges::find(kinds_, request, &Awaited::request);
+    if (kind != kinds_.end()) onTheirWay_.push_back(*kind);
   }
-  /// A failure names no request, so entry requests are no longer counted either.
-  void failed() {
-    ended();
-    entryRequests_ = 0;
+  void answered(int answer) { end(&Awaited::answer, answer); }
+  void failed(int request) { end(&Awaited::request, request); }
+  void refused() {
+    if (onTheirWay_.empty()) return;
+    refusedLast_ = onTheirWay_.front();
+    onTheirWay_.pop_front();
   }
 
-  /// The page has entered and sent the request that it sends on each entry.
-  void askedOnEntry() {
-    if (onItsWay_ && entryAnswersToWait_ == 0) entryAnswersToWait_ = entryRequests_ + 1;
-    ++entryRequests_;
-  }
-  /// An answer to a request of `askedOnEntry` has come.
-  void answeredOnEntry() {
-    if (entryRequests_ > 0) --entryRequests_;
-    if (entryAnswersToWait_ > 0 && --entryAnswersToWait_ == 0) ended();
+  /// In the page's install: the answers, the refusal and the failures of the wait that `waitOf` gives, whatever page
+  /// is open, for as long as the layer lives.
+  template <class WaitOf>
+  static void hear(FeatureLayer& layer, WaitOf waitOf) {
+    const Services services(layer);
+    const RequestsOnTheirWay& kinds = waitOf(layer);
+    for (const Awaited& kind : kinds.kinds_) {
+      services.listen(Reply<Unread>{kind.answer},
+                      [&layer, waitOf, answer = kind.answer] { waitOf(layer).answered(answer); });
+    }
+    if (kinds.refusal_) services.listen(Reply<Unread>{*kinds.refusal_}, [&layer, waitOf] { waitOf(layer).refused(); });
+    services.listenToFailures([&layer, waitOf](int request) { waitOf(layer).failed(request); });
   }
 
  private:
-  bool onItsWay_ = false;
-  int entryRequests_ = 0;       ///< Sent on entering and not yet answered.
-  int entryAnswersToWait_ = 0;  ///< With a wait left from before an entry, the entry answers due up to that entry's.
+  /// The oldest on its way whose member is that opcode ends; with none, one taken as refused was not, and the refusal
+  /// was the oldest's still on its way.
+  void end(int Awaited::*member, int opcode) {
+    const auto found = std::ranges::find(onTheirWay_, opcode, member);
+    if (found != onTheirWay_.end()) {
+      onTheirWay_.erase(found);
+    } else if (refusedLast_ && (*refusedLast_).*member == opcode) {
+      refusedLast_.reset();
+      refused();
+    }
+  }
+
+  std::vector<Awaited> kinds_;
+  std::optional<int> refusal_;
+  std::deque<Awaited> onTheirWay_;
+  std::optional<Awaited> refusedLast_;  ///< The last taken as refused, until it is known to have been.
+};
+
+/// What a paid answer changes in the player's records and stores, kept whether or not its page hears it. The page's
+/// own handler reads the answer as it stands (`heard`); an answer that no visit of the page has heard by the next
+/// frame, or by the page's next entry (`applyUnheard`), is applied without it, as `wire` says.
+template <class M>
+class UnheardAnswer {
+ public:
+  /// The page has heard the answer and does with it what its handler does.
+  void heard() { answer_.reset(); }
+  void applyUnheard() {
+    if (auto answer = std::exchange(answer_, std::nullopt); answer && apply_) apply_(*answer);
+  }
+
+  /// In the page's install, once: `apply` takes the answer that no visit heard. `name` names its frame handler.
+  template <class AnswerOf, class Apply>
+  static void wire(FeatureLayer& layer, Reply<M> reply, std::string_view name, AnswerOf answerOf, Apply apply) {
+    Services(layer).listen(reply, [&layer, answerOf, apply, name = std::string(name)](M&& answer) {
+      UnheardAnswer& kept = answerOf(layer);
+      kept.applyUnheard();  // One that came before, and that no frame has followed.
+      kept.answer_ = std::move(answer);
+      kept.apply_ = [&layer, apply](const M& unheard) { apply(layer, unheard); };
+      layer.RegisterUpdateHandler(name, [&layer, answerOf, name] {
+        answerOf(layer).applyUnheard();
+        layer.RemoveUpdateHandler(name);
+      });
+    });
+  }
+
+ private:
+  std::optional<M> answer_;
+  std::function<void(const M&)> apply_;
 };
 
 }  // namespace qel
