@@ -307,14 +307,13 @@ TEST_F(TurnTableTest, TheLockEndsWithAnEmptyReplyAFailureOrANewVisit) {
   EXPECT_EQ(get("default.AdventureHelp_155") + get("default.AdventureVersion_155"), "a_b4");
   const std::function<void()> releases[] = {[&] { reply(334); }, [&] { fail(Failure::Timeout); },
                                             [&] { replyBytes(334, "\xff"); },
-                                            // The answer came while the page was away: the entry's info comes
-                                            // after it.
+                                            // It timed out while the page was closed: the entry's info releases
+                                            // nothing, the failure heard while away did.
                                             [&] {
                                               show("MainPage");
+                                              fail(Failure::Timeout, 333);
                                               openActivity(kActivity);
                                               EXPECT_THAT(sent(), ElementsAre(HasSubstr("bNeedUpdate: 0 version: 4")));
-                                              tap("onDraw1time");
-                                              EXPECT_THAT(sent(), IsEmpty());
                                               reply(332, wheel());
                                             }};
   tap("onDraw1time");
@@ -389,50 +388,90 @@ TEST_F(TurnTableTest, WithAnswersASecondLateOneRequestGoesAtATime) {
   EXPECT_THAT(sent(), ElementsAre(HasSubstr("333"), HasSubstr("331")));
 }
 
-// A host may exit the page and enter it again without a load, or the player may leave it and open it again, while a
-// draw is on its way: no second draw goes out, and the wheel is free again once the draw has been answered, whether
-// the answer comes to the page entered again or came while it was away.
-TEST_F(TurnTableTest, ADrawOnItsWayHoldsTheLockAcrossLeavingAndEntering) {
+// A draw on its way holds the lock until its own answer or its own failure, heard whatever is open: not the info that
+// an entry asks for, not leaving and coming back. Whatever came while the wheel was away, it comes back usable once
+// the draw is resolved, and a prize answered while it was away is the player's, granted without its popup.
+TEST_F(TurnTableTest, ADrawOnItsWayEndsAtItsOwnAnswerOrFailureWhereverTheWheelIs) {
   const struct {
     const char* name;
     std::function<void()> leave;
-    std::function<void()> enter;
-  } returns[] = {
-      {"exited and entered", [&] { page("TurnTable").press("qelExit"); }, [&] { page("TurnTable").press("qelEnter"); }},
+    std::function<void()> back;
+  } ways[] = {
+      {"under a host's page", [&] { page("TurnTable").press("qelExit"); },
+       [&] { page("TurnTable").press("qelEnter"); }},
+      {"in the background",
+       [&] {
+         layer().GamePrecedure_enterBackGround();
+         page("TurnTable").press("qelExit");
+       },
+       [&] {
+         layer().GamePrecedure_enterForeground();
+         page("TurnTable").press("qelEnter");
+       }},
+      {"unloaded and loaded",
+       [&] {
+         page("TurnTable").press("qelExit");
+         page("TurnTable").press("qelUnLoad");
+       },
+       [&] {
+         page("TurnTable").press("qelLoad");
+         page("TurnTable").press("qelEnter");
+       }},
       {"closed and opened", [&] { show("MainPage"); }, [&] { openActivity(kActivity); }},
   };
-  for (const auto& each : returns) {
-    for (const bool answeredAway : {false, true}) {
+  enum class Away { Nothing, Answered, TimedOut };
+  const struct {
+    const char* name;
+    Away away;
+    bool lostThenFailed;
+  } cases[] = {
+      {"nothing comes while away; the entry's info overtakes the draw's answer", Away::Nothing, false},
+      {"answered while away", Away::Answered, false},
+      {"timed out while away", Away::TimedOut, false},
+      {"its answer lost, and failed later", Away::Nothing, true},
+  };
+  for (const auto& way : ways) {
+    for (const auto& each : cases) {
+      const auto name = fmt::format("{}, {}", way.name, each.name);
       show("MainPage");
       player().goldcoins = 5000;
       openActivity(kActivity);
       reply(332, wheel());
       tap("onDraw1time");
       sent();
-      each.leave();
-      if (answeredAway) reply(334, kPill);
-      each.enter();
-      EXPECT_THAT(sent(), ElementsAre(HasSubstr("331"))) << each.name;
-      tap("onDraw1time");
-      tap("onDraw10time");
-      tap("onRefreshPrize");
-      EXPECT_THAT(sent(), IsEmpty()) << each.name << answeredAway;
-      if (!answeredAway) {
-        won(kPill, "goldCoins: 4900");
-        EXPECT_EQ(spin(), "Praze03") << each.name;
-        wait(3);
-        tap("onConfirm");
-      }
+      way.leave();
+      if (each.away == Away::Answered) won(kPill, "goldCoins: 4900");
+      if (each.away == Away::TimedOut) fail(Failure::Timeout, 333);
+      frames();
+      way.back();
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("331"))) << name;
       reply(332, wheel());
+      if (each.away == Away::Nothing) {
+        tap("onDraw1time");
+        tap("onDraw10time");
+        tap("onRefreshPrize");
+        EXPECT_THAT(sent(), IsEmpty()) << name;
+        if (each.lostThenFailed) {
+          fail(Failure::Timeout, 333);
+        } else {
+          won(kPill, "goldCoins: 4900");
+          EXPECT_EQ(spin(), "Praze03") << name;
+          wait(3);
+          tap("onConfirm");
+        }
+      }
+      EXPECT_FALSE(blocked()) << name;
+      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+      EXPECT_EQ(player().goldcoins, each.lostThenFailed || each.away == Away::TimedOut ? 5000 : 4900) << name;
       tap("onDraw1time");
-      EXPECT_THAT(sent(), ElementsAre(HasSubstr("333"))) << each.name << answeredAway;
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("333"))) << name;
       reply(334);
     }
   }
 }
 
-// Only the info that the entry after the draw asked for comes after the draw's answer; one asked for before may not.
-TEST_F(TurnTableTest, AnInfoAskedForBeforeTheDrawReleasesNothing) {
+// The info that an entry asks for releases nothing, whether it was asked for before the draw or after.
+TEST_F(TurnTableTest, AnInfoReleasesNothing) {
   openWith(wheel());
   page("TurnTable").press("qelExit");
   page("TurnTable").press("qelEnter");
@@ -441,30 +480,30 @@ TEST_F(TurnTableTest, AnInfoAskedForBeforeTheDrawReleasesNothing) {
   page("TurnTable").press("qelEnter");
   EXPECT_THAT(sent(), ElementsAre(HasSubstr("331"), HasSubstr("333"), HasSubstr("331")));
   reply(332, wheel());
+  reply(332, wheel());
   tap("onDraw1time");
   EXPECT_THAT(sent(), IsEmpty());
-  reply(332, wheel());
+  reply(334);
   tap("onDraw1time");
   EXPECT_THAT(sent(), ElementsAre(HasSubstr("333")));
 }
 
-// An info that came while the page was away counts as come: the page left and entered again with a draw on its way
-// is freed by the info of that entry, not one later.
-TEST_F(TurnTableTest, AnInfoThatCameWhileAwayKeepsNoDrawWaitingLonger) {
-  player().goldcoins = 5000;
-  openWith(wheel());
-  page("TurnTable").press("qelExit");
-  page("TurnTable").press("qelEnter");
-  page("TurnTable").press("qelExit");
-  reply(332, wheel());
-  page("TurnTable").press("qelEnter");
-  reply(332, wheel());
+// A refresh's failure is not the draw's, nor a draw's the refresh's: each request holds the lock until its own.
+TEST_F(TurnTableTest, AnotherRequestsFailureReleasesNothing) {
+  openWith(wheel("leftFreeRefreshTimes: 2"));
   tap("onDraw1time");
-  page("TurnTable").press("qelExit");
-  reply(334);
-  page("TurnTable").press("qelEnter");
-  EXPECT_THAT(sent(), ElementsAre(HasSubstr("331"), HasSubstr("331"), HasSubstr("333"), HasSubstr("331")));
-  reply(332, wheel());
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("333")));
+  for (const int other : {343, 331, 339}) fail(Failure::Timeout, other);
+  tap("onDraw1time");
+  tap("onRefreshPrize");
+  EXPECT_THAT(sent(), IsEmpty());
+  fail(Failure::Timeout, 333);
+  tap("onRefreshPrize");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("343")));
+  fail(Failure::Timeout, 333);
+  tap("onDraw1time");
+  EXPECT_THAT(sent(), IsEmpty());
+  reply(344, "turnPlateInfo { " + wheel("leftFreeRefreshTimes: 2") + " }");
   tap("onDraw1time");
   EXPECT_THAT(sent(), ElementsAre(HasSubstr("333")));
 }

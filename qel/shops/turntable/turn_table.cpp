@@ -44,10 +44,25 @@ struct TurnTableState {
   std::map<PoolId, OPLimitReward> limits;
 
   PoolId poolId = PoolId::DIAMOND;
-  /// The tap lock of a draw or refresh on its way, against a second one, which the info asked for on entering ends
-  /// when the page has been away.
-  RequestOnItsWay btnClicked;
+  /// The tap lock of a draw or refresh on its way, against a second one: the install hears its answer and its failure
+  /// whatever page is open.
+  RequestsOnTheirWay btnClicked{{{OPCODE_TURN_PLATE_DRAW_C.opcode, OPCODE_TURN_PLATE_DRAW_S.opcode},
+                                 {OPCODE_TURN_PLATE_REFRESH_C.opcode, OPCODE_TURN_PLATE_REFRESH_S.opcode}}};
   std::optional<OPUserRewardRet> heldReward;  ///< While the wheel spins.
+  /// A draw answered while no visit of the page was there to hear it.
+  UnheardAnswer<OPDrawRet> unheardDraw;
+
+  /// An info, or the one that a draw or a refresh reply carries.
+  void takeInfo(const Host& host, const OPTurnPlateInfoRet& info) {
+    ActivityTextCache(host).saveTexts(cachedKey, texts,
+                                      {.help = ifPresent(info.has_help(), info.help()), .version = info.version()},
+                                      SaveForm::OnlyChanged);
+    point = info.shoppoint();
+    pools = info.turnplate();
+    for (const PoolId id : {PoolId::DIAMOND, PoolId::DORUN}) {
+      if (const OPTurnPlate* wheel = elementAt(pools, static_cast<int>(id) - 1)) limits[id] = wheel->limitreward();
+    }
+  }
 };
 
 /// "mSlotsPraze" and 3 give "mSlotsPraze03".
@@ -71,7 +86,6 @@ class TurnTable final : public CommonPage {
     for (int place = 1; place <= DefinitivePrizeCount; ++place) {
       onButton(padded("onDefinitivePrize", place), [this, place] { showDefinitivePrize(place); });
     }
-    // The install's listener counts the answer.
     onReply(OPCODE_TURN_PLATE_INFO_S, &TurnTable::onInfo);
     onReply(OPCODE_TURN_PLATE_DRAW_S, &TurnTable::onDrawn);
     onReply(OPCODE_TURN_PLATE_SHOP_INFO_S, &TurnTable::onShopInfo);
@@ -110,6 +124,7 @@ class TurnTable final : public CommonPage {
   }
 
   void onEnter() override {
+    state_.unheardDraw.applyUnheard();
     state_.adventureId = common().getAdventureIdByTag(tag());
     state_.cachedKey = ActivityTextCache::makeKeys(state_.adventureId, CachedNames::HelpAndVersion);
     registerPacket();
@@ -118,21 +133,13 @@ class TurnTable final : public CommonPage {
     request.set_bneedupdate(ActivityTextCache(host()).loadTexts(state_.cachedKey, state_.texts));
     request.set_version(state_.texts.version);
     send(OPCODE_TURN_PLATE_INFO_C, request);
-    state_.btnClicked.askedOnEntry();
     registerMessages();
     state_.poolId = PoolId::DIAMOND;
     selectButton(PoolId::DIAMOND);
   }
 
   void onInfo(const OPTurnPlateInfoRet& info) {
-    ActivityTextCache(host()).saveTexts(state_.cachedKey, state_.texts,
-                                        {.help = ifPresent(info.has_help(), info.help()), .version = info.version()},
-                                        SaveForm::OnlyChanged);
-    state_.point = info.shoppoint();
-    state_.pools = info.turnplate();
-    for (const PoolId id : {PoolId::DIAMOND, PoolId::DORUN}) {
-      if (const OPTurnPlate* wheel = wheelOf(id)) state_.limits[id] = wheel->limitreward();
-    }
+    state_.takeInfo(host(), info);
     showPoints();
     showLimitedPrizes();
     showWheel();
@@ -218,13 +225,10 @@ class TurnTable final : public CommonPage {
     if (wheel->leftfreerefreshtimes() <= 0 && !checkCurrency(*wheel, wheel->refreshcost())) return;
     send(OPCODE_TURN_PLATE_REFRESH_C, wheelRequest<OPTurnPlateRefresh>());
     view().runAnimation(kRestingTimeline);
-    state_.btnClicked.sent();
+    state_.btnClicked.sent(OPCODE_TURN_PLATE_REFRESH_C.opcode);
   }
 
-  void onRefreshed(const OPTurnPlateRefreshRet& reply) {
-    onInfo(reply.turnplateinfo());
-    state_.btnClicked.ended();
-  }
+  void onRefreshed(const OPTurnPlateRefreshRet& reply) { onInfo(reply.turnplateinfo()); }
 
   void onDrawOnce() { draw(1); }
   void onDrawTenTimes() { draw(kLongDraw); }
@@ -233,14 +237,15 @@ class TurnTable final : public CommonPage {
     const OPTurnPlate* wheel = shownWheel();
     if (isLocked() || !wheel) return;
     if (freeDraws(*wheel) == 0 && !checkCurrency(*wheel, times == 1 ? wheel->drawcost() : wheel->drawcost10())) return;
-    state_.btnClicked.sent();
+    state_.btnClicked.sent(OPCODE_TURN_PLATE_DRAW_C.opcode);
     auto request = wheelRequest<OPDraw>();
     request.set_drawtimes(times);
     send(OPCODE_TURN_PLATE_DRAW_C, request);
   }
 
+  /// The install has ended the draw's wait.
   void onDrawn(const OPDrawRet& reply) {
-    state_.btnClicked.ended();
+    state_.unheardDraw.heard();
     if (reply.reward().empty()) return;
     // A reply that no draw of this visit asked for may come while the wheel spins.
     grantHeldReward();
@@ -293,11 +298,8 @@ class TurnTable final : public CommonPage {
     if (const auto reward = std::exchange(state_.heldReward, {})) rewards().setRewardLogic(*reward);
   }
 
-  /// Any failure is taken as that of the draw or refresh on its way.
-  void onPacketError() override { state_.btnClicked.failed(); }
-
   /// A draw or refresh is on its way, or a prize's timeline plays.
-  bool isLocked() const { return state_.btnClicked.isOnItsWay() || spinning_; }
+  bool isLocked() const { return state_.btnClicked.anyOnItsWay() || spinning_; }
 
   // The popups.
 
@@ -357,10 +359,18 @@ class TurnTable final : public CommonPage {
 
 void installTurnTablePage(FeatureLayer& layer) {
   layer.definePage<TurnTable>("TurnTable");
-  // Counted whatever page is open: an info that comes while the page is away would otherwise count as still on its
-  // way, and hold the lock of the next draw or refresh that the page is left with beyond the info of its next entry.
-  Services(layer).listen(OPCODE_TURN_PLATE_INFO_S,
-                         [&layer] { layer.state<TurnTableState>().btnClicked.answeredOnEntry(); });
+  const auto state = [](FeatureLayer& of) -> TurnTableState& { return of.state<TurnTableState>(); };
+  RequestsOnTheirWay::hear(layer, [state](FeatureLayer& of) -> RequestsOnTheirWay& { return state(of).btnClicked; });
+  // The prize and the points are the player's whatever page is open, granted as a wheel left in mid-spin grants them:
+  // without the popup, as the page that would list them has gone.
+  UnheardAnswer<OPDrawRet>::wire(
+      layer, OPCODE_TURN_PLATE_DRAW_S, "TurnTable.unheardDraw",
+      [state](FeatureLayer& of) -> auto& { return state(of).unheardDraw; },
+      [state](FeatureLayer& of, const OPDrawRet& reply) {
+        if (reply.reward().empty()) return;
+        RewardManagerLogic(of).setRewardLogic(reply.rewardinfo());
+        if (reply.has_turnplateinfo()) state(of).takeInfo(of.host(), reply.turnplateinfo());
+      });
 }
 
 }  // namespace qel::shops
