@@ -1,5 +1,6 @@
 #include "qel/framework/start_up.h"
 
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/config/table_manager.h"
 #include "qel/framework/feature_layer.h"
 #include "qel/framework/listeners/analytics_manager.h"
@@ -17,6 +18,7 @@ void startUp(FeatureLayer& layer) {
   installAdventurePopupPage(layer);
   installListenMessage(layer);
   installAnalyticsManager(layer);
+  FailingRequest::hear(layer);
 }
 
 }  // namespace qel

@@ -85,6 +85,36 @@ class RequestsOnTheirWay {
   std::optional<Awaited> refusedLast_;  ///< The last taken as refused, until it is known to have been.
 };
 
+/// The request whose failure the entered pages are being told of, as the host's failure handlers heard it just before
+/// it gave them the event. For a page that keeps its requests on their way for one visit, and so can tell from its
+/// failure event alone whether that is its own.
+class FailingRequest {
+ public:
+  /// In the framework's start-up. A frame later the failure is forgotten.
+  static void hear(FeatureLayer& layer) {
+    Services(layer).listenToFailures([&layer](int request) {
+      layer.state<FailingRequest>().opcode_ = request;
+      layer.RegisterUpdateHandler(kForget, [&layer] {
+        layer.state<FailingRequest>().opcode_.reset();
+        layer.RemoveUpdateHandler(kForget);
+      });
+    });
+  }
+
+  /// Whether the failure event that a page has now is that of one of these requests. One that names no request (from
+  /// a host that names none, or a reply that does not decode) is taken as any page's own, as it always was.
+  static bool isOneOf(FeatureLayer& layer, std::initializer_list<int> requests) {
+    const std::optional<int> failed = named(layer);
+    return !failed || std::ranges::find(requests, *failed) != requests.end();
+  }
+  /// Empty for a failure event that names no request.
+  static std::optional<int> named(FeatureLayer& layer) { return layer.state<FailingRequest>().opcode_; }
+
+ private:
+  static constexpr std::string_view kForget = "FailingRequest";
+  std::optional<int> opcode_;
+};
+
 /// What a paid answer changes in the player's records and stores, kept whether or not its page hears it. The page's
 /// own handler reads the answer as it stands (`heard`); an answer that no visit of the page has heard by the next
 /// frame, or by the page's next entry (`applyUnheard`), is applied without it, as `wire` says.
