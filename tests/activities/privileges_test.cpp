@@ -92,10 +92,14 @@ TEST_F(PrivilegesTest, RepliesAnswerTheClaimsInOrder) {
   EXPECT_EQ(storedCaption(1), tr("@AlreadyGetReward"));
 }
 
-TEST_F(PrivilegesTest, AFailureRestoresThePressedRowsAndForgetsTheirClaims) {
+// A claim's failure is that of the oldest claim on its way, and another request's failure is none of theirs.
+TEST_F(PrivilegesTest, AClaimsFailureRestoresItsRowAndForgetsItsClaim) {
   claimBothRows();
-  fail(Failure::Timeout);
-  for (const int key : {1, 2}) EXPECT_TRUE(row(key).enabled("mAdvBtn"));
+  fail(Failure::Timeout, 50201);
+  for (const int key : {1, 2}) EXPECT_FALSE(row(key).enabled("mAdvBtn"));
+  fail(Failure::Timeout, 50203);
+  EXPECT_TRUE(row(1).enabled("mAdvBtn"));
+  EXPECT_FALSE(row(2).enabled("mAdvBtn"));
   answer(3);
   EXPECT_EQ(storedCaption(1), tr("@Receive"));
   EXPECT_EQ(storedCaption(2), tr("@AlreadyGetReward"));

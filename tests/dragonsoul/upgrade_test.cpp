@@ -174,6 +174,16 @@ TEST_F(SoulUpgradeTest, ARefreshRemovesOnlyWhatARequestUnderWayHasSent) {
   EXPECT_EQ(held(), "1_2_3_4_5_6_7");
 }
 
+TEST_F(SoulUpgradeTest, AnotherRequestsFailureLeavesWhatTheUpgradeSwallows) {
+  upgrade(1);
+  toggle({1});
+  post(MsgMainFrameRefreshPage{"Any"});
+  expectRequest(1, {5});
+  fail(Failure::Timeout, 50115);
+  post(MsgMainFrameRefreshPage{"Any"});
+  EXPECT_EQ(held(), "1_2_3_4_6_7");
+}
+
 TEST_F(SoulUpgradeTest, AnOldSelectionLosesTheNewTargetAndWornSouls) {
   upgrade(1);
   toggle({4, 1, 2, 3});

@@ -274,6 +274,20 @@ TEST_F(BlackMarketTest, ARefreshRestocksTheTabThatAskedForIt) {
   EXPECT_THAT(keysOf("onBtnsoul"), ElementsAre(5));
 }
 
+// A purchase's or the info's failure is not a refresh's, and sets none aside.
+TEST_F(BlackMarketTest, OnlyARefreshsOwnFailureSetsItAside) {
+  const auto restock = [&](int id) { reply(40306, marketSlot("souls", id) + marketSlot("equip", id)); };
+  openWith(marketSlot("souls", 1) + marketSlot("equip", 1));
+  tap("onRefresh");
+  tap("onBtnComm");
+  tap("onRefresh");
+  for (const int other : {40303, 40301}) fail(Failure::Timeout, other);
+  restock(2);
+  restock(3);
+  EXPECT_THAT(keysOf("onBtnsoul"), ElementsAre(2));
+  EXPECT_THAT(keysOf("onBtnComm"), ElementsAre(3));
+}
+
 TEST_F(BlackMarketTest, EveryEnteringAsksAndEveryInfoShowsTheSoulTab) {
   openWith(marketSlot("souls", 1) + marketSlot("equip", 2));
   tap("onBtnComm");

@@ -1,10 +1,12 @@
 // The new-server privileges: four offers, one a tab, each a list of rows that the server decides.
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <functional>
 
 #include "qel/activities/new_server/install.h"
 #include "qel/activities/new_server/privilege_offer.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/lists/list.h"
 #include "qel/framework/rewards/reward_display.h"
 
@@ -98,12 +100,13 @@ class OpenServicePrivilegePage final : public Page {
   struct Requests {
     std::function<void()> info;
     std::function<void(int position)> claim;
+    int claimOpcode = 0;
   };
 
   template <class Info, class InfoRet, class Claim, class ClaimRet>
   void wireTab(Tab tab, Request<Info> info, Reply<InfoRet> infoRet, Request<Claim> rowClaim, Reply<ClaimRet> claimRet) {
     requests_[tab] = {[this, info] { send(info, versioned<Info>(1)); },
-                      [this, rowClaim](int position) { send(rowClaim, claimOf<Claim>(position)); }};
+                      [this, rowClaim](int position) { send(rowClaim, claimOf<Claim>(position)); }, rowClaim.opcode};
     onButton(kTabs[tab].selector, [this, tab] { requestInfo(tab); });
     onReply(infoRet, [this, tab](const InfoRet& reply) { onInfo(tab, toOffer(reply)); });
     onReply(claimRet, [this, tab](const ClaimRet& reply) {
@@ -216,10 +219,20 @@ class OpenServicePrivilegePage final : public Page {
                              {.title = "@NewServiceRewardTitle1", .content = "@AccumulationLoginRewardContent"});
   }
 
-  /// A claim that failed was never granted: its row is drawn as it stands, so that it can be claimed again.
+  /// A claim that failed was never granted: its row is drawn as it stands, so that it can be claimed again. A failure
+  /// that names its request is that of the oldest claim of its tab alone; the failure of another request leaves the
+  /// claims on their way. One that names none is taken as every claim's, as it always was.
   void onPacketError() override {
-    for (const int position : unanswered_[state_.CurrentTabIndex]) list_.redraw(position - 1);
-    unanswered_ = {};
+    const std::optional<int> failed = FailingRequest::named(layer());
+    for (const Tab tab : {Tab::NEW_SERVICE_GIFT, Tab::DAILY_GIFT, Tab::GROUP, Tab::MONTHLY}) {
+      auto& waiting = unanswered_[tab];
+      if (failed && *failed != requests_[tab].claimOpcode) continue;
+      const auto ended = failed ? std::min<std::size_t>(waiting.size(), 1) : waiting.size();
+      for (std::size_t i = 0; i < ended; ++i) {
+        if (tab == state_.CurrentTabIndex) list_.redraw(waiting.front() - 1);
+        waiting.pop_front();
+      }
+    }
   }
 
   void onExit() override { unanswered_ = {}; }

@@ -10,6 +10,7 @@
 #include "qel/dragonsoul/souls/upgrade_preview.h"
 #include "qel/dragonsoul/souls/upgrade_rules.h"
 #include "qel/framework/common/numbers.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/player/top_info.h"
 #include "qel/protocol/DragonSoulOperation_pb.pb.h"
 
@@ -157,7 +158,10 @@ class DragonSoulUpgrade final : public Page {
     send(OPCODE_DRAGONSOUL_STRENGTH_C, request);
   }
 
-  void onPacketError() override { sent_.clear(); }
+  /// Only the upgrade's own failure: that of another request leaves the souls that it swallows.
+  void onPacketError() override {
+    if (FailingRequest::isOneOf(layer(), {OPCODE_DRAGONSOUL_STRENGTH_C.opcode})) sent_.clear();
+  }
 
   /// The host has taken the reply, which does not name the souls swallowed.
   void onGameMessage() {

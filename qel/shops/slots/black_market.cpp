@@ -1,6 +1,7 @@
 // The black market, an activity with a soul tab and an equipment tab of slots.
 #include <optional>
 
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/player/user_data.h"
 #include "qel/protocol/BlackMarket_pb.pb.h"
 #include "qel/shops/slots/install.h"
@@ -182,7 +183,10 @@ class BlackMarketPage final : public SlotShop {
     rebuildAllItem();
   }
 
-  void onPacketError() override { refreshes_.noteFailure(); }
+  /// Only a refresh's own failure sets the oldest aside: a purchase's or the info's leaves the tabs as they wait.
+  void onPacketError() override {
+    if (FailingRequest::isOneOf(layer(), {OPCODE_BLACK_MARKET_REFRESH_C.opcode})) refreshes_.noteFailure();
+  }
   void onTimeUp() override { pages().removeAdventure(tag()); }
 
   void onExit() override {
