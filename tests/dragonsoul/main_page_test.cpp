@@ -1,7 +1,6 @@
 #include <functional>
-#include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "qel/dragonsoul/souls/draw_results.h"
 #include "qel/standin/scene/scene_node.h"
@@ -254,56 +253,26 @@ TEST_F(SoulMainPageTest, WithAnswersASecondLateAHostsPageOverItLetsNoSecondDrawO
   EXPECT_FALSE(blocked());
 }
 
-/// The ways in which a page may be away while its request is on its way, and come back.
-struct Away {
-  const char* name;
-  std::function<void()> leave;
-  std::function<void()> back;
-};
-
-std::vector<Away> waysAway(standin::Driver& driver, std::string_view page) {
-  const std::string name(page);
-  return {
-      {"under a host's page", [&driver] { driver.press("qelExit"); }, [&driver] { driver.press("qelEnter"); }},
-      {"in the background",
-       [&driver] {
-         driver.layer().GamePrecedure_enterBackGround();
-         driver.press("qelExit");
-       },
-       [&driver] {
-         driver.layer().GamePrecedure_enterForeground();
-         driver.press("qelEnter");
-       }},
-      {"unloaded and loaded",
-       [&driver] {
-         driver.press("qelExit");
-         driver.press("qelUnLoad");
-       },
-       [&driver] {
-         driver.press("qelLoad");
-         driver.press("qelEnter");
-       }},
-      {"closed and opened", [&driver] { driver.show("MainPage"); }, [&driver, name] { driver.show(name); }},
-  };
-}
-
 // A draw on its way keeps a second one out until its own answer or its own failure, heard whatever is open: not the
 // answer to an entry, not a failure of another request, not leaving and coming back. Whatever came while the page was
 // away, it comes back with its screen free once the draw is resolved, and with what the draw won.
 TEST_F(SoulMainPageTest, ADrawOnItsWayEndsAtItsOwnAnswerOrFailureWhereverThePageIs) {
   constexpr auto kAnswer = "stage: 2 rewards { dragonSoul { id: 90 itemid: 2 level: 1 } silverCoins: \"4000\" }";
-  enum class Away { Nothing, Answered, TimedOut };
+  enum class Meanwhile { Nothing, Answered, TimedOut };
   const struct {
     const char* name;
-    Away away;
+    Meanwhile away;
     bool lostThenFailed;  ///< Back, its answer never comes and its failure comes after the entry's answer.
   } cases[] = {
-      {"nothing comes while away; the entry's answer overtakes the draw's", Away::Nothing, false},
-      {"answered while away", Away::Answered, false},
-      {"timed out while away", Away::TimedOut, false},
-      {"its answer lost, and failed later", Away::Nothing, true},
+      {"nothing comes while away; the entry's answer overtakes the draw's", Meanwhile::Nothing, false},
+      {"answered while away", Meanwhile::Answered, false},
+      {"timed out while away", Meanwhile::TimedOut, false},
+      {"its answer lost, and failed later", Meanwhile::Nothing, true},
   };
-  for (const auto& way : waysAway(*this, "DragonSoulPage")) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { show("MainPage"); },
+      [&] { show("DragonSoulPage"); });
+  for (const auto& way : ways) {
     for (const auto& each : cases) {
       for (const bool ten : {false, true}) {
         const auto name = fmt::format("{}, {}, {}", way.name, each.name, ten ? "ten" : "one");
@@ -313,14 +282,14 @@ TEST_F(SoulMainPageTest, ADrawOnItsWayEndsAtItsOwnAnswerOrFailureWhereverThePage
         tap(ten ? "onExtractionTimes" : "onExtraction");
         sent();
         way.leave();
-        if (each.away == Away::Answered) reply(50104, kAnswer);
-        if (each.away == Away::TimedOut) fail(Failure::Timeout, 50103);
+        if (each.away == Meanwhile::Answered) reply(50104, kAnswer);
+        if (each.away == Meanwhile::TimedOut) fail(Failure::Timeout, 50103);
         frames();
         way.back();
         EXPECT_THAT(sent(), ElementsAre(HasSubstr("50115"))) << name;
         reply(50116, "stage: 2");
         frames();
-        if (each.away == Away::Nothing) {
+        if (each.away == Meanwhile::Nothing) {
           EXPECT_TRUE(blocked()) << name;
           press("onExtraction");
           press("onExtractionTimes");
@@ -334,7 +303,7 @@ TEST_F(SoulMainPageTest, ADrawOnItsWayEndsAtItsOwnAnswerOrFailureWhereverThePage
           }
         }
         EXPECT_FALSE(blocked()) << name;
-        const bool won = !each.lostThenFailed && each.away != Away::TimedOut;
+        const bool won = !each.lostThenFailed && each.away != Meanwhile::TimedOut;
         EXPECT_EQ(held(), won ? "1_2_3_90" : "1_2_3") << name;
         EXPECT_EQ(player().silvercoins, won ? 4000 : 5000) << name;
         EXPECT_EQ(rowKeys().size(), won ? 4U : 3U) << name;

@@ -392,43 +392,19 @@ TEST_F(TurnTableTest, WithAnswersASecondLateOneRequestGoesAtATime) {
 // an entry asks for, not leaving and coming back. Whatever came while the wheel was away, it comes back usable once
 // the draw is resolved, and a prize answered while it was away is the player's, granted without its popup.
 TEST_F(TurnTableTest, ADrawOnItsWayEndsAtItsOwnAnswerOrFailureWhereverTheWheelIs) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { page("TurnTable").press(event); }, [&] { show("MainPage"); },
+      [&] { openActivity(kActivity); });
+  enum class Meanwhile { Nothing, Answered, TimedOut };
   const struct {
     const char* name;
-    std::function<void()> leave;
-    std::function<void()> back;
-  } ways[] = {
-      {"under a host's page", [&] { page("TurnTable").press("qelExit"); },
-       [&] { page("TurnTable").press("qelEnter"); }},
-      {"in the background",
-       [&] {
-         layer().GamePrecedure_enterBackGround();
-         page("TurnTable").press("qelExit");
-       },
-       [&] {
-         layer().GamePrecedure_enterForeground();
-         page("TurnTable").press("qelEnter");
-       }},
-      {"unloaded and loaded",
-       [&] {
-         page("TurnTable").press("qelExit");
-         page("TurnTable").press("qelUnLoad");
-       },
-       [&] {
-         page("TurnTable").press("qelLoad");
-         page("TurnTable").press("qelEnter");
-       }},
-      {"closed and opened", [&] { show("MainPage"); }, [&] { openActivity(kActivity); }},
-  };
-  enum class Away { Nothing, Answered, TimedOut };
-  const struct {
-    const char* name;
-    Away away;
+    Meanwhile away;
     bool lostThenFailed;
   } cases[] = {
-      {"nothing comes while away; the entry's info overtakes the draw's answer", Away::Nothing, false},
-      {"answered while away", Away::Answered, false},
-      {"timed out while away", Away::TimedOut, false},
-      {"its answer lost, and failed later", Away::Nothing, true},
+      {"nothing comes while away; the entry's info overtakes the draw's answer", Meanwhile::Nothing, false},
+      {"answered while away", Meanwhile::Answered, false},
+      {"timed out while away", Meanwhile::TimedOut, false},
+      {"its answer lost, and failed later", Meanwhile::Nothing, true},
   };
   for (const auto& way : ways) {
     for (const auto& each : cases) {
@@ -440,13 +416,13 @@ TEST_F(TurnTableTest, ADrawOnItsWayEndsAtItsOwnAnswerOrFailureWhereverTheWheelIs
       tap("onDraw1time");
       sent();
       way.leave();
-      if (each.away == Away::Answered) won(kPill, "goldCoins: 4900");
-      if (each.away == Away::TimedOut) fail(Failure::Timeout, 333);
+      if (each.away == Meanwhile::Answered) won(kPill, "goldCoins: 4900");
+      if (each.away == Meanwhile::TimedOut) fail(Failure::Timeout, 333);
       frames();
       way.back();
       EXPECT_THAT(sent(), ElementsAre(HasSubstr("331"))) << name;
       reply(332, wheel());
-      if (each.away == Away::Nothing) {
+      if (each.away == Meanwhile::Nothing) {
         tap("onDraw1time");
         tap("onDraw10time");
         tap("onRefreshPrize");
@@ -462,7 +438,7 @@ TEST_F(TurnTableTest, ADrawOnItsWayEndsAtItsOwnAnswerOrFailureWhereverTheWheelIs
       }
       EXPECT_FALSE(blocked()) << name;
       EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
-      EXPECT_EQ(player().goldcoins, each.lostThenFailed || each.away == Away::TimedOut ? 5000 : 4900) << name;
+      EXPECT_EQ(player().goldcoins, each.lostThenFailed || each.away == Meanwhile::TimedOut ? 5000 : 4900) << name;
       tap("onDraw1time");
       EXPECT_THAT(sent(), ElementsAre(HasSubstr("333"))) << name;
       reply(334);

@@ -25,4 +25,27 @@ void standin::PrintTo(const Packet& packet, std::ostream* out) {
   *out << "]";
 }
 
+std::vector<Away> waysAway(FeatureLayer& layer, std::function<void(std::string_view event)> press,
+                           std::function<void()> close, std::function<void()> open) {
+  const auto events = [press](std::vector<std::string_view> names) {
+    return [press, names] {
+      for (const std::string_view name : names) press(name);
+    };
+  };
+  return {
+      {"under a host's page", events({"qelExit"}), events({"qelEnter"})},
+      {"in the background",
+       [&layer, exit = events({"qelExit"})] {
+         layer.GamePrecedure_enterBackGround();
+         exit();
+       },
+       [&layer, enter = events({"qelEnter"})] {
+         layer.GamePrecedure_enterForeground();
+         enter();
+       }},
+      {"unloaded and loaded", events({"qelExit", "qelUnLoad"}), events({"qelLoad", "qelEnter"})},
+      {"closed and opened", std::move(close), std::move(open)},
+  };
+}
+
 }  // namespace qel

@@ -1,7 +1,10 @@
 // The fixture of every test that plays pages; see docs/testing.md.
 #pragma once
 
+#include <functional>
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -29,6 +32,18 @@ class PageTest : public testing::Test, public standin::Driver {
   explicit PageTest(standin::Install install = {});
   ~PageTest() override;
 };
+
+/// A way in which a page may be away while a request of its own is on its way, and come back.
+struct Away {
+  const char* name;
+  std::function<void()> leave;
+  std::function<void()> back;
+};
+
+/// Under a host's page, in the background, unloaded and loaded again, closed and opened again: `press` gives the page
+/// an event, `close` and `open` close it and open it again.
+std::vector<Away> waysAway(FeatureLayer& layer, std::function<void(std::string_view event)> press,
+                           std::function<void()> close, std::function<void()> open);
 
 namespace standin {
 /// Shows the opcode and the bytes in hexadecimal when a test compares packets.
