@@ -282,7 +282,10 @@ TEST_F(SoulMainPageTest, ADrawOnItsWayEndsAtItsOwnAnswerOrFailureWhereverThePage
         tap(ten ? "onExtractionTimes" : "onExtraction");
         sent();
         way.leave();
-        if (each.away == Meanwhile::Answered) reply(50104, kAnswer);
+        if (each.away == Meanwhile::Answered) {
+          fail(Failure::Timeout, 50115);  // The entry's request times out too.
+          reply(50104, kAnswer);
+        }
         if (each.away == Meanwhile::TimedOut) fail(Failure::Timeout, 50103);
         frames();
         way.back();

@@ -416,7 +416,10 @@ TEST_F(TurnTableTest, ADrawOnItsWayEndsAtItsOwnAnswerOrFailureWhereverTheWheelIs
       tap("onDraw1time");
       sent();
       way.leave();
-      if (each.away == Meanwhile::Answered) won(kPill, "goldCoins: 4900");
+      if (each.away == Meanwhile::Answered) {
+        fail(Failure::Timeout, 331);
+        won(kPill, "goldCoins: 4900");
+      }
       if (each.away == Meanwhile::TimedOut) fail(Failure::Timeout, 333);
       frames();
       way.back();
