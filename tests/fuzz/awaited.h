@@ -2,11 +2,12 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 namespace qel::fuzz {
 
-/// As the host counts them: a request waits for the reply that bears the next opcode, or for a failure, which ends
-/// every request. A reply of another opcode, late, doubled or invented, answers nothing but its own request.
+/// As the host counts them: a request waits for the reply that bears the next opcode, or for its own failure. A reply
+/// of another opcode, late, doubled or invented, answers nothing but its own request.
 class AwaitedReplies {
  public:
   void sent(int opcode) { ++waiting_[opcode]; }
@@ -14,7 +15,14 @@ class AwaitedReplies {
     const auto request = waiting_.find(opcode - 1);
     if (request != waiting_.end() && --request->second == 0) waiting_.erase(request);
   }
-  void failed() { waiting_.clear(); }
+  /// One request of that opcode has failed.
+  void failed(int request) { arrived(request + 1); }
+  /// Every request waiting, one opcode for each, as the host times them out.
+  std::vector<int> requests() const {
+    std::vector<int> all;
+    for (const auto& [opcode, count] : waiting_) all.insert(all.end(), count, opcode);
+    return all;
+  }
   bool any() const { return !waiting_.empty(); }
   bool waitsFor(int request) const { return waiting_.contains(request); }
 

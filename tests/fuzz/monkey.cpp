@@ -283,7 +283,7 @@ class Monkey {
     answered_.insert(answered_.end(), answer.packets.begin(), answer.packets.end());
     // An answer that loses its reply leaves its request waiting, until the host gives it up.
     if (chance_.oneIn(10)) answer.packets.clear();
-    if (answer.failure) awaited_.failed();
+    if (answer.failure) awaited_.failed(answer.request);
     for (Packet& packet : answer.packets) {
       if (chance_.oneIn(2)) spoilPacket(packet);
       noteReply("answer", packet);
@@ -328,8 +328,9 @@ class Monkey {
   void failRequest() {
     const int failure = chance_.below(4);
     note("request failure {}", failure);
-    awaited_.failed();
-    game_.fail(static_cast<standin::Failure>(failure));
+    const int request = stage().connection.newestAwaited();
+    awaited_.failed(request);
+    game_.fail(static_cast<standin::Failure>(failure), request);
   }
 
   void spoilPacket(Packet& packet) {
@@ -362,11 +363,14 @@ class Monkey {
       waitedFor_ += microseconds;
       if (waitedFor_ < kFrozen) return;
       note("the host times the requests out");
-      awaited_.failed();
       waitedFor_ = 0;
-      // The host's own doing, which no network holds back.
+      // The host's own doing, which no network holds back: each request that waits fails, by its own opcode.
       game_.standIn().settle();
-      return stage().connection.fail(standin::Failure::Timeout, stage().connection.newestAwaited());
+      for (const int request : awaited_.requests()) {
+        awaited_.failed(request);
+        stage().connection.fail(standin::Failure::Timeout, request);
+      }
+      return;
     }
     waitedFor_ = 0;
     stillFor_ = wasStill && isStill() ? stillFor_ + microseconds : 0;

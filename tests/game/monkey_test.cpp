@@ -73,12 +73,12 @@ TEST_P(MonkeyParts, TogetherReachEveryPage) {
 
 INSTANTIATE_TEST_SUITE_P(All, MonkeyParts, testing::Values(kParts));
 
-// A draw is sent after a failure that came while the page's entry was still on its way. The entry's late answer
-// answers the entry, not the draw, whose lost reply the host must still time out.
-TEST(AwaitedReplies, AreAnsweredOnlyByTheirOwnReplies) {
+// A draw is sent after the entry's failure. The entry's late answer answers the entry, not the draw, whose lost reply
+// the host must still time out.
+TEST(AwaitedReplies, AreAnsweredOnlyByTheirOwnRepliesAndFailures) {
   fuzz::AwaitedReplies awaited;
   awaited.sent(50115);
-  awaited.failed();
+  awaited.failed(50115);
   awaited.sent(50103);
   awaited.arrived(50116);
   awaited.arrived(50102);
@@ -91,8 +91,11 @@ TEST(AwaitedReplies, AreAnsweredOnlyByTheirOwnReplies) {
   EXPECT_FALSE(awaited.any()) << "A doubled reply answers nothing more";
   awaited.sent(50103);
   awaited.sent(331);
-  awaited.failed();
-  EXPECT_FALSE(awaited.any()) << "A failure ends every request";
+  awaited.failed(331);
+  EXPECT_TRUE(awaited.waitsFor(50103)) << "A failure ends its own request alone";
+  EXPECT_THAT(awaited.requests(), ElementsAre(50103)) << "What the host times out";
+  awaited.failed(50103);
+  EXPECT_FALSE(awaited.any());
 }
 
 /// A wheel that blocks the screen while it spins, whose end lowers the blocker only while the prize that every visit
@@ -158,7 +161,7 @@ TEST_F(FrozenScreen, IsABlockerThatNothingUnderWayCanLower) {
     meanwhile();
     awaited.sent(331);
     EXPECT_FALSE(fuzz::isStill(*this, awaited)) << how;
-    awaited.failed();
+    awaited.failed(331);
     wait(3);
     EXPECT_EQ(fuzz::isStill(*this, awaited), frozen) << how;
     show("MainPage");
