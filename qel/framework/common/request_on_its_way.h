@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "qel/framework/export.h"
 #include "qel/framework/feature_layer.h"
 #include "qel/framework/page/services.h"
 
@@ -87,8 +88,8 @@ class RequestsOnTheirWay {
 
 /// The request whose failure the entered pages are being told of, as the host's failure handlers heard it just before
 /// it gave them the event. For a page that keeps its requests on their way for one visit, and so can tell from its
-/// failure event alone whether that is its own.
-class FailingRequest {
+/// failure event alone whether that is its own. Shown, so that the framework and the features share one.
+class QEL_FRAMEWORK_EXPORT FailingRequest {
  public:
   /// In the framework's start-up. A frame later the failure is forgotten.
   static void hear(FeatureLayer& layer) {
