@@ -1,6 +1,9 @@
 // The settings that make the stand-in as harsh as a real host and network may be.
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "qel/standin/pages/stage.h"
 #include "qel/standin/scene/scene.h"
 #include "tests/standin/probe.h"
 
@@ -85,6 +88,89 @@ TEST_F(HarshHost, APageLeftAndEnteredAgainHearsTheAnswersOnTheirWay) {
   EXPECT_THAT(events(), ElementsAre("A enter", "A exit", "A enter"));
   releaseAnswers();
   EXPECT_THAT(events(), ElementsAre("A 106"));
+}
+
+// The answer of a request sent by a page that is away when it comes due: every other time the host has timed it out.
+TEST_F(HarshHost, ARequestWhosePageIsAwayWhenItsAnswerIsDueTimesOutEveryOtherTime) {
+  open("A");
+  serve();
+  setHarshness({.answerDelay = 1, .timeOutAway = true});
+  Lines failed;
+  host().packets.registerFailureHandler([&](int opcode) { failed.push_back(std::to_string(opcode)); });
+  react = [&](const std::string& event) {
+    if (event == "A press") host().packets.sendPakcet(105, "\x08\x01", true);
+  };
+  events();
+  tap("onPress");
+  leaveAndReturn(1.5);
+  EXPECT_THAT(events(), ElementsAre("A press", "A exit", "A enter"));
+  wait(1.1);
+  EXPECT_THAT(events(), ElementsAre("A error"));
+  EXPECT_THAT(std::exchange(failed, {}), ElementsAre("105"));
+
+  tap("onPress");
+  leaveAndReturn(1.5);  // This time it is answered.
+  EXPECT_THAT(events(), ElementsAre("A press", "A exit", "A 106", "A enter"));
+  tap("onPress");
+  background(1.5);
+  wait(1.1);
+  EXPECT_THAT(events(), ElementsAre("A press", "A error"));
+  EXPECT_THAT(std::exchange(failed, {}), ElementsAre("105"));
+  tap("onPress");
+  wait(1.1);  // Not away.
+  EXPECT_THAT(events(), ElementsAre("A press", "A 106"));
+
+  tap("onPress");
+  open("B");  // Under another page, the fourth time: answered.
+  wait(1.1);
+  EXPECT_THAT(events(), Contains("A 106"));
+  close("B");
+  tap("onPress");
+  close("A");  // Closed, the fifth: timed out.
+  wait(2.2);
+  EXPECT_THAT(events(), Not(Contains("A 106")));
+  EXPECT_THAT(failed, ElementsAre("105"));
+}
+
+TEST_F(HarshHost, OneAnswerInSoManyIsLostAndItsRequestFailsAfterTheNext) {
+  open("A");
+  serve();
+  setHarshness({.answerDelay = 1, .loseOneIn = 2});
+  Lines failed;
+  host().packets.registerFailureHandler([&](int opcode) { failed.push_back(std::to_string(opcode)); });
+  events();
+  for (int sent = 0; sent < 3; ++sent) {
+    host().packets.sendPakcet(105, "\x08\x01", true);
+    frames();
+  }
+  wait(1.1);
+  EXPECT_THAT(events(), ElementsAre("A 106", "A 106"));
+  EXPECT_THAT(failed, IsEmpty());
+  wait(1);
+  EXPECT_THAT(events(), ElementsAre("A error"));
+  EXPECT_THAT(failed, ElementsAre("105"));
+}
+
+TEST_F(HarshHost, EveryOtherEntrysAnswerOvertakesThoseOnTheirWay) {
+  open("A");
+  serve();
+  setHarshness({.answerDelay = 1, .entryOvertakes = true});
+  std::vector<int> replies;
+  standIn().stage().connection.onReply = [&](int opcode) { replies.push_back(opcode); };
+  react = [&](const std::string& event) {
+    if (event == "A enter") host().packets.sendPakcet(105, "\x08\x01", true);
+  };
+  host().packets.sendPakcet(217, "", true);
+  frames();
+  leaveAndReturn();
+  wait(1.1);
+  EXPECT_THAT(std::exchange(replies, {}), ElementsAre(106, 218));
+  host().packets.sendPakcet(217, "", true);
+  frames();
+  close("A");
+  open("A");
+  wait(1.1);
+  EXPECT_THAT(replies, ElementsAre(218, 106));
 }
 
 TEST_F(HarshHost, APagePushedOverItselfStacksAndPopsTheNewestFirst) {

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "qel/framework/feature_layer.h"
 #include "qel/standin/pages/stage.h"
 
 namespace qel::standin {
@@ -91,6 +92,18 @@ void Driver::leaveAndReturn(double seconds) {
   standIn().settle();
   wait(seconds);
   if (page->isAttached() && !page->isEntered()) page->send("qelEnter");
+  standIn().settle();
+}
+
+void Driver::background(double seconds) {
+  standIn().settle();
+  Stage& stage = standIn().stage();
+  layer().GamePrecedure_enterBackGround();
+  stage.inBackground = true;
+  standIn().settle();
+  wait(seconds);
+  stage.inBackground = false;
+  layer().GamePrecedure_enterForeground();
   standIn().settle();
 }
 

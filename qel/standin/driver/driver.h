@@ -64,6 +64,9 @@ class Driver : public Target {
   /// `seconds` later: the page is exited, and entered again without a load unless it has closed meanwhile. Requests on
   /// their way stay so.
   void leaveAndReturn(double seconds = 0);
+  /// As when the app goes to the background and comes back `seconds` later: the layer hears both, and its pages are
+  /// away meanwhile, which the harsh host's time-outs heed.
+  void background(double seconds = 0);
 
   // The player.
 

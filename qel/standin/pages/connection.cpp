@@ -13,6 +13,7 @@ namespace qel::standin {
 namespace {
 
 constexpr int kPaymentOpcode = 349;  ///< The number before the purchase push, which no page uses.
+constexpr int kStartUpNotice = 3011;
 
 std::string_view eventOf(Failure failure) {
   switch (failure) {
@@ -35,7 +36,14 @@ void Connection::sendPakcet(int opcode, std::string_view bytes, bool expectReply
   sentBytes.add({opcode, std::string(bytes)});
   if (onRequest) onRequest(opcode);
   if (expectReply) newestAwaited_ = opcode;
-  if (stage_.server.on) waiting_.push_back({{opcode, std::string(bytes)}, expectReply});
+  if (!stage_.server.on) return;
+  auto sender = stage_.scene.handlingPage();
+  // Nothing awaits the start-up notice's answer, and no host times it out.
+  const AnswerOrigin origin{.awaited = expectReply && opcode != kStartUpNotice,
+                            .fromPage = sender != nullptr,
+                            .sender = sender,
+                            .onEntry = sender && stage_.scene.isEntering()};
+  waiting_.push_back({{opcode, std::string(bytes)}, expectReply, origin});
 }
 
 void Connection::registerPacketHandler(int opcode, PacketScriptHandler handler) {
@@ -84,7 +92,7 @@ void Connection::fail(Failure failure, int opcode) {
 }
 
 void Connection::answerWaiting() {
-  for (const auto& [request, expectReply] : std::exchange(waiting_, {})) {
+  for (auto& [request, expectReply, origin] : std::exchange(waiting_, {})) {
     auto answer = stage_.server.answer(request.opcode, request.bytes);
     if (!answer) {
       if (expectReply && stage_.server.on) {
@@ -94,7 +102,7 @@ void Connection::answerWaiting() {
     }
     answer->request = request.opcode;
     if (onAnswer) onAnswer(*answer);
-    if (!stage_.late.keep(std::move(*answer))) carryOut(*answer);
+    if (!stage_.late.keep(std::move(*answer), std::move(origin))) carryOut(*answer);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "qel/host/packet_manager.h"
 #include "qel/standin/export.h"
+#include "qel/standin/pages/late_answers.h"
 #include "qel/standin/server/answer.h"
 #include "qel/standin/services/journal.h"
 
@@ -55,6 +56,7 @@ class QEL_STANDIN_EXPORT Connection final : public PacketManager {
   struct Request {
     Packet packet;
     bool expectReply = false;
+    AnswerOrigin origin;
   };
 
   void answerWaiting();

@@ -16,14 +16,33 @@ struct Harshness {
   bool embeddedLifecycle = false;
   /// Pushing a page that is open stacks a new one over the old, which stays open beneath, rather than closing it first.
   bool pushStacks = false;
+  /// Every other time that the server's answer to a request that awaits one comes due while the page that sent it is
+  /// away (closed, exited, under another page or a cover, or the app in the background), the host has timed the
+  /// request out: the answer is dropped, and the request fails `answerDelay` later.
+  bool timeOutAway = false;
+  /// One in this many of the server's answers to requests that await one is lost on the way, and its request fails
+  /// `answerDelay` after the answer was due, after the answers to later requests; 0 for none.
+  int loseOneIn = 0;
+  /// Every other time that a page's "qelEnter" sends a request while answers to earlier ones are on their way, its
+  /// answer comes first, as another connection's or a faster server's may.
+  bool entryOvertakes = false;
 
   /// Longer than any of the sample's timelines (the radar's scan plays 4 s), and shorter than the monkey's host waits
   /// before it times a request out.
   static constexpr double kLateAnswer = 4.5;
 
+  /// One answer in this many that the harsh host loses.
+  static constexpr int kLostOneIn = 7;
+
   /// Every setting on, with answers `kLateAnswer` seconds late.
   static Harshness harsh() {
-    return {.answerDelay = kLateAnswer, .holdAnswers = false, .embeddedLifecycle = true, .pushStacks = true};
+    return {.answerDelay = kLateAnswer,
+            .holdAnswers = false,
+            .embeddedLifecycle = true,
+            .pushStacks = true,
+            .timeOutAway = true,
+            .loseOneIn = kLostOneIn,
+            .entryOvertakes = true};
   }
   bool holdsBack() const { return holdAnswers || answerDelay > 0; }
   bool operator==(const Harshness&) const = default;

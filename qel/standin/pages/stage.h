@@ -48,6 +48,7 @@ class QEL_STANDIN_EXPORT Stage {
   Server& server;
   Scene& scene;
   FeatureLayer* layer = nullptr;  ///< Set before the first page opens.
+  bool inBackground = false;      ///< The app is, and its pages are away from the player.
 
   MessageBus bus{*this};
   PageStack stack{*this};

@@ -24,7 +24,20 @@ void SceneContainer::send(std::string_view event) {
     if (page) scene().noteEntry(*page);
   }
   if (page && (event == "qelLoad" || event == "qelUnLoad")) page->loaded_ = event == "qelLoad";
-  if (const auto handler = handler_) (*handler)(event);
+  if (const auto handler = handler_) {
+    // The page that the player sees it on: a row's, and the one that embeds it.
+    ScenePage* outer = page;
+    for (SceneNode* at = parent(); !outer && at; at = at->parent()) outer = at->asPage();
+    while (outer && outer->embedder()) outer = outer->embedder();
+    auto& handling = scene().handling_;
+    handling.push_back(
+        {outer && !outer->weak_from_this().expired() ? outer->shared<ScenePage>() : nullptr, event == "qelEnter"});
+    struct Done {
+      std::vector<Scene::Handling>& handling;
+      ~Done() { handling.pop_back(); }
+    } const done{handling};
+    (*handler)(event);
+  }
   if (page && scene().givesEmbeddedLifecycle) page->passToEmbedded(event);
 }
 

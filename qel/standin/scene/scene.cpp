@@ -100,6 +100,13 @@ void Scene::addEnteredPages(std::vector<std::shared_ptr<ScenePage>>& pages,
   std::ranges::copy(placed | std::views::values, found.begin());
 }
 
+std::shared_ptr<ScenePage> Scene::handlingPage() const {
+  for (auto at = handling_.rbegin(); at != handling_.rend(); ++at) {
+    if (auto page = at->page.lock()) return page;
+  }
+  return nullptr;
+}
+
 void Scene::noteEntry(ScenePage& page) {
   std::erase_if(entered_, [&page](const auto& entered) { return entered.expired() || entered.lock().get() == &page; });
   if (page.isEntered() && !page.weak_from_this().expired()) entered_.push_back(page.shared<ScenePage>());

@@ -64,6 +64,11 @@ class QEL_STANDIN_EXPORT Scene final : public Engine, public AnimMgr, public Shi
   /// page at most: two or more it sorts into the scene's order anew, which allocates.
   void addEnteredPages(std::vector<std::shared_ptr<ScenePage>>& pages,
                        const std::function<bool(const ScenePage&)>& keep) const;
+  /// The page, outside any that embeds it, whose handler or whose row's runs now, the innermost where one handler has
+  /// led to another; null when none runs.
+  std::shared_ptr<ScenePage> handlingPage() const;
+  /// Whether that handler is the page's "qelEnter".
+  bool isEntering() const { return !handling_.empty() && handling_.back().entering; }
   /// To the page that registered for the text input last; false when there is none.
   bool deliverText(std::string_view text);
 
@@ -109,6 +114,11 @@ class QEL_STANDIN_EXPORT Scene final : public Engine, public AnimMgr, public Shi
   std::vector<std::weak_ptr<SceneNode>> awake_;
   std::vector<std::weak_ptr<ScenePage>> typists_;  ///< Registered for the text input, the latest last.
   std::vector<std::weak_ptr<ScenePage>> entered_;  ///< Between "qelEnter" and "qelExit", attached or not.
+  struct Handling {
+    std::weak_ptr<ScenePage> page;
+    bool entering = false;
+  };
+  std::vector<Handling> handling_;  ///< The handlers that run, the innermost last.
   std::vector<std::shared_ptr<const void>> retired_;
   std::shared_ptr<SceneNode> root_;
 };
