@@ -359,7 +359,8 @@ class Monkey {
     constexpr std::int64_t kFrozen = 5'000'000;
     // The harsh host's answers come before the host gives them up.
     static_assert(kFrozen > standin::Harshness::kLateAnswer * 1'000'000);
-    if (game_.blocked() && !stage().scene.isMovingToAnEnd() && awaited_.any()) {
+    // The harsh host's own answers and failures on their way are for it to give, not for the monkey's host.
+    if (game_.blocked() && !stage().scene.isMovingToAnEnd() && awaited_.any() && stage().late.count() == 0) {
       waitedFor_ += microseconds;
       if (waitedFor_ < kFrozen) return;
       note("the host times the requests out");
@@ -463,7 +464,9 @@ class Monkey {
 standin::PageNames playMonkey(const standin::Sample& sample, std::uint64_t seed) { return Monkey(sample, seed).play(); }
 
 bool isStill(standin::Driver& game, const AwaitedReplies& awaited) {
-  return game.blocked() && !game.standIn().scene().isMovingToAnEnd() && !awaited.any();
+  // What the harsh host holds comes of itself, also where a stale reply has made a request look answered.
+  return game.blocked() && !game.standIn().scene().isMovingToAnEnd() && !awaited.any() &&
+         game.standIn().stage().late.count() == 0;
 }
 
 std::vector<int> opcodesHeard(standin::Driver& driver) {

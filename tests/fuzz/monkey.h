@@ -25,8 +25,8 @@ struct MonkeyError : std::runtime_error {
 /// nothing moving and no request waiting. A crash or a hang ends the process.
 standin::PageNames playMonkey(const standin::Sample& sample, std::uint64_t seed);
 
-/// Blocked, with nothing on the screen that will end and no request waiting for its answer: a screen that the player
-/// sees frozen once it stays so.
+/// Blocked, with nothing on the screen that will end, no request waiting for its answer and no answer or failure on
+/// its way that the harsh host holds: a screen that the player sees frozen once it stays so.
 bool isStill(standin::Driver& game, const AwaitedReplies& awaited);
 
 /// The declared opcodes to which an open page is subscribed.
