@@ -44,12 +44,14 @@ class Monkey {
     const auto count = std::ranges::count(tour_.text, '\n') + 1;
     const int lines = std::max(chance_.below(count), chance_.below(count));
     note("{} lines of {}{}", lines, tour_.path, harsh_ ? ", under the harsh host" : "");
-    game_.setHarshness(hostOfEnvironment());
+    // The tour reads what its answers show, so none is lost before the monkey's own steps.
+    game_.setHarshness(hostOfEnvironment().keepingAnswers());
     try {
       standin::playTour(tour_, game_, standin::allSetups(), {}, [lines](int line) { return line > lines; });
     } catch (const standin::TourError& error) {
       fail(error.what());
     }
+    game_.setHarshness(hostOfEnvironment());
     toured_ = game_.standIn().pagesMade();
     toured_.erase("MainPage");
     stage().connection.onRequest = [this](int opcode) {

@@ -204,7 +204,7 @@ class Tour {
     Harshness harsh = driver_.harshness();
     const auto setting = words.word();
     if (setting == "kind" || setting == "harsh") {
-      harsh = setting == "kind" ? Harshness{} : Harshness::harsh();
+      harsh = setting == "kind" ? Harshness{} : Harshness::harsh().keepingAnswers();
     } else if (setting == "late") {
       harsh.answerDelay = numberOf<double>(words.word());
       require(harsh.answerDelay >= 0 && harsh.answerDelay < kLongestWait, "a delay is from 0 to {} seconds",
@@ -213,8 +213,16 @@ class Tour {
       harsh.holdAnswers = true;
     } else if (setting == "embedded") {
       harsh.embeddedLifecycle = true;
+    } else if (setting == "timeouts") {
+      harsh.timeOutAway = true;
+    } else if (setting == "losing") {
+      harsh.loseOneIn = numberOf<int>(words.word());
+      require(harsh.loseOneIn >= 0, "one answer in how many is lost is 0 or more");
+    } else if (setting == "overtaking") {
+      harsh.entryOvertakes = true;
     } else {
-      require(setting == "stacking", "the host's settings are kind, harsh, late, hold, embedded and stacking");
+      require(setting == "stacking",
+              "the host's settings are kind, harsh, late, hold, embedded, stacking, timeouts, losing and overtaking");
       harsh.pushStacks = true;
     }
     driver_.setHarshness(harsh);

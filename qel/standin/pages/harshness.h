@@ -44,6 +44,14 @@ struct Harshness {
             .loseOneIn = kLostOneIn,
             .entryOvertakes = true};
   }
+  /// The same, but with every answer kept: none lost, none timed out while its page is away. A script that reads
+  /// what each answer shows, as a tour does, could not hold under a host that drops them.
+  Harshness keepingAnswers() const {
+    Harshness kept = *this;
+    kept.timeOutAway = false;
+    kept.loseOneIn = 0;
+    return kept;
+  }
   bool holdsBack() const { return holdAnswers || answerDelay > 0; }
   bool operator==(const Harshness&) const = default;
 };

@@ -21,7 +21,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
   app.add_option("--sample", command.sample, "The sample data (sample)")->type_name("DIR");
   bool harsh = false;
   std::optional<double> late;
-  app.add_flag("--harsh", harsh, "As harsh a host as a real one may be: all of the three below, answers 4.5 s late");
+  app.add_flag("--harsh", harsh,
+               "As harsh a host as a real one may be: all of those below, answers 4.5 s late, one in 7 lost");
   app.add_option("--late", late, "The server's answers arrive this many seconds late")
       ->type_name("SECONDS")
       ->check(CLI::Range(0.0, 3600.0));
@@ -29,6 +30,14 @@ CommandLine parseCommandLine(int argc, char** argv) {
                "Embedded containers are loaded, entered, ticked, exited and unloaded with their page");
   app.add_flag("--push-stacks", command.harshness.pushStacks,
                "Pushing an open page stacks a new one over it rather than closing it first");
+  app.add_flag("--time-out-away", command.harshness.timeOutAway,
+               "Every other answer that comes due while its page is away is dropped, and its request fails later");
+  app.add_option("--lose-one-in", command.harshness.loseOneIn,
+                 "One answer in this many is lost, and its request fails later")
+      ->type_name("COUNT")
+      ->check(CLI::Range(0, 1000));
+  app.add_flag("--entry-overtakes", command.harshness.entryOvertakes,
+               "Every other answer to a page's entry comes before the answers on their way");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -45,7 +45,7 @@ Tours findTours(const Sample& sample, const std::vector<std::string>& names) {
 /// False when the tour fails.
 bool play(const Sample& sample, const SampleFile& tour, Gallery& gallery, const Harshness& harshness) {
   Driver driver(sample, game::install);
-  driver.setHarshness(harshness);
+  driver.setHarshness(harshness.keepingAnswers());
   const auto takePicture = [&](std::string_view caption) {
     const auto pages = driver.pages();
     return gallery.add(driver.standIn().scene(), pages.empty() ? "Nothing" : pages.back(), caption);

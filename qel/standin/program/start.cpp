@@ -52,7 +52,7 @@ std::unique_ptr<Driver> startOn(const Sample& sample, const std::string& page, c
   driver->serve();
   if (const auto setups = allSetups(); setups.contains(page)) {
     setups.at(page)(*driver);
-  } else if (auto toured = followATour(sample, page, harshness)) {
+  } else if (auto toured = followATour(sample, page, harshness.keepingAnswers())) {
     return toured;
   }
   if (!driver->isOpen(page)) {
