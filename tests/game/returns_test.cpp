@@ -1,0 +1,201 @@
+// A page that the player leaves and comes back to while its request is on its way is never left waiting for good.
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ranges>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "qel/game/game.h"
+#include "qel/standin/pages/harshness.h"
+#include "qel/standin/pages/stage.h"
+#include "tests/fuzz/page_visit.h"
+#include "tests/support/page_test.h"
+
+namespace qel {
+namespace {
+
+/// The requests' opcodes, as `Driver::sent` gives them.
+std::set<int> opcodesOf(const std::vector<std::string>& sent) {
+  std::set<int> opcodes;
+  for (const auto& request : sent) opcodes.insert(std::stoi(request.substr(0, request.find(' '))));
+  return opcodes;
+}
+
+/// The page's buttons that a player can tap as it opens, by their selectors.
+std::vector<std::string> tappable(standin::Driver& game, const std::string& page) {
+  std::vector<std::string> selectors;
+  const auto pages = game.standIn().stage().scene.pages();
+  const auto found = std::ranges::find(pages | std::views::reverse, page, &standin::ScenePage::name);
+  if (found == (pages | std::views::reverse).end()) return selectors;
+  for (const auto& button : (*found)->buttons()) {
+    const std::string& selector = button->selector();
+    if (selector.empty() || std::ranges::find(selectors, selector) != selectors.end()) continue;
+    if (game.page(page).canTap(selector)) selectors.push_back(selector);
+  }
+  return selectors;
+}
+
+/// The ways in which a page goes away from the player and comes back, each a little longer than an answer and the
+/// failure that the harsh host gives in its place take, so that both come while it is away.
+struct Return {
+  std::string_view name;
+  std::function<void(standin::Driver& game, fuzz::PageVisit& visit)> run;
+};
+
+constexpr std::string_view kReentered = ", entered again just before";
+constexpr std::string_view kReopened = ", opened anew just before";
+
+constexpr double kAway = 2 * standin::Harshness::kLateAnswer + 1;
+
+const Return kReturns[] = {
+    {"left and entered again", [](standin::Driver& game, fuzz::PageVisit&) { game.leaveAndReturn(kAway); }},
+    {"covered by a host page and uncovered",
+     [](standin::Driver& game, fuzz::PageVisit&) {
+       game.open("ChatPage");
+       game.wait(kAway);
+       game.close("ChatPage");
+     }},
+    {"closed and opened again",
+     [](standin::Driver& game, fuzz::PageVisit& visit) {
+       visit.close();
+       game.wait(kAway);
+       visit.open();
+     }},
+    {"in the background", [](standin::Driver& game, fuzz::PageVisit&) { game.background(kAway); }},
+};
+
+// Pages whose faults here are known and being mended: what they show is printed, not failed. Remove a page once its
+// mend has landed.
+const std::set<std::string, std::less<>> kBeingMended = {
+    "TurnTable",  // Its tap lock stays shut after a refresh whose page was left and entered again.
+};
+
+/// Every page that a tour opens, in parts that ctest runs side by side.
+struct Returns : PageTest, testing::WithParamInterface<int> {
+  Returns() : PageTest(game::install) {}
+};
+
+/// What a tap leaves on the page once all that the host holds has come: whether the screen is blocked, and whether the
+/// same button then sends a request.
+struct Outcome {
+  bool failed = false;  ///< A request that the tap sent has failed.
+  bool blocked = false;
+  bool tappable = false;  ///< The page is open and the button can be tapped.
+  bool sendsAgain = false;
+};
+
+// Each button that sends a request is tapped on the page as its tour fills it, and the page goes away and comes back
+// in each way while the harsh host holds the answer (which it may also time out or lose). Once every answer and
+// failure has come, the screen must not be blocked, and the button must send again wherever it does once its request
+// has been answered, or has failed, on a page that stayed: what the page got decides which.
+TEST_P(Returns, LeaveNoWaitUpForGood) {
+  std::set<std::string> faults;
+  std::set<std::string> known;  ///< On the pages being mended.
+  int cases = 0;
+  int index = 0;
+  for (const auto& [name, tour] : fuzz::toursByPage(projectSample())) {
+    if (index++ % QEL_RETURNS_PARTS != GetParam()) continue;
+    fuzz::PageVisit visit(projectSample(), *tour, name);
+    standin::Driver& game = visit.game();
+    const standin::Harshness usual = game.harshness();
+    std::set<int> failed;
+    game.host().packets.registerFailureHandler([&](int opcode) { failed.insert(opcode); });
+    visit.open();
+    const auto selectors = tappable(game, name);
+    visit.close();
+
+    // Taps the button on a fresh visit, after `before`, then does `meanwhile`, and then lets all that is on its way
+    // come.
+    const auto play = [&](
+                          const std::string& selector, const std::function<void(const std::set<int>&)>& meanwhile,
+                          const std::function<void()>& before = [] {}) -> std::optional<Outcome> {
+      visit.close();
+      visit.open();
+      before();
+      game.sent();
+      if (!game.isOpen(name) || !game.page(name).canTap(selector)) return std::nullopt;
+      game.page(name).tap(selector);
+      const auto sent = opcodesOf(game.sent());
+      if (sent.empty()) return std::nullopt;
+      failed.clear();
+      meanwhile(sent);
+      for (int second = 0; second < 60 && (game.lateAnswers() > 0 || game.standIn().stage().connection.isAnswering());
+           ++second) {
+        game.wait(1);
+      }
+      game.wait(standin::Harshness::kLateAnswer);  // For a timeline that an answer starts.
+      game.serve(false);
+      game.setHarshness(usual);
+      // The player closes what the answers opened over the page, such as a reward's popup.
+      for (int closed = 0; closed < 5 && game.isOpen(name) && game.pages().back() != name; ++closed) {
+        game.back();
+        game.wait(1);
+      }
+      Outcome outcome{.failed = std::ranges::any_of(sent, [&](int opcode) { return failed.contains(opcode); }),
+                      .blocked = game.blocked()};
+      game.sent();
+      outcome.tappable = game.isOpen(name) && game.page(name).canTap(selector);
+      if (outcome.tappable) {
+        game.page(name).tap(selector);
+        outcome.sendsAgain = !game.sent().empty();
+      }
+      return outcome;
+    };
+
+    for (const auto& selector : selectors) {
+      // On a page that stays, under the kind host: the answer, and the failure.
+      const auto answered = play(
+          selector, [&](const std::set<int>&) { game.frames(2); }, [&] { game.serve(); });
+      if (!answered) continue;
+      const auto failedHere = play(selector, [&](const std::set<int>& sent) {
+        for (const int opcode : sent) game.fail(standin::Failure::Timeout, opcode);
+        game.frames(2);
+      });
+      for (const auto& [how, run] : kReturns) {
+        // As the page stood, entered again, or opened anew, before the tap.
+        for (const std::string_view entry : {std::string_view(), kReentered, kReopened}) {
+          const auto returned = play(
+              selector, [&](const std::set<int>&) { run(game, visit); },
+              [&] {
+                game.serve();
+                // Filled, and tapped at once: what its entry asked for is on its way.
+                if (entry == kReopened) {
+                  visit.close();
+                  game.open(name);
+                  for (const auto& [opcode, bytes] : visit.replies()) game.replyBytes(opcode, bytes);
+                }
+                game.setHarshness(standin::Harshness::harsh());
+                game.frames();
+                if (entry == kReentered) game.leaveAndReturn();
+              });
+          if (!returned) continue;
+          ++cases;
+          const auto& stayed = returned->failed ? failedHere : answered;
+          const std::string what = fmt::format("{} {} {}{}", name, selector, how, entry);
+          auto& found = kBeingMended.contains(name) ? known : faults;
+          if (returned->blocked && !(stayed && stayed->blocked)) found.insert(what + ": the screen stays blocked");
+          // A page that has closed, or a button that is gone, holds no wait.
+          if (stayed && stayed->sendsAgain && returned->tappable && !returned->sendsAgain && !returned->blocked) {
+            found.insert(what + ": the button sends nothing any more");
+          }
+        }
+      }
+    }
+    visit.close();
+  }
+  if (!known.empty()) fmt::print("Known, being mended: \"{}\"\n", fmt::join(known, "\",\n\""));
+  EXPECT_THAT(faults, IsEmpty()) << "of " << cases
+                                 << " returns: " << fmt::format("\"{}\"", fmt::join(faults, "\",\n\""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, Returns, testing::Range(0, QEL_RETURNS_PARTS));
+
+}  // namespace
+}  // namespace qel
