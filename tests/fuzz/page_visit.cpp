@@ -1,5 +1,7 @@
 #include "tests/fuzz/page_visit.h"
 
+#include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 #include "qel/game/game.h"
@@ -21,6 +23,19 @@ std::ptrdiff_t liveHeap() {
 }
 
 }  // namespace
+
+std::vector<std::string> tappable(standin::Driver& game, const std::string& page) {
+  std::vector<std::string> selectors;
+  const auto pages = game.standIn().stage().scene.pages();
+  const auto found = std::ranges::find(pages | std::views::reverse, page, &standin::ScenePage::name);
+  if (found == (pages | std::views::reverse).end()) return selectors;
+  for (const auto& button : (*found)->buttons()) {
+    const std::string& selector = button->selector();
+    if (selector.empty() || std::ranges::find(selectors, selector) != selectors.end()) continue;
+    if (game.page(page).canTap(selector)) selectors.push_back(selector);
+  }
+  return selectors;
+}
 
 bool measuresHeap() { return __sanitizer_get_current_allocated_bytes != nullptr; }
 

@@ -14,6 +14,9 @@ namespace qel::fuzz {
 /// For each page that a tour makes, the first such tour.
 std::map<std::string, const standin::SampleFile*> toursByPage(const standin::Sample& sample);
 
+/// The page's buttons that a player can tap as it stands, by their selectors.
+std::vector<std::string> tappable(standin::Driver& game, const std::string& page);
+
 /// Whether the heap's live bytes can be measured, which only AddressSanitizer does.
 bool measuresHeap();
 

@@ -3,7 +3,6 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <ranges>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,20 +25,6 @@ std::set<int> opcodesOf(const std::vector<std::string>& sent) {
   std::set<int> opcodes;
   for (const auto& request : sent) opcodes.insert(std::stoi(request.substr(0, request.find(' '))));
   return opcodes;
-}
-
-/// The page's buttons that a player can tap as it opens, by their selectors.
-std::vector<std::string> tappable(standin::Driver& game, const std::string& page) {
-  std::vector<std::string> selectors;
-  const auto pages = game.standIn().stage().scene.pages();
-  const auto found = std::ranges::find(pages | std::views::reverse, page, &standin::ScenePage::name);
-  if (found == (pages | std::views::reverse).end()) return selectors;
-  for (const auto& button : (*found)->buttons()) {
-    const std::string& selector = button->selector();
-    if (selector.empty() || std::ranges::find(selectors, selector) != selectors.end()) continue;
-    if (game.page(page).canTap(selector)) selectors.push_back(selector);
-  }
-  return selectors;
 }
 
 /// The ways in which a page goes away from the player and comes back, each a little longer than an answer and the
@@ -108,7 +93,7 @@ TEST_P(Returns, LeaveNoWaitUpForGood) {
     std::set<int> failed;
     game.host().packets.registerFailureHandler([&](int opcode) { failed.insert(opcode); });
     visit.open();
-    const auto selectors = tappable(game, name);
+    const auto selectors = fuzz::tappable(game, name);
     visit.close();
 
     // Taps the button on a fresh visit, after `before`, then does `meanwhile`, and then lets all that is on its way

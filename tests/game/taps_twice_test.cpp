@@ -1,7 +1,6 @@
 // A button tapped again while the request that it sent is on its way sends it again only where its page means to.
 #include <algorithm>
 #include <iterator>
-#include <ranges>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,20 +22,6 @@ std::set<std::string> opcodesOf(const std::vector<std::string>& sent) {
   std::set<std::string> opcodes;
   for (const auto& request : sent) opcodes.insert(request.substr(0, request.find(' ')));
   return opcodes;
-}
-
-/// The page's buttons that a player can tap as it opens, by their selectors.
-std::vector<std::string> tappable(standin::Driver& game, const std::string& page) {
-  std::vector<std::string> selectors;
-  const auto pages = game.standIn().stage().scene.pages();
-  const auto found = std::ranges::find(pages | std::views::reverse, page, &standin::ScenePage::name);
-  if (found == (pages | std::views::reverse).end()) return selectors;
-  for (const auto& button : (*found)->buttons()) {
-    const std::string& selector = button->selector();
-    if (selector.empty() || std::ranges::find(selectors, selector) != selectors.end()) continue;
-    if (game.page(page).canTap(selector)) selectors.push_back(selector);
-  }
-  return selectors;
 }
 
 // The buttons that send again on a second tap while the first one's request is on its way, as their pages mean: none
@@ -125,7 +110,7 @@ TEST_P(TapsTwice, SendAgainOnlyWhereThePageMeansTo) {
     fuzz::PageVisit visit(projectSample(), *tour, name);
     standin::Driver& game = visit.game();
     visit.open();
-    const auto selectors = tappable(game, name);
+    const auto selectors = fuzz::tappable(game, name);
     for (const auto& selector : selectors) {
       visit.close();
       visit.open();
