@@ -56,12 +56,6 @@ const Return kReturns[] = {
     {"in the background", [](standin::Driver& game, fuzz::PageVisit&) { game.background(kAway); }},
 };
 
-// Pages whose faults here are known and being mended: what they show is printed, not failed. Remove a page once its
-// mend has landed.
-const std::set<std::string, std::less<>> kBeingMended = {
-    "TurnTable",  // Its tap lock stays shut after a refresh whose page was left and entered again.
-};
-
 /// Every page that a tour opens, in parts that ctest runs side by side.
 struct Returns : PageTest, testing::WithParamInterface<int> {
   Returns() : PageTest(game::install) {}
@@ -82,7 +76,6 @@ struct Outcome {
 // has been answered, or has failed, on a page that stayed: what the page got decides which.
 TEST_P(Returns, LeaveNoWaitUpForGood) {
   std::set<std::string> faults;
-  std::set<std::string> known;  ///< On the pages being mended.
   int cases = 0;
   int index = 0;
   for (const auto& [name, tour] : fuzz::toursByPage(projectSample())) {
@@ -164,18 +157,16 @@ TEST_P(Returns, LeaveNoWaitUpForGood) {
           ++cases;
           const auto& stayed = returned->failed ? failedHere : answered;
           const std::string what = fmt::format("{} {} {}{}", name, selector, how, entry);
-          auto& found = kBeingMended.contains(name) ? known : faults;
-          if (returned->blocked && !(stayed && stayed->blocked)) found.insert(what + ": the screen stays blocked");
+          if (returned->blocked && !(stayed && stayed->blocked)) faults.insert(what + ": the screen stays blocked");
           // A page that has closed, or a button that is gone, holds no wait.
           if (stayed && stayed->sendsAgain && returned->tappable && !returned->sendsAgain && !returned->blocked) {
-            found.insert(what + ": the button sends nothing any more");
+            faults.insert(what + ": the button sends nothing any more");
           }
         }
       }
     }
     visit.close();
   }
-  if (!known.empty()) fmt::print("Known, being mended: \"{}\"\n", fmt::join(known, "\",\n\""));
   EXPECT_THAT(faults, IsEmpty()) << "of " << cases
                                  << " returns: " << fmt::format("\"{}\"", fmt::join(faults, "\",\n\""));
 }
