@@ -2,6 +2,7 @@
 #include "qel/framework/page/common_page.h"
 #include "qel/protocol/UserRewards_pb.pb.h"
 #include "tests/framework/open_page.h"
+#include "tests/support/allocations.h"
 
 namespace qel {
 namespace {
@@ -73,8 +74,8 @@ TEST_F(Pages, AReplyIsKeptUntilTheNextOfItsOpcodeAndBytesThatDoNotDecodeLeaveItA
 }
 
 // A handler that keeps its rows swaps them out and leaves the old ones in the reply's storage, which the next reply
-// reuses while it is short, and which a long one lets go: a long list holds one set of rows.
-TEST_F(Pages, WhatAHandlerThatKeepsALongReplyLeavesIsLetGo) {
+// reuses, long or short, while the page is open; as the page leaves, that spare set is let go.
+TEST_F(Pages, WhatAHandlerThatKeepsAReplyLeavesIsReusedUntilThePageLeaves) {
   OpenPage& opened = openPage();
   google::protobuf::RepeatedPtrField<OPRewardInfoRet::RewardInfo> rows;
   const OPUserRewardRet* left = nullptr;
@@ -99,12 +100,16 @@ TEST_F(Pages, WhatAHandlerThatKeepsALongReplyLeavesIsLetGo) {
     ASSERT_EQ(rows.size(), count);
     EXPECT_EQ(rows.Get(count - 1).count(), count);
   }
-  EXPECT_EQ(left->reward_size(), 0);
-  EXPECT_EQ(left->SpaceUsedLong(), OPUserRewardRet().SpaceUsedLong()) << "nothing is kept for reuse";
+  EXPECT_EQ(left->reward_size(), 20000) << "the long rows that the last reply took the place of, for the next";
+  const auto bytes = replyOf(20000);
+  EXPECT_LT(allocationsDuring([&] { replyBytes(kReward.opcode, bytes); }), 100);
   replyBytes(kReward.opcode, replyOf(2));
-  EXPECT_EQ(left->reward_size(), 0) << "the long rows that the short reply took the place of";
-  replyBytes(kReward.opcode, replyOf(2));
-  EXPECT_EQ(left->reward_size(), 2) << "a short reply's rows are kept for the next to reuse";
+  EXPECT_EQ(left->reward_size(), 20000);
+  EXPECT_EQ(rows.size(), 2);
+
+  press("qelExit");
+  EXPECT_EQ(left->SpaceUsedLong(), OPUserRewardRet().SpaceUsedLong()) << "nothing is kept once the page has left";
+  EXPECT_EQ(rows.size(), 2);
 }
 
 // A refill of a short list is read into the rows that the handler gave up at the one before: the page holds its rows

@@ -109,6 +109,10 @@ void Page::unblockTouches() {
 void Page::leave() {
   if (holdsTouchBlocker()) unblockTouches();
   if (takesInput_) container_.removeLibOS();
+  // Out of sight, it keeps only what its module keeps for the next entry: no storage for a reply to come.
+  for (const WiredReply& wired : replies_) {
+    if (wired.letGo) wired.letGo();
+  }
   if (keepsSubscriptions_) return;
   removePacket();
   removeMessages();

@@ -125,7 +125,9 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   /// The handler takes the message (as `const M&`, or as `M&&` to keep it), or nothing.
   template <class M, class Handler>
   void onReply(Reply<M> reply, Handler handler) {
-    replies_.push_back({reply.opcode, decoding<M>(bound(std::move(handler)))});
+    WiredReply wired{reply.opcode};
+    wired.run = decoding<M>(bound(std::move(handler)), &wired.letGo);
+    replies_.push_back(std::move(wired));
   }
   /// A reply that the page subscribes to and does nothing about.
   template <class M>
@@ -209,6 +211,7 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   struct WiredReply {
     int opcode;
     BytesHandler run;
+    LetGo letGo;  ///< Of the storage that the next reply would be decoded into.
   };
   struct WiredMessage {
     GMsg id;

@@ -92,23 +92,34 @@ class QEL_FRAMEWORK_EXPORT Services {
   }
 
  protected:
-  /// The longest reply whose storage a handler that keeps it leaves for the next to reuse: a list of a thousand rows
-  /// or so, which is decoded again without an allocation. Past it, two sets of rows cost more than decoding anew.
+  /// The longest reply whose storage a handler that keeps it leaves for the next to reuse, when nothing closes to let
+  /// go of it: a listener lives as long as the layer. Past it, two sets of rows kept for good cost more than decoding
+  /// anew. A page's reply keeps its storage at any length while the page is open, and lets go of it as it leaves.
   static constexpr std::size_t kMostReusedReplyBytes = 128 * 1024;
 
   /// Empty when the handler has run; else why the bytes do not decode, which `logUndecodable` takes.
   using BytesHandler = std::function<std::string(std::string_view bytes)>;
+  /// Frees the storage that the handler keeps for the next reply, once it has returned.
+  using LetGo = std::function<void()>;
 
   /// The handler takes the message, by reference or to keep, or takes nothing, and then nothing is parsed. The message
   /// lives in storage that outlives the handler and that the next reply of the opcode is decoded into, reusing what
   /// it has allocated. A handler that keeps the message (`M&&`) swaps it out rather than copying it, and leaves its
-  /// own old data there, which is all that is kept for it: the page's rows and one spare set. Once that reply or the
-  /// one before is longer than `kMostReusedReplyBytes`, what it leaves is let go when it returns, so that a long list
-  /// holds one set of rows, not its last one as well.
+  /// own old data there, which is all that is kept for it: the page's rows and one spare set. With `letGo`, that
+  /// storage is kept until `*letGo` is called; without, once that reply or the one before is longer than
+  /// `kMostReusedReplyBytes`, what it leaves is let go when it returns, so that a long list holds one set of rows.
   template <class M, class Handler>
-  static BytesHandler decoding(Handler handler) {
+  static BytesHandler decoding(Handler handler, LetGo* letGo = nullptr) {
+    std::shared_ptr<KeptReply<M>> kept;
+    if constexpr (!std::is_invocable_v<const Handler&>) {
+      if (letGo) {
+        kept = std::make_shared<KeptReply<M>>();
+        kept->letGoByCall = true;
+        *letGo = [kept] { kept->letGo(); };
+      }
+    }
     return [handler = std::move(handler),
-            kept = std::shared_ptr<KeptReply<M>>()]([[maybe_unused]] std::string_view bytes) mutable -> std::string {
+            kept = std::move(kept)]([[maybe_unused]] std::string_view bytes) mutable -> std::string {
       if constexpr (std::is_invocable_v<const Handler&>) {
         handler();
       } else {
@@ -117,12 +128,15 @@ class QEL_FRAMEWORK_EXPORT Services {
         constexpr bool keeps = !std::is_invocable_v<Handler&, M&>;
         M* message = keeps ? kept->decodeToKeep(bytes) : kept->decode(bytes);
         if (!message) return protocol::whyUndecodable(bytes, M::default_instance());
-        const KeepBusy busy(kept->busy);
-        handler(std::move(*message));
+        {
+          const KeepBusy busy(kept->busy);
+          handler(std::move(*message));
+        }
+        if (std::exchange(kept->letGoOnReturn, false)) kept->forget();  // The page left in its handler.
         if constexpr (keeps) {
           // What the handler leaves came from the reply before this one, and is about as long as that was.
           const std::size_t before = std::exchange(kept->lastBytes, bytes.size());
-          if (std::max(before, bytes.size()) > kMostReusedReplyBytes) kept->forget();
+          if (!kept->letGoByCall && std::max(before, bytes.size()) > kMostReusedReplyBytes) kept->forget();
         }
       }
       return {};
@@ -156,10 +170,21 @@ class QEL_FRAMEWORK_EXPORT Services {
       scratch = M();
     }
 
+    /// Frees it now, or when the handler that has the last reply returns.
+    void letGo() {
+      if (busy) {
+        letGoOnReturn = true;
+      } else {
+        forget();
+      }
+    }
+
     M last;
     M scratch;
-    std::size_t lastBytes = 0;  ///< The length of the last reply, for a handler that keeps it.
-    bool busy = false;          ///< While a handler has the last reply.
+    std::size_t lastBytes = 0;   ///< The length of the last reply, for a handler that keeps it.
+    bool busy = false;           ///< While a handler has the last reply.
+    bool letGoOnReturn = false;  ///< Asked to let go while busy.
+    bool letGoByCall = false;    ///< Kept at any length until `letGo`.
   };
 
   class KeepBusy {
