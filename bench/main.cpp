@@ -56,13 +56,21 @@ class Reporter final : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      // Repeated, a case is summed up by its median, not by each run nor by its spread.
-      if (run.repetitions > 1 && (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")) continue;
       const std::string& name = run.run_name.function_name;
+      if (name.starts_with("list/") && run.run_type != Run::RT_Aggregate) {
+        const std::string key = name + "/" + run.run_name.args;
+        const auto [it, made] = fastest_.try_emplace(key, run.GetAdjustedRealTime());
+        if (!made) it->second = std::min(it->second, run.GetAdjustedRealTime());
+      }
+      // Repeated, a case is summed up by its median, not by each run nor by its spread; a long list by its fastest.
+      if (run.repetitions > 1 && (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")) continue;
       if (name.starts_with("list/")) {
+        // The fastest of the repetitions, as a floor is compared with a floor.
         const auto allocations = run.counters.find("allocations");
-        lists_[name + "/" + run.run_name.args] = {run.GetAdjustedRealTime(),
-                                                  allocations == run.counters.end() ? -1 : allocations->second.value};
+        const Measured measured{
+            run.run_type == Run::RT_Aggregate ? fastest_[name + "/" + run.run_name.args] : run.GetAdjustedRealTime(),
+            allocations == run.counters.end() ? -1 : allocations->second.value};
+        lists_[name + "/" + run.run_name.args] = measured;
       }
       if (name.starts_with("memory/visits/")) {
         const auto first = run.counters.find("first_MiB");
@@ -88,13 +96,15 @@ class Reporter final : public benchmark::ConsoleReporter {
       fmt::print("Peak memory with every page visited: {:.1f} MiB.\n", peak_);
     }
     const auto* fill = found("list/fill/10000");
-    // A reply that long is decoded into a new message.
-    const auto* floor = found("list/parse/10000");
-    if (fill && floor) {
+    // A refill decodes into the spare set that the page keeps: its floor is the parse into kept storage.
+    const auto* floor = found("list/parse_into_kept/10000");
+    const auto* fresh = found("list/parse/10000");
+    if (fill && floor && fresh) {
       fmt::print(
-          "10,000 rows from bytes to first frame: {:.0f} us with {:.0f} allocations, {:.2f} times the parse "
-          "into a new message ({:.0f} us).\n",
-          fill->time, fill->allocations, fill->time / floor->time, floor->time);
+          "10,000 rows refilled, from bytes to first frame: {:.0f} us with {:.0f} allocations, {:.2f} times the parse "
+          "into kept storage ({:.0f} us) and {:.2f} times the parse into a new message ({:.0f} us), fastest against "
+          "fastest.\n",
+          fill->time, fill->allocations, fill->time / floor->time, floor->time, fill->time / fresh->time, fresh->time);
     }
     const auto* open = found("list/open/10");
     const auto* refill = found("list/fill/10");
@@ -113,8 +123,11 @@ class Reporter final : public benchmark::ConsoleReporter {
         const auto it = heap_.find(counter);
         return it == heap_.end() ? -1.0 : it->second.value;
       };
-      fmt::print("10,000 rows on the heap: {:.2f} MiB open, {:.2f} refilled, {:.2f} refilled again, {:.2f} closed.\n",
-                 mib("open_MiB"), mib("refilled_MiB"), mib("refilled_twice_MiB"), mib("closed_MiB"));
+      fmt::print(
+          "A list page of 10,000 rows on the heap: {:.2f} MiB open, {:.2f} refilled (its rows and one spare set), "
+          "{:.2f} refilled again, {:.2f} closed (the rows that its module keeps for the next entry), {:.2f} closed "
+          "again.\n",
+          mib("open_MiB"), mib("refilled_MiB"), mib("refilled_twice_MiB"), mib("closed_MiB"), mib("closed_again_MiB"));
     }
     if (const auto* idle = found("list/idle/10000")) {
       fmt::print("An idle frame: {:.2f} us with {:.0f} allocations.\n", idle->time, idle->allocations);
@@ -134,6 +147,7 @@ class Reporter final : public benchmark::ConsoleReporter {
 
   std::vector<std::pair<double, std::string>> pages_;
   std::map<std::string, Measured> lists_;
+  std::map<std::string, double> fastest_;  ///< Of the repetitions of a long list's case.
   double peak_ = 0;
   std::pair<double, std::string> firstVisit_;
   double secondVisit_ = 0;
