@@ -1,6 +1,10 @@
 #include <fmt/core.h>
 
 #include "qel/activities/install.h"
+#include "qel/protocol/NewAccLogin_pb.pb.h"
+#include "qel/protocol/codec.h"
+#include "tests/support/allocations.h"
+#include "tests/support/heap.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -85,6 +89,36 @@ TEST_F(AccumulateLoginTest, ALongListIdlesForFreeAndIsAskedForOnEveryEntry) {
   openActivity(130);
   EXPECT_THAT(sent(), ElementsAre("30601 version: 1"));
   EXPECT_EQ(rowViews("mContentView"), 0);
+}
+
+TEST_F(AccumulateLoginTest, ALongListIsRefilledIntoOneSpareSetThatItLetsGoOfAsItCloses) {
+  OPNewAccLoginInfoRet info;
+  info.set_stoptime(500);
+  for (int id = 1; id <= 10000; ++id) {
+    auto& item = *info.add_items();
+    item.set_rewardid(id);
+    item.set_rewardtext(fmt::format("day {}", id));
+  }
+  const std::string bytes = protocol::serialize(info);
+  info.Clear();
+  const double before = heapInUse();
+  replyBytes(30602, bytes);
+  frames();
+  const double rows = heapInUse() - before;
+  replyBytes(30602, bytes);
+  // Read into the spare set that the reply before left: no row is made anew.
+  EXPECT_LT(allocationsDuring([&] { replyBytes(30602, bytes); }), 1000);
+  replyBytes(30602, "\xff");
+  EXPECT_EQ(row(1).text("mDays"), "day 1");
+
+  // Closed, it keeps the rows that its module keeps for the next entry, and no spare.
+  show("MainPage");
+  frames();
+  EXPECT_LT(heapInUse() - before, rows * 1.5);
+  openActivity(130);
+  reply(30604, "Item { rewardId: 2 canGet: 1 }");
+  back();
+  EXPECT_EQ(row(1).text("mDays"), "day 1");
 }
 
 struct GiantAwardTest : PageTest {
