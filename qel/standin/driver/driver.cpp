@@ -162,8 +162,11 @@ void Driver::reply(int opcode, std::string_view fields) {
 
 void Driver::replyBytes(int opcode, std::string_view bytes) {
   standIn().settle();
-  if (standIn().stage().late.keep({.packets = {{opcode, std::string(bytes)}}})) return;
-  standIn().stage().connection.deliver(opcode, bytes);
+  Stage& stage = standIn().stage();
+  // A kind host with nothing on its way delivers the bytes as they are, without a copy to hold.
+  const bool mayHold = stage.harshness().holdsBack() || stage.late.count() > 0;
+  if (mayHold && stage.late.keep({.packets = {{opcode, std::string(bytes)}}})) return;
+  stage.connection.deliver(opcode, bytes);
 }
 
 void Driver::fail(Failure failure, std::optional<int> request) {
