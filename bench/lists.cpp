@@ -123,7 +123,7 @@ void scroll(benchmark::State& state, const standin::Sample* sample) {
 }
 
 /// The heap that the list page holds with that many rows, from before its first push on a new stand-in: open,
-/// refilled, refilled again, closed, and then open and closed again.
+/// refilled, at the peak of a refill, refilled again, closed, and then open and closed again.
 void heap(benchmark::State& state, const standin::Sample* sample) {
   constexpr double kMebibyte = 1024.0 * 1024.0;
   const auto bytes = replyOf(state.range(0));
@@ -145,6 +145,13 @@ void heap(benchmark::State& state, const standin::Sample* sample) {
     measure("open_MiB");
     fill();
     measure("refilled_MiB");
+    // The most that a refill holds as it reads the reply: what the page held before it, and what it allocates on top.
+    const double refilled = heapInUse();
+    const std::size_t allocated = bytesAllocated();
+    restartMostBytesAllocated();
+    fill();
+    state.counters["refill_peak_MiB"] =
+        (refilled - before + static_cast<double>(mostBytesAllocated() - allocated)) / kMebibyte;
     fill();
     measure("refilled_twice_MiB");
     closePage();

@@ -125,9 +125,10 @@ class Reporter final : public benchmark::ConsoleReporter {
       };
       fmt::print(
           "A list page of 10,000 rows on the heap: {:.2f} MiB open, {:.2f} refilled (its rows and one spare set), "
-          "{:.2f} refilled again, {:.2f} closed (the rows that its module keeps for the next entry), {:.2f} closed "
-          "again.\n",
-          mib("open_MiB"), mib("refilled_MiB"), mib("refilled_twice_MiB"), mib("closed_MiB"), mib("closed_again_MiB"));
+          "{:.2f} at the peak of a refill, {:.2f} refilled again, {:.2f} closed (the rows that its module keeps for "
+          "the next entry), {:.2f} closed again.\n",
+          mib("open_MiB"), mib("refilled_MiB"), mib("refill_peak_MiB"), mib("refilled_twice_MiB"), mib("closed_MiB"),
+          mib("closed_again_MiB"));
     }
     if (const auto* idle = found("list/idle/10000")) {
       fmt::print("An idle frame: {:.2f} us with {:.0f} allocations.\n", idle->time, idle->allocations);

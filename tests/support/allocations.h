@@ -1,4 +1,4 @@
-// Counts heap allocations.
+// Counts heap allocations, and the bytes that they hold.
 #pragma once
 
 #include <cstddef>
@@ -14,5 +14,11 @@ std::size_t allocationsDuring(Work&& work) {
   work();
   return allocationCount() - before;
 }
+
+/// The bytes that this process's allocations hold now: by `new`, or by any allocation under AddressSanitizer.
+std::size_t bytesAllocated();
+/// The most that they have held since the last restart, which starts from what they hold now.
+std::size_t mostBytesAllocated();
+void restartMostBytesAllocated();
 
 }  // namespace qel
