@@ -42,17 +42,24 @@ extern "C" void __sanitizer_free_hook(const volatile void* memory) {
 
 #else
 
+namespace {
+
+/// What malloc counts of a chunk: what it hands out, and its header.
+std::size_t chunkOf(void* memory) { return malloc_usable_size(memory) + sizeof(std::size_t); }
+
+}  // namespace
+
 void* operator new(std::size_t size) {
   ++allocations;
   if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-    held(malloc_usable_size(memory));
+    held(chunkOf(memory));
     return memory;
   }
   throw std::bad_alloc();
 }
 
 void operator delete(void* memory) noexcept {
-  if (memory) bytesHeld -= malloc_usable_size(memory);
+  if (memory) bytesHeld -= chunkOf(memory);
   std::free(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
