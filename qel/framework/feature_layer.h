@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qel/framework/export.h"
+#include "qel/framework/page/hand_offs.h"
 #include "qel/framework/page/visits.h"
 #include "qel/host/host.h"
 
@@ -68,12 +69,14 @@ class QEL_FRAMEWORK_EXPORT FeatureLayer {
   const Host& host() const { return host_; }
   Hooks& hooks() { return hooks_; }
 
-  /// Defines the page's constructor, which makes a `P` from its context and `arguments`. Replaces an earlier one.
+  /// Defines the page's constructor, which makes a `P` from its context and `arguments`. Replaces an earlier one. A
+  /// `P::handOff()` says what its openers hand it (see `HandOffs`).
   template <class P, class... Arguments>
   void definePage(std::string_view name, Arguments... arguments) {
     pages_[std::string(name)].make = [=](const PageContext& context) -> std::shared_ptr<Page> {
       return std::make_shared<P>(context, arguments...);
     };
+    if constexpr (requires { P::handOff(); }) handOffs_.declare(name, P::handOff());
   }
 
   /// The page object of that name that is in sight, or else the newest that lives; null when there is none. Use it at
@@ -138,9 +141,13 @@ class QEL_FRAMEWORK_EXPORT FeatureLayer {
   std::shared_ptr<Page> foundPage(std::string_view name) const { return visits_.found(name); }
   /// The visits of every page, and the touch blocker's holds: for `Page` alone.
   Visits& visits() { return visits_; }
+  HandOffs& handOffs() { return handOffs_; }
+  const HandOffs& handOffs() const { return handOffs_; }
   const Visits& visits() const { return visits_; }
   std::shared_ptr<void>& stateSlot(const void* type, std::string_view owner);
 
+  HandOffs handOffs_{*this};
+  WatchedNavigation navigation_;  ///< In `host_`, in place of the host's page stack and bus.
   Host host_;
   Hooks hooks_;
   std::map<std::string, PageDefinition, std::less<>> pages_;
@@ -149,5 +156,17 @@ class QEL_FRAMEWORK_EXPORT FeatureLayer {
   Visits visits_;
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
+
+template <class... Records>
+HandOff HandOff::of(std::initializer_list<std::string_view> variables) {
+  HandOff handOff;
+  for (const std::string_view variable : variables) handOff.variables.emplace_back(variable);
+  (handOff.records.emplace_back(&detail::kHandedKey<Records>,
+                                [](FeatureLayer& layer) -> std::shared_ptr<const void> {
+                                  return std::make_shared<const Records>(layer.state<Records>());
+                                }),
+   ...);
+  return handOff;
+}
 
 }  // namespace qel

@@ -17,6 +17,9 @@ constexpr int kLines = 10;
 constexpr int kMarginLines = 2;
 
 class ResultPopup : public Page {
+ public:
+  static HandOff handOff() { return HandOff::of<DrawResults>(); }
+
  protected:
   ResultPopup(const PageContext& context, std::string_view layout) : Page(context, layout) {
     onButton("onClose", &ResultPopup::pop);
@@ -36,9 +39,9 @@ class ResultPopup : public Page {
     close();
   }
 
-  /// Copied as the popup is made: a second popup pushed over this one is given the next draw's, and this one shows its
-  /// own when uncovered.
-  const DrawResults results_ = layer().state<DrawResults>();
+  /// As the draw's answer wrote them for the push of this visit: a second popup pushed over this one is given the next
+  /// draw's, and this one shows its own when uncovered.
+  const DrawResults& results_ = handed<DrawResults>();
   CountDown closeTimer_{host(), kCloseTime};
 };
 

@@ -5,7 +5,11 @@
 namespace qel {
 
 Page::Page(const PageContext& context, std::string_view layout)
-    : Services(context.layer), container_(context.container), name_(context.name), layout_(layout) {
+    : Services(context.layer),
+      container_(context.container),
+      name_(context.name),
+      layout_(layout),
+      handedOver_(layer().handOffs().take(name_)) {
   layer().visits().made(*this);
 }
 
@@ -184,6 +188,29 @@ bool Page::embedContainer(std::string_view pageName, std::string_view holder) {
   Node* parent = view().node(holder);
   if (parent) layer().visits().embedding(*this, [&] { parent->addChild(host().engine.createPage(pageName)); });
   return parent != nullptr;
+}
+
+HandedVariable Page::handedVariable(std::string_view variable) const {
+  if (handedOver_ && !layer().handOffs().isLatest(name_, *handedOver_)) {
+    const auto* found = valueAt(handedOver_->variables, variable);
+    return found ? *found : HandedVariable{};
+  }
+  const BlackBoard& board = blackBoard();
+  if (!board.hasVarible(variable)) return {};
+  return {.present = true,
+          .text = board.getVarible(variable),
+          .asUint = board.getVaribleAsUint(variable),
+          .asBool = board.getVaribleAsBool(variable)};
+}
+
+std::optional<unsigned> Page::handedUint(std::string_view variable) const {
+  const HandedVariable handed = handedVariable(variable);
+  return handed.present ? std::optional(handed.asUint) : std::nullopt;
+}
+
+void Page::deleteHanded(std::initializer_list<std::string_view> variables) const {
+  if (handedOver_ && !layer().handOffs().isLatest(name_, *handedOver_)) return;
+  for (const std::string_view variable : variables) blackBoard().delVarible(variable);
 }
 
 }  // namespace qel

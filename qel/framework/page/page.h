@@ -202,6 +202,24 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
     return embedContainer(pageName, holder) ? std::dynamic_pointer_cast<P>(layer().visits().newest(pageName)) : nullptr;
   }
 
+  // What the opener handed this visit, as `handOff()` names it (see `HandOffs`).
+
+  /// The record as it stood when the push of this visit was made.
+  template <class Record>
+  const Record& handed() const {
+    if (handedOver_) {
+      const auto found = handedOver_->records.find(&detail::kHandedKey<Record>);
+      if (found != handedOver_->records.end()) return *static_cast<const Record*>(found->second.get());
+    }
+    return layer().template state<Record>();
+  }
+  /// The variable as the board has it now while no later push of the page has been made, else as it stood when the
+  /// push of this visit was made. So read it when the page's rule says.
+  HandedVariable handedVariable(std::string_view variable) const;
+  std::optional<unsigned> handedUint(std::string_view variable) const;
+  /// Deletes them from the board, unless a later push of the page has been made: then they are its opener's.
+  void deleteHanded(std::initializer_list<std::string_view> variables) const;
+
   bool hasReplies() const { return !replies_.empty(); }
   bool hasMessages() const { return !messages_.empty(); }
 
@@ -243,6 +261,7 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   std::vector<int> packets_;  ///< The replies subscribed to.
   bool subscribedToMessages_ = false;
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  ///< Watched by `guarded`.
+  std::shared_ptr<const HandedOver> handedOver_;  ///< Null for a page that is handed nothing.
 };
 
 }  // namespace qel

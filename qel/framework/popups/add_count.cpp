@@ -8,6 +8,8 @@ namespace {
 
 class AddCountPage final : public CommonPage {
  public:
+  static HandOff handOff() { return HandOff::of<AddCountState>(); }
+
   explicit AddCountPage(const PageContext& context) : CommonPage(context, {.ptxiFile = "SlotsExchange.ptxi"}) {
     onButton("onAddNum", [this] { add(1); });
     onButton("onAddNum10", [this] { add(picker_.step); });
@@ -49,9 +51,9 @@ class AddCountPage final : public CommonPage {
     close();
   }
 
-  /// A copy, taken as the popup is made: a second picker pushed over this one is given its own range and callback,
-  /// and this one counts on with its own when uncovered.
-  AddCountState picker_ = layer().state<AddCountState>();
+  /// This visit's, from the range and callback that its opener wrote for its push: a second picker pushed over this
+  /// one, or in the same handler, is given its own, and this one counts on with its own when uncovered.
+  AddCountState picker_ = handed<AddCountState>();
 };
 
 }  // namespace

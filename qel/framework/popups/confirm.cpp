@@ -12,6 +12,8 @@ constexpr int kLineWidth = 20;
 
 class ConfirmPopup final : public Page {
  public:
+  static HandOff handOff() { return HandOff::of<CommonPopupPageConfirmAndClose>(); }
+
   explicit ConfirmPopup(const PageContext& context) : Page(context, "PopUpN.ptxi") {
     onButton("onViewPackage", [this] { answer(true); });
     onButton("onFunction2", [this] { answer(false); });
@@ -36,9 +38,9 @@ class ConfirmPopup final : public Page {
     close();
   }
 
-  /// The question, copied as the popup is made: a second visit of the popup pushed over this one is given its own, and
-  /// this one shows its own when uncovered. The answer is the opener's, in the module state.
-  const CommonPopupPageConfirmAndClose question_ = layer().state<CommonPopupPageConfirmAndClose>();
+  /// The question, as its opener wrote it for the push of this visit: of two pushed in one handler, or one over the
+  /// other, each shows its own. The answer is the opener's, in the module state.
+  const CommonPopupPageConfirmAndClose& question_ = handed<CommonPopupPageConfirmAndClose>();
   bool leftCovered_ = false;  ///< It left as a visit of the popup covered it.
 };
 

@@ -10,6 +10,8 @@ constexpr int kDescriptionWidth = 19;
 
 class GoodsShowListPage final : public Page {
  public:
+  static HandOff handOff() { return HandOff::of<GoodsViewPage>(); }
+
   explicit GoodsShowListPage(const PageContext& context) : Page(context, "PackPreivew.ptxi") {
     logCreation();
     onButton("onConfirm", &GoodsShowListPage::close);
@@ -48,9 +50,9 @@ class GoodsShowListPage final : public Page {
 
   void onExit() override { list_.release(); }
 
-  /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
-  /// one shows its own when uncovered.
-  const GoodsViewPage goods_ = layer().state<GoodsViewPage>();
+  /// As its opener wrote them for the push of this visit: of two pushed in one handler, or one over the other, each
+  /// shows its own, on top and when uncovered.
+  const GoodsViewPage& goods_ = handed<GoodsViewPage>();
   List<ResInfo> list_{
       *this, {.scrollView = "mContent", .rowLayout = "PackPreviewContent.ptxi"}, goods_.mViewGoodsListInfo};
 };

@@ -17,6 +17,8 @@ struct IconScale {
 
 class GoodsShowSinglePage final : public Page {
  public:
+  static HandOff handOff() { return HandOff::of<GoodsShowSingleInfo>(); }
+
   explicit GoodsShowSinglePage(const PageContext& context) : Page(context, "DeepSeaTreasurePage.ptxi") {
     logCreation();
     onButton("onButton", &GoodsShowSinglePage::close);
@@ -55,9 +57,9 @@ class GoodsShowSinglePage final : public Page {
     icon->setScale(item.type == kLargeIconType ? *scale * kLargeIconFactor : *scale);
   }
 
-  /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
-  /// one shows its own when uncovered.
-  const GoodsShowSingleInfo goods_ = layer().state<GoodsShowSingleInfo>();
+  /// As its opener wrote them for the push of this visit: of two pushed in one handler, or one over the other, each
+  /// shows its own, on top and when uncovered.
+  const GoodsShowSingleInfo& goods_ = handed<GoodsShowSingleInfo>();
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ constexpr int kLineWidth = 23;
 
 class CommonHelpPage final : public CommonPage {
  public:
+  static HandOff handOff() { return HandOff::of<CommonHelpPageVar>(); }
+
   explicit CommonHelpPage(const PageContext& context) : CommonPage(context, {.ptxiFile = "CommonHelpPopUp.ptxi"}) {
     onButton("onClose", &CommonHelpPage::pop);
   }
@@ -51,9 +53,9 @@ class CommonHelpPage final : public CommonPage {
 
   ScrollView* scrollView() const { return view().scrollView("mContent"); }
 
-  /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
-  /// one shows its own when uncovered.
-  const CommonHelpPageVar help_ = layer().state<CommonHelpPageVar>();
+  /// As its opener wrote them for the push of this visit: of two pushed in one handler, or one over the other, each
+  /// shows its own, on top and when uncovered.
+  const CommonHelpPageVar& help_ = handed<CommonHelpPageVar>();
 };
 
 }  // namespace

@@ -10,6 +10,8 @@ constexpr int kLineWidth = 25;
 
 class MessageBoxPopup final : public Page {
  public:
+  static HandOff handOff() { return HandOff::of<MessageBoxPopupPage>(); }
+
   explicit MessageBoxPopup(const PageContext& context) : Page(context, "RebateCouponPopUp.ptxi") {
     onButton("onButton", &MessageBoxPopup::onConfirm);
     onButton("onClose", &MessageBoxPopup::close);
@@ -27,9 +29,9 @@ class MessageBoxPopup final : public Page {
     if (!box_.mGoToPage.empty()) pages().showPage(box_.mGoToPage);
   }
 
-  /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
-  /// one shows its own when uncovered.
-  const MessageBoxPopupPage box_ = layer().state<MessageBoxPopupPage>();
+  /// As its opener wrote them for the push of this visit: of two pushed in one handler, or one over the other, each
+  /// shows its own, on top and when uncovered.
+  const MessageBoxPopupPage& box_ = handed<MessageBoxPopupPage>();
 };
 
 }  // namespace

@@ -12,6 +12,8 @@ constexpr int kSlots = 4;
 
 class RewardViewPage final : public Page {
  public:
+  static HandOff handOff() { return HandOff::of<RewardViewPageDataInfo>(); }
+
   explicit RewardViewPage(const PageContext& context) : Page(context, "RewardPopUp.ptxi") {
     logCreation();
     logSteps({Step::onGameMessage, Step::onUnLoad});
@@ -30,9 +32,9 @@ class RewardViewPage final : public Page {
 
   void showReward(const RewardTier& tier, int slot) { rewards().showResInfoByRewardContent(tier.rewardContent, slot); }
 
-  /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
-  /// one shows its own when uncovered.
-  const std::vector<RewardTier> tiers_ = layer().state<RewardViewPageDataInfo>().RewardInfo;
+  /// As its opener wrote them for the push of this visit: of two pushed in one handler, or one over the other, each
+  /// shows its own, on top and when uncovered.
+  const std::vector<RewardTier>& tiers_ = handed<RewardViewPageDataInfo>().RewardInfo;
   List<RewardTier> list_{*this, bottomUpList("mRankContent", "RewardPopUpContent.ptxi", RowIndex::Placement), tiers_};
 };
 

@@ -10,6 +10,8 @@ namespace {
 
 class SimpleMessagePopup final : public Page {
  public:
+  static HandOff handOff() { return HandOff::of<SimpleMessagePage>(); }
+
   explicit SimpleMessagePopup(const PageContext& context) : Page(context, "RebateCouponPopUp.ptxi") {
     onButton("onButton", [this] { answer(true); });
     onButton("onClose", [this] { answer(false); });
@@ -32,9 +34,9 @@ class SimpleMessagePopup final : public Page {
     pop();
   }
 
-  /// A copy, taken as the popup is made: a second visit of the popup pushed over this one is given its own, and this
-  /// one shows its own when uncovered.
-  SimpleMessagePage message_ = layer().state<SimpleMessagePage>();
+  /// This visit's, from what its opener wrote for its push: of two pushed in one handler, or one over the other, each
+  /// shows its own, on top and when uncovered.
+  SimpleMessagePage message_ = handed<SimpleMessagePage>();
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ std::string_view revealTimeline(int quality) {
 
 class TimeCardsRecruitResPage final : public Page {
  public:
+  static HandOff handOff() { return HandOff::of<DrawnCard>(); }
+
   explicit TimeCardsRecruitResPage(const PageContext& context) : Page(context, "RecruitResult.ptxi") {
     onButton("onClose", &TimeCardsRecruitResPage::pop);
     onButton("onButton", &TimeCardsRecruitResPage::pop);
@@ -56,9 +58,9 @@ class TimeCardsRecruitResPage final : public Page {
     sendDraw(*this, DrawType::Gold);
   }
 
-  /// Taken as the popup is made: a later draw's answer pushes a second popup over this one, which makes this one leave
-  /// and load again when uncovered, still revealing its own card.
-  const DrawnCard card_ = layer().state<DrawnCard>();
+  /// As the draw's answer wrote it for the push of this visit: a later draw's answer pushes a second popup over this
+  /// one, which makes this one leave and load again when uncovered, still revealing its own card.
+  const DrawnCard& card_ = handed<DrawnCard>();
 };
 
 }  // namespace
