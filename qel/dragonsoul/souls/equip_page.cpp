@@ -17,6 +17,8 @@ SortKey equipOrder(const DragonSoulData& soul) {
 
 class DragonSoulEquip final : public Page {
  public:
+  static HandOff handOff() { return HandOff::of({kEquipBattleIndex, kEquipSlot}); }
+
   explicit DragonSoulEquip(const PageContext& context) : Page(context, "DragonSoulEquipmentPage.ptxi") {
     onButton("onBackBtn", [this] { souls_.showTeam(); });
     onRefreshRequested([this] { souls_.showTeam(); });
@@ -26,16 +28,13 @@ class DragonSoulEquip final : public Page {
   }
 
  private:
-  /// Taken before the page loads: a second visit of the page over this one is handed another disciple's slot, and
-  /// this one fills its own when uncovered.
-  void onInit() override {
-    battleIndex_ = handedIndex(kEquipBattleIndex);
-    dragonSoulIndex_ = handedIndex(kEquipSlot);
-  }
-
+  /// The slot is read on every entry; a second visit of the page over this one is handed another disciple's, and this
+  /// one fills its own when uncovered.
   void onEnter() override {
     registerMessages();
     setDragonSoulTopInfo(host(), view());
+    battleIndex_ = handedIndex(kEquipBattleIndex);
+    dragonSoulIndex_ = handedIndex(kEquipSlot);
     allItem_ = souls_.sorted(getExchageData(), equipOrder);
     fitScrollViewAndBackdrop(list_.options().scrollView);
     list_.rebuildAllItem();
@@ -44,8 +43,9 @@ class DragonSoulEquip final : public Page {
   void onExit() override { list_.release(); }
 
   int handedIndex(std::string_view variable) const {
-    if (!blackBoard().hasVarible(variable)) log("---------------------error------------------error");
-    return static_cast<int>(blackBoard().getVaribleAsUint(variable));
+    const auto index = handedUint(variable);
+    if (!index) log("---------------------error------------------error");
+    return static_cast<int>(index.value_or(0));
   }
 
   SoulIds getExchageData() const {

@@ -13,24 +13,27 @@ namespace {
 constexpr std::string_view kCommonFlag = "DragonSoulCommonFlag";
 constexpr unsigned kFlagResetsEquipChoice = 20;
 
-/// The soul that the opener handed over, as it stood when the popup was made.
-struct HandOff {
+/// The soul that the opener handed over, as this visit last read it.
+struct HandedSoul {
   int id = 0;
   bool isItem = false;
   bool teamView = false;
 };
 
 class InfoPopup : public Page {
+ public:
+  static HandOff handOff() { return HandOff::of({kCommonId, kCommonIsItem, kCommonTeamView, kCommonFlag}); }
+
  protected:
   using Page::Page;
 
-  /// Taken before the popup loads: a second visit of the popup, pushed over this one, makes this one leave as it
-  /// loads, and leaving deletes the hand-off that the opener has just written for the second. Each visit shows its own
-  /// soul, on top and when uncovered.
-  void takeHandOff() {
-    handOff_ = {.id = static_cast<int>(blackBoard().getVaribleAsUint(kCommonId)),
-                .isItem = blackBoard().getVaribleAsBool(kCommonIsItem),
-                .teamView = blackBoard().getVaribleAsBool(kCommonTeamView)};
+  /// Read on entering, each variable only when it is there: one absent keeps what this visit read before, as when its
+  /// own exit has deleted them and it is entered again. A second visit of the popup pushed over this one, or made
+  /// after this one closed, reads what its opener wrote for it, and this one its own when uncovered.
+  void readHandOff() {
+    if (const auto id = handedUint(kCommonId)) handOff_.id = static_cast<int>(*id);
+    if (const auto isItem = handedVariable(kCommonIsItem); isItem.present) handOff_.isItem = isItem.asBool;
+    if (const auto teamView = handedVariable(kCommonTeamView); teamView.present) handOff_.teamView = teamView.asBool;
   }
 
   int handedId() const { return handOff_.id; }
@@ -39,9 +42,8 @@ class InfoPopup : public Page {
     return souls_.store().createDragonSoulData(handOff_.id, handOff_.isItem, handOff_.teamView);
   }
 
-  void deleteHandOff() {
-    for (const auto variable : {kCommonId, kCommonIsItem, kCommonTeamView}) blackBoard().delVarible(variable);
-  }
+  /// Only while no later push of the popup has been made: the board then holds what its opener wrote for it.
+  void deleteHandOff() const { deleteHanded({kCommonId, kCommonIsItem, kCommonTeamView}); }
 
   void fillBriefly(const DragonSoulData& soul) {
     const SoulLook look(host(), view(), soul);
@@ -65,7 +67,7 @@ class InfoPopup : public Page {
   Souls souls_{layer()};
 
  private:
-  HandOff handOff_;
+  HandedSoul handOff_;
 };
 
 class DragonSoulCommonInfo final : public InfoPopup {
@@ -75,16 +77,16 @@ class DragonSoulCommonInfo final : public InfoPopup {
   }
 
  private:
-  /// The host's flag too, which a visit of this popup that this one covers deletes as it leaves.
-  void onInit() override {
-    takeHandOff();
-    if (blackBoard().hasVarible(kCommonFlag)) handedFlag_ = blackBoard().getVaribleAsUint(kCommonFlag);
+  /// The host's flag as this visit was handed it, which its own exit deletes.
+  void onInit() override { handedFlag_ = handedUint(kCommonFlag); }
+  void onEnter() override {
+    readHandOff();
+    fillFully(*handedSoul());
   }
-  void onEnter() override { fillFully(*handedSoul()); }
 
   /// The flag as the host has it now, else as it was handed over.
   std::optional<unsigned> flag() const {
-    if (blackBoard().hasVarible(kCommonFlag)) return blackBoard().getVaribleAsUint(kCommonFlag);
+    if (const auto now = handedUint(kCommonFlag)) return now;
     return handedFlag_;
   }
 
@@ -98,7 +100,7 @@ class DragonSoulCommonInfo final : public InfoPopup {
   }
 
   void onExit() override {
-    blackBoard().delVarible(kCommonFlag);
+    deleteHanded({kCommonFlag});
     deleteHandOff();
   }
 
@@ -115,10 +117,10 @@ class DragonSoulCommonInfoWithUpgrade final : public InfoPopup {
   }
 
  private:
-  void onInit() override { takeHandOff(); }
   void onEnter() override {
     view().setText("mUpgradeTex2", text("@Upgrade"));
     view().setVisible("mWithReplacementNode", false);
+    readHandOff();
     soulId_ = handedId();
     fillBriefly(*handedSoul());
   }
@@ -138,6 +140,11 @@ struct WornSoul {
 
 class DragonSoulExplainPage final : public InfoPopup {
  public:
+  static HandOff handOff() {
+    return HandOff::of({"ShowDragonSoulId", "ShowDragonSoulIsItemData", "TheDragonInBattleInfoIndex",
+                             "TheDragonInBattleInfoEquipIndex"});
+  }
+
   explicit DragonSoulExplainPage(const PageContext& context) : InfoPopup(context, "DragonSoulExplainPopUp.ptxi") {
     onButton("onClose", &DragonSoulExplainPage::pop);
     onButton("onReplacement", &DragonSoulExplainPage::onReplacement);
@@ -145,23 +152,20 @@ class DragonSoulExplainPage final : public InfoPopup {
   }
 
  private:
-  /// Read before the popup loads and kept by this visit: the host writes the variables anew for a second visit
-  /// pushed over this one, which this one must not show when uncovered.
-  void onInit() override {
-    read("ShowDragonSoulId", kept_.id);
-    read("ShowDragonSoulIsItemData", kept_.isItem);
-    read("TheDragonInBattleInfoIndex", kept_.battleIndex);
-    read("TheDragonInBattleInfoEquipIndex", kept_.slot);
-    worn_ = kept_;
-  }
-
+  /// Read on entering, each only when it is there. The host writes the variables anew for a second visit pushed over
+  /// this one, which this one reads its own in place of when uncovered.
   void onEnter() override {
+    read("ShowDragonSoulId", worn_.id);
+    read("ShowDragonSoulIsItemData", worn_.isItem);
+    read("TheDragonInBattleInfoIndex", worn_.battleIndex);
+    read("TheDragonInBattleInfoEquipIndex", worn_.slot);
+    kept_ = worn_;
     view().setVisible("mNoReplacementNode", false);
     fillFully(*souls_.soul(static_cast<int>(worn_.id), worn_.isItem != 0 ? SoulSource::Table : SoulSource::Player));
   }
 
   void read(std::string_view variable, unsigned& value) const {
-    if (blackBoard().hasVarible(variable)) value = blackBoard().getVaribleAsUint(variable);
+    if (const auto handed = handedUint(variable)) value = *handed;
   }
 
   void onReplacement() {
@@ -172,7 +176,7 @@ class DragonSoulExplainPage final : public InfoPopup {
   }
 
   WornSoul& kept_ = layer().state<WornSoul>();
-  WornSoul worn_;  ///< This visit's.
+  WornSoul worn_ = kept_;  ///< This visit's, from the opening before.
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The upgrade page: one soul swallows others, with a preview of what they give.
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 #include "qel/dragonsoul/souls/install.h"
@@ -31,6 +30,8 @@ SortKey candidateOrder(const DragonSoulData& soul) { return {falling(soul.devour
 
 class DragonSoulUpgrade final : public Page {
  public:
+  static HandOff handOff() { return HandOff::of({kUpgradeId}); }
+
   explicit DragonSoulUpgrade(const PageContext& context) : Page(context) {
     onButton("qelRefreshItemView", &DragonSoulUpgrade::refresh);
     onButton("onRankingsReward", &DragonSoulUpgrade::onUpgrade);
@@ -44,12 +45,6 @@ class DragonSoulUpgrade final : public Page {
   }
 
  private:
-  /// Taken before the page loads: a second visit of the page pushed over this one is handed another soul, and this one
-  /// upgrades its own when uncovered.
-  void onInit() override {
-    if (blackBoard().hasVarible(kUpgradeId)) handedId_ = static_cast<int>(blackBoard().getVaribleAsUint(kUpgradeId));
-  }
-
   void onLoad() override {
     container().loadPtxiFile("DragonSoulUpgradePage.ptxi", true);
     grid_.setTouchEnabled(true);
@@ -84,9 +79,12 @@ class DragonSoulUpgrade final : public Page {
     state_.isAddExp = true;
   }
 
+  /// The soul to upgrade is read at every refresh; a second visit of the page pushed over this one is handed another,
+  /// and this one reads its own when uncovered.
   void setDragonSoulBasicInfo() {
-    if (!handedId_) return;
-    state_.upgradeId = *handedId_;
+    const auto handedId = handedUint(kUpgradeId);
+    if (!handedId) return;
+    state_.upgradeId = static_cast<int>(*handedId);
     const Soul target = souls_.owned(state_.upgradeId);
     if (!target || target->id() == 0) return;
 
@@ -184,7 +182,6 @@ class DragonSoulUpgrade final : public Page {
   DragonSoulUpgradeVar& lists_ = layer().state<DragonSoulUpgradeVar>();
   SoulIds& selected_ = lists_.selectedDragonSoulIds;
   SoulIds sent_;  ///< The souls of the request under way: only they are swallowed, not those selected since.
-  std::optional<int> handedId_;  ///< The soul to upgrade, as handed over.
   Souls souls_{layer()};
   List<int> grid_{*this, soulGrid("mContent", kCellWidthFactor), lists_.showDragonSoulIds};
 };
