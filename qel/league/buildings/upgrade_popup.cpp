@@ -17,6 +17,8 @@ constexpr std::string_view kBuildingNames[] = {"@LeagueHall", "@DragonHall", "@L
 
 class LeagueBuildLevelupPage final : public LeaguePage {
  public:
+  static HandOff handOff() { return HandOff::of({kLevelupType}); }
+
   explicit LeagueBuildLevelupPage(const PageContext& context) : LeaguePage(context, "LeagueBuildLevelUpPage") {
     onButton("onConfirm", &LeagueBuildLevelupPage::onConfirm);
     onButton("onBack", &LeagueBuildLevelupPage::close);
@@ -25,7 +27,9 @@ class LeagueBuildLevelupPage final : public LeaguePage {
   }
 
  private:
-  LeagueBuildType kind() const { return kind_; }
+  /// Read each time it is needed; a second visit of the popup pushed over this one is handed another, and this one
+  /// reads its own when uncovered.
+  LeagueBuildType kind() const { return static_cast<LeagueBuildType>(handedVariable(kLevelupType).asUint); }
 
   void onEnter() override {
     registerPacket();
@@ -53,10 +57,6 @@ class LeagueBuildLevelupPage final : public LeaguePage {
     close();
     notice("@LeagueBuildLevelupSuccess");
   }
-
-  /// Taken as the popup is made: a second visit of it pushed over this one is handed another, and this one still acts
-  /// on its own when uncovered.
-  const LeagueBuildType kind_ = static_cast<LeagueBuildType>(blackBoard().getVaribleAsUint(kLevelupType));
 };
 
 }  // namespace

@@ -73,6 +73,8 @@ class LeagueSecretPage final : public LeaguePage {
 
 class LeagueDissolutionPage final : public LeaguePage {
  public:
+  static HandOff handOff() { return HandOff::of({kDisKind, kChosenMemberId}); }
+
   explicit LeagueDissolutionPage(const PageContext& context) : LeaguePage(context, "LeagueDissolutionPage.ptxi") {
     onButton("onOldPassword", &LeagueDissolutionPage::showInputbox);
     onInput([this](std::string typed) { password_.accept(std::move(typed)); });
@@ -83,7 +85,9 @@ class LeagueDissolutionPage final : public LeaguePage {
   }
 
  private:
-  DisKind kind() const { return DisKind{blackBoard().getVaribleAsUint(kDisKind)}; }
+  /// Both read when they are needed; a second visit of the popup pushed over this one is handed its own, and this one
+  /// reads its own when uncovered.
+  DisKind kind() const { return DisKind{handedVariable(kDisKind).asUint}; }
 
   void onEnter() override {
     registerPacket();
@@ -105,7 +109,7 @@ class LeagueDissolutionPage final : public LeaguePage {
       send(OPCODE_DISSOLUTION_ALLIANCE_C, request);
     } else if (kind() == DisKind::Transfer) {
       OPTransferAlliance request;
-      request.set_targertplayerid(static_cast<int>(blackBoard().getVaribleAsUint(kChosenMemberId)));
+      request.set_targertplayerid(static_cast<int>(handedVariable(kChosenMemberId).asUint));
       request.set_password(password_.value());
       send(OPCODE_TRANFER_ALLIANCE_C, request);
     }

@@ -1,6 +1,4 @@
 // The confirmation of a kick.
-#include <string>
-
 #include "qel/league/common/hand_offs.h"
 #include "qel/league/common/league_page.h"
 #include "qel/league/members/install.h"
@@ -13,6 +11,8 @@ constexpr Reply<OPKillAllianceMemberRet> OPCODE_KILL_ALLIANCE_S{40016};
 
 class LeagueKickPage final : public LeaguePage {
  public:
+  static HandOff handOff() { return HandOff::of({kKickedId, kKickedName}); }
+
   explicit LeagueKickPage(const PageContext& context) : LeaguePage(context, "LeagueKickPage") {
     onButton("onConfirm", &LeagueKickPage::onConfirm);
     onButton("onBack", &LeagueKickPage::close);
@@ -23,12 +23,12 @@ class LeagueKickPage final : public LeaguePage {
  private:
   void onEnter() override {
     registerPacket();
-    view().setText("mPlayerName", kickedName_);
+    view().setText("mPlayerName", handedVariable(kKickedName).text);
   }
 
   void onConfirm() {
     OPKillAllianceMember request;
-    request.set_targertplayerid(kickedId_);
+    request.set_targertplayerid(static_cast<int>(handedVariable(kKickedId).asUint));
     send(OPCODE_KILL_ALLIANCE_C, request);
   }
 
@@ -37,11 +37,6 @@ class LeagueKickPage final : public LeaguePage {
     pages().refreshPage("LeagueMemberPage");
     close();
   }
-
-  /// Taken as the popup is made: a second visit of it pushed over this one is handed another, and this one still acts
-  /// on its own when uncovered.
-  const int kickedId_ = static_cast<int>(blackBoard().getVaribleAsUint(kKickedId));
-  const std::string kickedName_ = blackBoard().getVarible(kKickedName);
 };
 
 }  // namespace

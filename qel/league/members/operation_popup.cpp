@@ -23,6 +23,8 @@ constexpr int kFriendType = 1;
 
 class LeagueMemOperationPage final : public LeaguePage {
  public:
+  static HandOff handOff() { return HandOff::of({kChosenMemberId, kChosenMemberName}); }
+
   explicit LeagueMemOperationPage(const PageContext& context) : LeaguePage(context, "LeagueMemOperationPage") {
     onButton("onAddFriend", &LeagueMemOperationPage::onAddFriend);
     onButton("onAppointment", &LeagueMemOperationPage::onAppointment);
@@ -37,8 +39,11 @@ class LeagueMemOperationPage final : public LeaguePage {
   }
 
  private:
-  int targetId() const { return targetId_; }
-  const std::string& targetName() const { return targetName_; }
+  /// The member, read each time it is needed: a second visit of the popup pushed over this one is handed another,
+  /// and this one reads its own when uncovered. What the next popup reads of the member, this one writes from its own
+  /// before it opens that.
+  int targetId() const { return static_cast<int>(handedVariable(kChosenMemberId).asUint); }
+  std::string targetName() const { return handedVariable(kChosenMemberName).text; }
   bool targetIsPlayer() const { return targetId() == player().playerId; }
   /// False for a target that the member list lacks.
   bool targetIs(LeaguePost wanted) const {
@@ -107,6 +112,9 @@ class LeagueMemOperationPage final : public LeaguePage {
   void onAbdicateLeague() {
     if (targetIsPlayer()) return notice("@AleadyIsLeader");
     common().setBlackBoardVariable(kDisKind, static_cast<unsigned>(DisKind::Transfer));
+    // The password popup reads the member from the board as it sends.
+    common().setBlackBoardVariable(kChosenMemberId, targetId());
+    common().setBlackBoardVariable(kChosenMemberName, targetName());
     replaceWith("LeagueDissolutionPage");
   }
 
@@ -123,11 +131,6 @@ class LeagueMemOperationPage final : public LeaguePage {
     common().setBlackBoardVariable("PRIVATECHATUSERNICKNAME", targetName());
     post(MsgGoToPrivateChatPageFromLeague{"ChatPage"});
   }
-
-  /// Taken as the popup is made: a second visit of it pushed over this one is handed another, and this one still acts
-  /// on its own member when uncovered.
-  const int targetId_ = static_cast<int>(blackBoard().getVaribleAsUint(kChosenMemberId));
-  const std::string targetName_ = blackBoard().getVarible(kChosenMemberName);
 };
 
 }  // namespace
