@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qel/framework/popups/add_count.h"
 #include "qel/framework/popups/goods_list.h"
@@ -44,6 +45,52 @@ struct Popups : OpenPageTest {
   /// To give it events as a host would, without carrying out what they post.
   standin::SceneContainer& containerOf(std::string_view popup, int nth = 0) {
     return dynamic_cast<standin::SceneContainer&>(page(popup, nth).container());
+  }
+
+  /// A popup with what hands it its parameters, "first" or "second", and what tells which it shows.
+  struct HandOffCase {
+    const char* popup;
+    std::function<void(const std::string&)> handOver;
+    std::function<std::string()> shown;
+  };
+  std::vector<HandOffCase> handOffCases() {
+    return {
+        {"RewardViewPage",
+         [&](const std::string& it) {
+           layer().state<RewardViewPageDataInfo>().RewardInfo = {{it, ""}, {"x", ""}};
+         },
+         [&] { return row(1).text("mRanking"); }},
+        {"GoodsShowListPage",
+         [&](const std::string& it) {
+           layer().state<GoodsViewPage>().mViewGoodsListInfo = {{.type = 11001, .count = 3, .quality = 2, .name = it}};
+         },
+         [&] { return text("mPropName"); }},
+        {"GoodsShowSinglePage",
+         [&](const std::string& it) {
+           layer().state<GoodsShowSingleInfo>() = {61000, 10002, it == "first" ? 5 : 7};
+         },
+         [&] { return text("mItemNum") == "x5"   ? "first"
+                      : text("mItemNum") == "x7" ? "second"
+                                                 : text("mItemNum"); }},
+        {"CommonHelpPage",
+         [&](const std::string& it) {
+           layer().state<CommonHelpPageVar>().set({{"", it}});
+         },
+         [&] { return text("mRefineHelpTex"); }},
+        {"MessageBoxPopupPage", [&](const std::string& it) { layer().state<MessageBoxPopupPage>().mPopMsg = it; },
+         [&] { return text("mPopMsg"); }},
+        {"SimpleMessagePage",
+         [&](const std::string& it) {
+           layer().state<SimpleMessagePage>() = {.mMessageTex = it == "first" ? "@Sure" : it};
+         },
+         [&] { return text("mPopMsg") == tr("@Sure") ? "first" : text("mPopMsg"); }},
+        {"CommonPopupPageConfirmAndClose",
+         [&](const std::string& it) { layer().state<CommonPopupPageConfirmAndClose>().mPopMsg = it; },
+         [&] { return text("mPopMsg"); }},
+        {"AddCountPage",
+         [&](const std::string& it) { layer().state<AddCountState>() = {.curNum = 1, .maxNum = 5, .title = it}; },
+         [&] { return text("mlmjsjuanxiantitle"); }},
+    };
   }
 
   /// The figures of the loading popup's first frames.
@@ -308,58 +355,46 @@ TEST_F(Popups, LoadingRoundsUpAndStopsAtAHundred) {
 // A popup pushed over itself is given its parameters anew, and the one below leaves as the new one loads and is loaded
 // and entered again when uncovered: each shows what was handed to it, on top and when uncovered.
 TEST_F(Popups, APopupOverItselfAndTheOneBelowEachShowTheirOwn) {
-  const struct {
-    const char* popup;
-    std::function<void(const std::string&)> handOver;
-    std::function<std::string()> shown;
-  } cases[] = {
-      {"RewardViewPage",
-       [&](const std::string& it) {
-         layer().state<RewardViewPageDataInfo>().RewardInfo = {{it, ""}, {"x", ""}};
-       },
-       [&] { return row(1).text("mRanking"); }},
-      {"GoodsShowListPage",
-       [&](const std::string& it) {
-         layer().state<GoodsViewPage>().mViewGoodsListInfo = {{.type = 11001, .count = 3, .quality = 2, .name = it}};
-       },
-       [&] { return text("mPropName"); }},
-      {"GoodsShowSinglePage",
-       [&](const std::string& it) {
-         layer().state<GoodsShowSingleInfo>() = {61000, 10002, it == "first" ? 5 : 7};
-       },
-       [&] { return text("mItemNum") == "x5"   ? "first"
-                    : text("mItemNum") == "x7" ? "second"
-                                               : text("mItemNum"); }},
-      {"CommonHelpPage",
-       [&](const std::string& it) {
-         layer().state<CommonHelpPageVar>().set({{"", it}});
-       },
-       [&] { return text("mRefineHelpTex"); }},
-      {"MessageBoxPopupPage", [&](const std::string& it) { layer().state<MessageBoxPopupPage>().mPopMsg = it; },
-       [&] { return text("mPopMsg"); }},
-      {"SimpleMessagePage",
-       [&](const std::string& it) {
-         layer().state<SimpleMessagePage>() = {.mMessageTex = it == "first" ? "@Sure" : it};
-       },
-       [&] { return text("mPopMsg") == tr("@Sure") ? "first" : text("mPopMsg"); }},
-      {"CommonPopupPageConfirmAndClose",
-       [&](const std::string& it) { layer().state<CommonPopupPageConfirmAndClose>().mPopMsg = it; },
-       [&] { return text("mPopMsg"); }},
-      {"AddCountPage",
-       [&](const std::string& it) { layer().state<AddCountState>() = {.curNum = 1, .maxNum = 5, .title = it}; },
-       [&] { return text("mlmjsjuanxiantitle"); }},
-  };
-  for (const auto& each : cases) {
+  for (const auto& each : handOffCases()) {
     each.handOver("first");
     show(each.popup);
     each.handOver("second");
     open(each.popup);
     EXPECT_EQ(each.shown(), "second") << each.popup;
     back();
-    frames(1);  // The one uncovered draws anew at its next frame.
+    frames();
     ASSERT_TRUE(isOpen(each.popup)) << each.popup;
     EXPECT_EQ(each.shown(), "first") << each.popup;
     show("MainPage");
+  }
+}
+
+// An opener may push a popup twice in one handler, writing its parameters before each push, and the host makes the
+// popups once the handler has returned: each shows what was written for its own push, whether the host stacks the
+// second over the first or closes the first before it makes the second.
+TEST_F(Popups, TwoPushesOfAPopupInOneHandlerEachShowTheirOwn) {
+  for (const bool stacks : {true, false}) {
+    setHarshness({.pushStacks = stacks});
+    for (const auto& each : handOffCases()) {
+      OpenPage& opener = openPage();
+      opener.onButton("onPush", [&] {
+        each.handOver("first");
+        game().pages().pushPage(each.popup);
+        each.handOver("second");
+        game().pages().pushPage(each.popup);
+      });
+      press("onPush");
+      EXPECT_EQ(each.shown(), "second") << each.popup;
+      back();
+      frames();
+      if (stacks) {
+        ASSERT_TRUE(isOpen(each.popup)) << each.popup;
+        EXPECT_EQ(each.shown(), "first") << each.popup;
+        back();
+      }
+      EXPECT_FALSE(isOpen(each.popup)) << each.popup;
+      show("MainPage");
+    }
   }
 }
 
