@@ -302,6 +302,27 @@ TEST_F(TurnTableTest, NoRewardIsLostToASecondReplyOrAMissingSlot) {
   EXPECT_THAT(sent(), ElementsAre(HasSubstr("333")));
 }
 
+// The first draw timed out, and the second's answer, a prize on no slot, comes while the first's wheel spins: both
+// prizes are granted in one handler, and each goods popup that the host stacks lists its own.
+TEST_F(TurnTableTest, TwoPrizesGrantedAtOnceEachListTheirOwn) {
+  setHarshness({.pushStacks = true});
+  openWith(wheel());
+  tap("onDraw1time");
+  fail(Failure::Timeout);
+  tap("onDraw1time");
+  EXPECT_THAT(sent(), ElementsAre(HasSubstr("333"), HasSubstr("333")));
+  won(kPill, "goldCoins: 7");
+  EXPECT_EQ(spin(), "Praze03");
+  won(kSword, "goldCoins: 900");
+  EXPECT_THAT(pages(), ElementsAre("AdventurePage", "TurnTable", "GoodsShowListPage", "GoodsShowListPage"));
+  EXPECT_EQ(text("mNumber"), "1");  // The sword.
+  tap("onConfirm");
+  frames();
+  EXPECT_EQ(text("mNumber"), "2");  // The pill.
+  tap("onConfirm");
+  EXPECT_FALSE(isOpen("GoodsShowListPage"));
+}
+
 TEST_F(TurnTableTest, TheLockEndsWithAnEmptyReplyAFailureOrANewVisit) {
   openWith(wheel() + R"(help: "a_b" version: 4)");
   EXPECT_EQ(get("default.AdventureHelp_155") + get("default.AdventureVersion_155"), "a_b4");
