@@ -102,6 +102,28 @@ TEST_F(SoulListsTest, APopupOverItselfShowsItsOwnSoulAndTheOneBelowKeepsItsOwn) 
   EXPECT_EQ(board("DragonSoulEquipPageBattleIndex"), "1");
 }
 
+// The bag pushes the read-only popup again while one is open: a host that closes the first before it makes the second
+// shows the second's soul, whose hand-off the first's exit leaves, and one that stacks them shows each its own.
+TEST_F(SoulListsTest, APopupPushedAgainShowsItsSoulWhicheverWayTheHostMakesIt) {
+  for (const bool stacks : {false, true}) {
+    setHarshness({.pushStacks = stacks});
+    show("DragonSoulContainer");
+    rowAt(1).tap("onDSoulPic");
+    EXPECT_EQ(text("mLevel"), "2/5");
+    page("DragonSoulContainer").rowAt(3).press("onDSoulPic");
+    EXPECT_EQ(pages().size(), stacks ? 3 : 2);
+    EXPECT_EQ(text("mLevel"), "4/5") << stacks;
+    tap("onClose");
+    frames();
+    if (stacks) {
+      EXPECT_EQ(text("mLevel"), "2/5");
+      tap("onClose");
+    }
+    EXPECT_FALSE(isOpen("DragonSoulCommonInfo"));
+    EXPECT_EQ(board("DragonSoulCommonId"), "");
+  }
+}
+
 // The host's flag, written for a read-only popup pushed over another, is deleted as the one below leaves: the popup on
 // top still acts on it when it closes.
 TEST_F(SoulListsTest, TheReadOnlyPopupOverItselfKeepsTheHostsFlag) {
