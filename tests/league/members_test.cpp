@@ -268,6 +268,23 @@ TEST_F(LeagueMembers, AMemberPopupOverItselfAndTheOneBelowEachActOnTheirOwnMembe
   EXPECT_THAT(sent(), ElementsAre("40015 targertPlayerId: 3"));
 }
 
+// The popup for another member pushed over the one for the member, and closed: the one below hands the league over to
+// its own member, whom the password popup reads as it sends.
+TEST_F(LeagueMembers, TheHandOverUnderAnotherMembersPopupGoesToItsOwnMember) {
+  setHarshness({.pushStacks = true});
+  openMembers();
+  operateOn(kMember);
+  page("LeagueMemberPage").rowAt(kAssistant).press("onMilitaryAffairs");
+  EXPECT_THAT(pages(), ElementsAre("MainPage", "LeagueMemberPage", "LeagueMemOperationPage", "LeagueMemOperationPage"));
+  tap("onClose");
+  frames();
+  tap("onAbdicateLeague");
+  typeInto("onOldPassword", "1234");
+  sent();
+  tap("onConfirm");
+  EXPECT_THAT(sent(), ElementsAre(R"(40013 targertPlayerId: 3 password: "1234")"));
+}
+
 TEST_F(LeagueMembers, AnAssistantMayKickAnotherAndOnlyAConfirmationSends) {
   openMembers(LeaguePost::LeaderAssistant);
   for (const auto* closing : {"onBack", "onClose"}) {
