@@ -59,6 +59,18 @@ TEST_F(SoulUpgradeTest, ThePageOverItselfAndTheOneBelowEachUpgradeTheirOwnSoul) 
   expectRequest(1, {5});
 }
 
+// Open once, the page reads its soul at every refresh.
+TEST_F(SoulUpgradeTest, EachRefreshReadsTheSoulToUpgrade) {
+  upgrade(1);
+  EXPECT_EQ(text("mLevel"), "1");
+  setBlackBoard("DragonSoulUpGradeId", "4");
+  tap("onAllCancel");
+  frames();
+  EXPECT_EQ(text("mLevel"), "3");
+  toggle({1});
+  expectRequest(4, {5});
+}
+
 TEST_F(SoulUpgradeTest, TheChosenSoulsAreSwallowed) {
   upgrade(1);
   EXPECT_THAT(column("mItemName"), ElementsAre("C-soul", "C-soul", "B-soul", "A-soul", "S-soul"));

@@ -80,6 +80,19 @@ TEST_F(LeagueBuildings, ThePopupOverItselfAndTheOneBelowEachUpgradeTheirOwnBuild
   EXPECT_THAT(sent(), ElementsAre(HasSubstr("type: 1")));
 }
 
+// The kind is read each time it is needed: as the popup enters, at the press and again at the reply.
+TEST_F(LeagueBuildings, ThePopupReadsItsBuildingEachTimeItIsNeeded) {
+  tap("onLeagueShopUpgrade");
+  setBlackBoard("LeagueBuildLevelupType", "4");
+  sent();
+  tap("onConfirm");
+  EXPECT_THAT(sent(), ElementsAre("40017 type: 4"));
+  setBlackBoard("LeagueBuildLevelupType", "1");
+  reply(40018, "level: 4 buildValue: 0");
+  EXPECT_EQ(text("mHallLevel") + text("mLevel"), "44");
+  EXPECT_EQ(league().getBuildLevelByType(LeagueBuildType::Battle), 3);
+}
+
 TEST_F(LeagueBuildings, ThePopupDrawsNothingForAnUnknownOrFinishedBuilding) {
   league().setBuildLevelByType(LeagueBuildType::Hall, 6);
   for (const auto* kind : {"0", "1", "5", "4294967295"}) {
