@@ -8,13 +8,16 @@ namespace {
 
 class MonthCard2PopPage final : public MonthCard2Base {
  public:
+  static HandOff handOff() { return HandOff::of<MonthCard2Result>(); }
+
   explicit MonthCard2PopPage(const PageContext& context) : MonthCard2Base(context, "MonthCardPopUp.ptxi") {
     for (const auto* selector : {"onGo", "onConfirmation", "onClose"}) onLoggedButton(selector, &Page::close);
   }
 
  private:
   void onEnter() override {
-    const auto& shown = layer().state<MonthCard2Result>();
+    // As the purchase's or the claim's answer wrote it for the push of this visit.
+    const auto& shown = handed<MonthCard2Result>();
     view().setVisible("mBuySuccess", !shown.showReward);
     view().setVisible("mReceiveSuccess", shown.showReward);
     view().setText("mTitle", text(shown.showReward ? "@MonthCardRewardTitle" : "@MonthCardBuySuccessTitle"));
