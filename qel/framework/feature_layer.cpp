@@ -16,7 +16,7 @@ constexpr std::string_view kConstructorPrefix = "qelCreat_";
 
 }  // namespace
 
-FeatureLayer::FeatureLayer(const Host& host) : navigation_(host, handOffs_), host_(navigation_.host(host)) {
+FeatureLayer::FeatureLayer(const Host& host) : navigation_(host, handOffs_), host_(navigation_.rewired(host)) {
   contain("start-up", [this] { startUp(*this); });
   host_.log.write("main.qel excute");
 }

@@ -52,6 +52,8 @@ class QEL_FRAMEWORK_EXPORT FeatureLayer {
   bool construct(std::string_view constructorName, PtxScriptContainer& container);
   /// Every page that has a constructor, in alphabetical order.
   std::vector<std::string> pageNames() const;
+  /// Those of them whose openers hand them something (see `HandOffs`).
+  std::vector<std::string> handedPages() const { return handOffs_.pages(); }
   /// Once a frame.
   void GamePrecedure_update();
   /// Before the main menu opens: logs, and sends the notice.

@@ -142,7 +142,7 @@ class DragonSoulExplainPage final : public InfoPopup {
  public:
   static HandOff handOff() {
     return HandOff::of({"ShowDragonSoulId", "ShowDragonSoulIsItemData", "TheDragonInBattleInfoIndex",
-                             "TheDragonInBattleInfoEquipIndex"});
+                        "TheDragonInBattleInfoEquipIndex"});
   }
 
   explicit DragonSoulExplainPage(const PageContext& context) : InfoPopup(context, "DragonSoulExplainPopUp.ptxi") {

@@ -6,7 +6,9 @@
 
 namespace qel {
 
-void HandOffs::declare(std::string_view page, HandOff handOff) { names_[std::string(page)].handOff = std::move(handOff); }
+void HandOffs::declare(std::string_view page, HandOff handOff) {
+  names_[std::string(page)].handOff = std::move(handOff);
+}
 
 void HandOffs::pushed(std::string_view page) {
   const auto found = names_.find(page);
@@ -54,7 +56,7 @@ void WatchedNavigation::sendMessageForScript(GameMessage message) {
   bus_.sendMessageForScript(std::move(message));
 }
 
-Host WatchedNavigation::host(const Host& host) {
+Host WatchedNavigation::rewired(const Host& host) {
   // Every member named, so that one added to `Host` and forgotten here does not compile.
   return {.engine = host.engine,
           .ptx = host.ptx,

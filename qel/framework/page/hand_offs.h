@@ -64,6 +64,8 @@ class QEL_FRAMEWORK_EXPORT HandOffs {
   std::shared_ptr<const HandedOver> take(std::string_view page);
   /// No push of the page has been made since that one.
   bool isLatest(std::string_view page, const HandedOver& handedOver) const;
+  /// Those that are handed something, in alphabetical order.
+  std::vector<std::string> pages() const;
 
  private:
   struct OfName {
@@ -99,7 +101,7 @@ class QEL_FRAMEWORK_EXPORT WatchedNavigation final : public MainFrame, public Me
   }
 
   /// The host with this in place of its page stack and bus.
-  Host host(const Host& host);
+  Host rewired(const Host& host);
 
  private:
   MainFrame& frame_;

@@ -261,7 +261,7 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   std::vector<int> packets_;  ///< The replies subscribed to.
   bool subscribedToMessages_ = false;
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  ///< Watched by `guarded`.
-  std::shared_ptr<const HandedOver> handedOver_;  ///< Null for a page that is handed nothing.
+  std::shared_ptr<const HandedOver> handedOver_;                            ///< Null for a page that is handed nothing.
 };
 
 }  // namespace qel
