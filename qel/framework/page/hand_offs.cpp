@@ -6,6 +6,14 @@
 
 namespace qel {
 
+HandedVariable readVariable(const BlackBoard& board, std::string_view variable) {
+  if (!board.hasVarible(variable)) return {};
+  return {.present = true,
+          .text = board.getVarible(variable),
+          .asUint = board.getVaribleAsUint(variable),
+          .asBool = board.getVaribleAsBool(variable)};
+}
+
 void HandOffs::declare(std::string_view page, HandOff handOff) {
   names_[std::string(page)].handOff = std::move(handOff);
 }
@@ -30,16 +38,19 @@ bool HandOffs::isLatest(std::string_view page, const HandedOver& handedOver) con
   return found == names_.end() || found->second.latest == handedOver.serial;
 }
 
+std::vector<std::string> HandOffs::pages() const {
+  std::vector<std::string> pages;
+  for (const auto& [name, ofName] : names_) pages.push_back(name);
+  return pages;
+}
+
 std::shared_ptr<const HandedOver> HandOffs::copy(OfName& page) {
   auto handedOver = std::make_shared<HandedOver>();
   handedOver->serial = page.latest = ++serial_;
-  const BlackBoard& board = layer_.host().blackBoard;
   for (const std::string& variable : page.handOff.variables) {
-    if (!board.hasVarible(variable)) continue;
-    handedOver->variables[variable] = {.present = true,
-                                       .text = board.getVarible(variable),
-                                       .asUint = board.getVaribleAsUint(variable),
-                                       .asBool = board.getVaribleAsBool(variable)};
+    if (auto read = readVariable(layer_.host().blackBoard, variable); read.present) {
+      handedOver->variables[variable] = std::move(read);
+    }
   }
   for (const auto& [type, copyOf] : page.handOff.records) handedOver->records[type] = copyOf(layer_);
   return handedOver;

@@ -26,6 +26,9 @@ struct HandedVariable {
   bool asBool = false;
 };
 
+/// As the board has it now.
+QEL_FRAMEWORK_EXPORT HandedVariable readVariable(const BlackBoard& board, std::string_view variable);
+
 /// What an opener wrote for one push of a page, as it stood when the push was made.
 struct HandedOver {
   int serial = 0;  ///< Of the pushes of every page, and of the pages made without one.

@@ -195,12 +195,7 @@ HandedVariable Page::handedVariable(std::string_view variable) const {
     const auto* found = valueAt(handedOver_->variables, variable);
     return found ? *found : HandedVariable{};
   }
-  const BlackBoard& board = blackBoard();
-  if (!board.hasVarible(variable)) return {};
-  return {.present = true,
-          .text = board.getVarible(variable),
-          .asUint = board.getVaribleAsUint(variable),
-          .asBool = board.getVaribleAsBool(variable)};
+  return readVariable(blackBoard(), variable);
 }
 
 std::optional<unsigned> Page::handedUint(std::string_view variable) const {
