@@ -6,6 +6,7 @@
 #include "qel/framework/popups/help.h"
 #include "qel/shops/install.h"
 #include "qel/shops/turntable/wheel.h"
+#include "qel/standin/pages/stage.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -506,6 +507,23 @@ TEST_F(TurnTableTest, AnotherRequestsFailureReleasesNothing) {
   reply(344, "turnPlateInfo { " + wheel("leftFreeRefreshTimes: 2") + " }");
   tap("onDraw1time");
   EXPECT_THAT(sent(), ElementsAre(HasSubstr("333")));
+}
+
+// A host may fail a request that cannot be sent as it is sent: the draw or refresh then holds no lock, as its failure
+// has come already.
+TEST_F(TurnTableTest, ARequestThatFailsAsItIsSentHoldsNoLock) {
+  openWith(wheel("leftFreeRefreshTimes: 2"));
+  for (const char* press : {"onRefreshPrize", "onDraw1time"}) {
+    standIn().stage().connection.onRequest = [this](int opcode) {
+      standIn().stage().connection.fail(Failure::SendFailed, opcode);
+    };
+    tap(press);
+    standIn().stage().connection.onRequest = nullptr;
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr(press == std::string_view("onDraw1time") ? "333" : "343"))) << press;
+    tap("onRefreshPrize");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("343"))) << press;
+    reply(344, "turnPlateInfo { " + wheel("leftFreeRefreshTimes: 2") + " }");
+  }
 }
 
 TEST_F(TurnTableTest, ThePointsAndTheLimitsCapAnExchange) {

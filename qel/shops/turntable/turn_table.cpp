@@ -223,9 +223,10 @@ class TurnTable final : public CommonPage {
     const OPTurnPlate* wheel = shownWheel();
     if (isLocked() || !wheel) return;
     if (wheel->leftfreerefreshtimes() <= 0 && !checkCurrency(*wheel, wheel->refreshcost())) return;
+    // The lock is taken before the request goes, whose failure may come as it is sent.
+    state_.btnClicked.sent(OPCODE_TURN_PLATE_REFRESH_C.opcode);
     send(OPCODE_TURN_PLATE_REFRESH_C, wheelRequest<OPTurnPlateRefresh>());
     view().runAnimation(kRestingTimeline);
-    state_.btnClicked.sent(OPCODE_TURN_PLATE_REFRESH_C.opcode);
   }
 
   void onRefreshed(const OPTurnPlateRefreshRet& reply) { onInfo(reply.turnplateinfo()); }
