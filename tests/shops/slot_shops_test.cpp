@@ -288,6 +288,20 @@ TEST_F(BlackMarketTest, OnlyARefreshsOwnFailureSetsItAside) {
   EXPECT_THAT(keysOf("onBtnComm"), ElementsAre(3));
 }
 
+// A refresh's reply that does not decode fails that refresh, also just after another request's failure, which the
+// host named.
+TEST_F(BlackMarketTest, ARefreshsUndecodableReplyIsItsOwnFailure) {
+  openWith(marketSlot("souls", 1) + marketSlot("equip", 1));
+  tap("onRefresh");
+  fail(Failure::Timeout, 40303);
+  replyBytes(40306, "\xff");
+  tap("onBtnComm");
+  tap("onRefresh");
+  reply(40306, marketSlot("souls", 3) + marketSlot("equip", 3));
+  EXPECT_THAT(keysOf("onBtnsoul"), ElementsAre(1));
+  EXPECT_THAT(keysOf("onBtnComm"), ElementsAre(3));
+}
+
 TEST_F(BlackMarketTest, EveryEnteringAsksAndEveryInfoShowsTheSoulTab) {
   openWith(marketSlot("souls", 1) + marketSlot("equip", 2));
   tap("onBtnComm");

@@ -110,6 +110,9 @@ class QEL_FRAMEWORK_EXPORT FailingRequest {
   }
   /// Empty for a failure event that names no request.
   static std::optional<int> named(FeatureLayer& layer) { return layer.state<FailingRequest>().opcode_; }
+  /// Before a failure that the layer itself gives a page, for a reply that does not decode: it names no request, and
+  /// must not take the name of one that the host failed earlier in the frame.
+  static void namesNone(FeatureLayer& layer) { layer.state<FailingRequest>().opcode_.reset(); }
 
  private:
   static constexpr std::string_view kForget = "FailingRequest";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "qel/framework/common/request_on_its_way.h"
+
 namespace qel {
 
 Page::Page(const PageContext& context, std::string_view layout)
@@ -128,6 +130,7 @@ void Page::onReceivePacket(int opcode) {
   const std::string why = reply->run(container_.getRecPacketBuffer());
   if (why.empty()) return;
   logUndecodable(opcode, why);
+  FailingRequest::namesNone(layer());
   onPacketError();
 }
 
