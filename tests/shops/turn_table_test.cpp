@@ -329,6 +329,8 @@ TEST_F(TurnTableTest, TheLockEndsWithAnEmptyReplyAFailureOrANewVisit) {
   EXPECT_EQ(get("default.AdventureHelp_155") + get("default.AdventureVersion_155"), "a_b4");
   const std::function<void()> releases[] = {[&] { reply(334); }, [&] { fail(Failure::Timeout); },
                                             [&] { replyBytes(334, "\xff"); },
+                                            // The server refused it: no answer and no failure will come.
+                                            [&] { reply(9999); },
                                             // It timed out while the page was closed: the entry's info releases
                                             // nothing, the failure heard while away did.
                                             [&] {

@@ -25,6 +25,7 @@ constexpr Reply<OPPrizeRet> OPCODE_TURN_PLATE_PRIZE_HISTORY_S{340};
 constexpr Reply<OPLimitReward> OPCODE_TURN_PLATE_LIMIT_ITEM_INFO_S{342};
 constexpr Request<OPTurnPlateRefresh> OPCODE_TURN_PLATE_REFRESH_C{343};
 constexpr Reply<OPTurnPlateRefreshRet> OPCODE_TURN_PLATE_REFRESH_S{344};
+constexpr int OPCODE_ERROR_MSG = 9999;  ///< Heard by the lock alone: the page does not subscribe to it.
 
 constexpr GoodsPopup kRewardPopup{.title = "@TurnTableRewardRewardTitle", .content = "@LevelUpRewardRewardContent"};
 constexpr std::string_view kRestingTimeline = "static";
@@ -45,9 +46,11 @@ struct TurnTableState {
 
   PoolId poolId = PoolId::DIAMOND;
   /// The tap lock of a draw or refresh on its way, against a second one: the install hears its answer and its failure
-  /// whatever page is open.
+  /// whatever page is open. The server's error notice, which refuses a request in place of its answer, is the refusal
+  /// of the oldest: a refused draw has no answer and no failure to come.
   RequestsOnTheirWay btnClicked{{{OPCODE_TURN_PLATE_DRAW_C.opcode, OPCODE_TURN_PLATE_DRAW_S.opcode},
-                                 {OPCODE_TURN_PLATE_REFRESH_C.opcode, OPCODE_TURN_PLATE_REFRESH_S.opcode}}};
+                                 {OPCODE_TURN_PLATE_REFRESH_C.opcode, OPCODE_TURN_PLATE_REFRESH_S.opcode}},
+                                OPCODE_ERROR_MSG};
   std::optional<OPUserRewardRet> heldReward;  ///< While the wheel spins.
   /// A draw answered while no visit of the page was there to hear it.
   UnheardAnswer<OPDrawRet> unheardDraw;
