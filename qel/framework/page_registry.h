@@ -1,5 +1,6 @@
 // The names under which the host's main frame may open our pages. Pages inside the activity hub or inside another
-// page need no entry.
+// page need no entry. A name added here is counted with the others; a feature may instead pass its page's name to
+// `registerScriptPage` in its own `install`.
 #pragma once
 
 #include <array>
@@ -7,7 +8,7 @@
 
 namespace qel {
 
-inline constexpr std::array<std::string_view, 89> IncScriptPage = {
+inline constexpr auto IncScriptPage = std::to_array<std::string_view>({
     // Common popups.
     "GoodsShowListPage",
     "GoodsShowSinglePage",
@@ -109,6 +110,6 @@ inline constexpr std::array<std::string_view, 89> IncScriptPage = {
     "AdventurePopupPage",
     "MarketNavPage",
     "CommonLoadingPage",
-};
+});
 
 }  // namespace qel

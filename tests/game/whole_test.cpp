@@ -1,4 +1,5 @@
 // What must hold for every page of the game.
+#include "qel/framework/page_registry.h"
 #include "qel/game/game.h"
 #include "qel/standin/pages/stage.h"
 #include "qel/standin/program/start.h"
@@ -14,7 +15,7 @@ struct WholeGame : PageTest {
 
 TEST_F(WholeGame, EveryRegisteredPageHasAConstructor) {
   const auto& registered = standIn().stage().stack.registered;
-  EXPECT_EQ(registered.size(), 89 + 4);
+  EXPECT_THAT(registered, testing::IsSupersetOf(IncScriptPage));
   const auto constructed = layer().pageNames();
   for (const auto& name : registered) EXPECT_THAT(constructed, Contains(name));
 }
@@ -40,7 +41,7 @@ struct HeapPart : WholeGame, testing::WithParamInterface<int> {};
 TEST_P(HeapPart, VisitsLeaveTheHeapFlat) {
   if (!fuzz::measuresHeap()) GTEST_SKIP() << "Only AddressSanitizer counts the heap's live bytes.";
   int index = 0;
-  for (const auto& [page, tour] : fuzz::toursByPage(projectSample())) {
+  for (const auto& [page, tour] : fuzz::pagesToCheck(projectSample())) {
     if (index++ % QEL_HEAP_PARTS != GetParam()) continue;
     EXPECT_LE(fuzz::PageVisit(projectSample(), *tour, page).heapGrowth(10), fuzz::kHeapSlack) << page;
   }
