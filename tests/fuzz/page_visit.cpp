@@ -1,8 +1,10 @@
 #include "tests/fuzz/page_visit.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ranges>
 #include <stdexcept>
+#include <string>
 
 #include "qel/game/game.h"
 #include "qel/standin/pages/stage.h"
@@ -46,6 +48,20 @@ std::map<std::string, const standin::SampleFile*> toursByPage(const standin::Sam
     standin::playTour(tour, game, standin::allSetups());
     for (const auto& page : game.standIn().pagesMade()) tours.try_emplace(page, &tour);
   }
+  return tours;
+}
+
+bool checksOnePage() {
+  const char* only = std::getenv("QEL_PAGE");
+  return only && *only;
+}
+
+std::map<std::string, const standin::SampleFile*> pagesToCheck(const standin::Sample& sample) {
+  auto tours = toursByPage(sample);
+  if (!checksOnePage()) return tours;
+  const std::string only = std::getenv("QEL_PAGE");
+  std::erase_if(tours, [&](const auto& entry) { return entry.first != only; });
+  if (tours.empty()) throw std::invalid_argument("No tour opens the page '" + only + "' that QEL_PAGE names");
   return tours;
 }
 

@@ -13,6 +13,11 @@ namespace qel::fuzz {
 
 /// For each page that a tour makes, the first such tour.
 std::map<std::string, const standin::SampleFile*> toursByPage(const standin::Sample& sample);
+/// The same for the checks that take every page in turn (docs/testing.md): only the page that `QEL_PAGE` names, if it
+/// names one, so that a new page is checked alone.
+std::map<std::string, const standin::SampleFile*> pagesToCheck(const standin::Sample& sample);
+/// Whether `QEL_PAGE` names a page: a check of every page then does not ask that some page have what it checks.
+bool checksOnePage();
 
 /// The page's buttons that a player can tap as it stands, by their selectors.
 std::vector<std::string> tappable(standin::Driver& game, const std::string& page);

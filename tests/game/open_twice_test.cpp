@@ -295,7 +295,7 @@ TEST_P(OpenTwice, ActsOnceAndShowsWhatOneVisitShows) {
   std::set<std::string> opened;
   int inHub = 0;
   int index = 0;
-  for (const auto& [name, tour] : fuzz::toursByPage(projectSample())) {
+  for (const auto& [name, tour] : fuzz::pagesToCheck(projectSample())) {
     // The harsh host's run takes the pages that embed another, in its one part, opened in every way; its run of pages
     // stacked over themselves takes the others, in parts, opened so alone.
     const bool stacked = opensStacked();
@@ -391,7 +391,7 @@ TEST_P(OpenTwice, ActsOnceAndShowsWhatOneVisitShows) {
         opened.size(), inHub, hearing.size(), differing.size(), pairs.size(), differingPages.size(),
         fmt::join(differingPages, " "), fmt::join(pages, " "));
   }
-  EXPECT_THAT(pairs, Not(IsEmpty()));
+  if (!fuzz::checksOnePage()) EXPECT_THAT(pairs, Not(IsEmpty()));
 }
 
 // The page open twice, as the main page or as the hub's sub page with the same page pushed over it, and then closed
@@ -403,7 +403,7 @@ TEST_P(OpenTwice, ClosingBothVisitsAtOnceDoesWhatClosingOneDoes) {
   std::set<std::string> differing;
   int closings = 0;
   int index = 0;
-  for (const auto& [name, tour] : fuzz::toursByPage(projectSample())) {
+  for (const auto& [name, tour] : fuzz::pagesToCheck(projectSample())) {
     // The harsh host's run takes every page in its one part, and only those that embed another.
     const int part = fuzz::isHarsh() ? 0 : index++ % QEL_TWICE_PARTS;
     if (!std::ranges::binary_search(installed, name) || part != GetParam()) continue;
@@ -441,7 +441,7 @@ TEST_P(OpenTwice, ClosingBothVisitsAtOnceDoesWhatClosingOneDoes) {
     }
   }
   EXPECT_THAT(differing, IsEmpty()) << closings << " closings";
-  EXPECT_GT(closings, 0);
+  if (!fuzz::checksOnePage()) EXPECT_GT(closings, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OpenTwice, testing::Range(0, QEL_TWICE_PARTS));

@@ -313,7 +313,7 @@ TEST_P(RecycledRows, ShowWhatViewsMadeForTheirRowsShow) {
   std::map<std::string, std::string> faults;  // The first of each page's lists and variables.
   std::set<std::string> pagesWithRows;
   int index = 0;
-  for (const auto& [name, tour] : fuzz::toursByPage(projectSample())) {
+  for (const auto& [name, tour] : fuzz::pagesToCheck(projectSample())) {
     if (index++ % QEL_ROWS_PARTS != GetParam()) continue;
     Side recycled(projectSample(), *tour, name, true);
     recycled.open("");
@@ -380,7 +380,7 @@ TEST_P(RecycledRows, ShowWhatViewsMadeForTheirRowsShow) {
     }
   }
   for (const auto& [where, fault] : faults) ADD_FAILURE() << fault;
-  EXPECT_THAT(pagesWithRows, Not(IsEmpty()));
+  if (!fuzz::checksOnePage()) EXPECT_THAT(pagesWithRows, Not(IsEmpty()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, RecycledRows, testing::Range(0, QEL_ROWS_PARTS));

@@ -105,7 +105,7 @@ TEST_P(TapsTwice, SendAgainOnlyWhereThePageMeansTo) {
   std::set<std::string> again;
   int buttons = 0;
   int index = 0;
-  for (const auto& [name, tour] : fuzz::toursByPage(projectSample())) {
+  for (const auto& [name, tour] : fuzz::pagesToCheck(projectSample())) {
     if (index++ % QEL_TAPS_PARTS != GetParam()) continue;
     fuzz::PageVisit visit(projectSample(), *tour, name);
     standin::Driver& game = visit.game();
