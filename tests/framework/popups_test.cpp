@@ -196,6 +196,24 @@ TEST_F(Popups, EveryEntryOfAQuestionClearsAYesNotRead) {
   EXPECT_EQ(confirmed, 0);
 }
 
+// A page that wires the confirmation and never subscribes to messages would lose it without a word.
+class DeafPage final : public Page {
+ public:
+  explicit DeafPage(const PageContext& context) : Page(context, "Open.ptxi") {
+    onConfirmed([] {});
+  }
+};
+
+struct DeafOpener : PageTest {
+  DeafOpener() : PageTest([](FeatureLayer& made) { made.definePage<DeafPage>("Deaf"); }) {}
+};
+
+TEST_F(DeafOpener, AnEntryThatLeavesTheConfirmationUnheardIsAFault) {
+  setLayout("Open", "<PageFrame/>");
+  open("Deaf");
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("Deaf wires onConfirmed but has entered without registerMessages")));
+}
+
 TEST_F(Popups, TheMessageBoxLeadsOnOnlyWhenConfirmed) {
   const auto outcome = [&](const char* goTo, const char* button) {
     layer().state<MessageBoxPopupPage>().mGoToPage = goTo;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "qel/framework/common/request_on_its_way.h"
 
 namespace qel {
@@ -75,6 +77,11 @@ void Page::enter() {
   layer().visits().enters(*this);
   logStep(Step::onEnter, "onEnter");
   opening([this] { onEnter(); });
+  if (confirms_ && !subscribedToMessages_) {
+    host().log.fault(fmt::format("{} wires onConfirmed but has entered without registerMessages: the confirmation "
+                                 "would never reach it",
+                                 name_));
+  }
 }
 
 template <class Work>

@@ -88,12 +88,16 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   /// The default `onLoad` loads `layout`, if there is one.
   explicit Page(const PageContext& context, std::string_view layout = {});
 
-  // The lifecycle. Entering twice without a new load must be safe.
+  // The lifecycle: "qelInit", then "qelLoad" and "qelEnter", a frame's "qelExecute", "qelExit" and "qelUnLoad".
+  // Entering twice without a new load must be safe, and loading and entering draw from the module state and the
+  // player's records, never from what only this visit remembers: a visit uncovered is loaded and entered again.
   virtual void onInit() {}
   virtual void onLoad();
   virtual void onEnter() {}
   virtual void onExecute() {}
-  /// Afterwards every subscription is dropped, unless the page has said `keepSubscriptionsOnExit`.
+  /// Afterwards the input box is released, the visit's hold on the touch blocker let go, and every subscription
+  /// dropped, unless the page has said `keepSubscriptionsOnExit` or the exit is a cover by another visit of the page,
+  /// which stays subscribed to all that it was.
   virtual void onExit() {}
   virtual void onUnload() {}
   virtual void onAnimationDone(std::string_view /*timeline*/) {}
@@ -160,9 +164,12 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
           if (closed.pageName == awaited) run();
         });
   }
-  /// The same for the confirm popup: the handler runs once when the player has agreed.
+  /// The same for the confirm popup: the handler runs once when the player has agreed. Like every message, it is heard
+  /// only once the page has called `registerMessages`: an entry that ends without it is logged as a fault, since the
+  /// confirmation would be lost.
   template <class Handler>
   void onConfirmed(Handler handler) {
+    confirms_ = true;
     onPageClosed(CommonPopupPageConfirmAndClose::kPageName, [this, run = bound(std::move(handler))] {
       if (std::exchange(layer().template state<CommonPopupPageConfirmAndClose>().agree, false)) run();
     });
@@ -257,6 +264,7 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   std::vector<Step> loggedSteps_;
   bool keepsSubscriptions_ = false;
   bool takesInput_ = false;
+  bool confirms_ = false;  ///< Has wired `onConfirmed`.
   bool opening_ = false;      ///< In its loading or entering.
   std::vector<int> packets_;  ///< The replies subscribed to.
   bool subscribedToMessages_ = false;
