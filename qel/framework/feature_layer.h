@@ -46,7 +46,8 @@ class QEL_FRAMEWORK_EXPORT FeatureLayer {
   FeatureLayer(const FeatureLayer&) = delete;
   FeatureLayer& operator=(const FeatureLayer&) = delete;
 
-  // What the host calls.
+  // What the host calls. The misspelt names (`GamePrecedure_*`, "qelCreat_") are the interface's own, on purpose:
+  // docs/host.md#names.
 
   /// Runs the constructor "qelCreat_<page name>" on a new container; false when there is none.
   bool construct(std::string_view constructorName, PtxScriptContainer& container);

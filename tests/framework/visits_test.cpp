@@ -1,4 +1,4 @@
-// A page open twice, pushed over itself: one visit is entered at a time, so each reply acts once.
+// A page open twice, pushed over itself: one visit is in sight at a time, so each reply acts once.
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>

@@ -295,7 +295,8 @@ class TurnTable final : public CommonPage {
   }
 
   /// A wheel left in mid-spin grants its prize at once, without the popup: the page that would list it has gone, and
-  /// the wheel's centre has shown it already. Leaving also lowers the blocker that the spin raised.
+  /// the wheel's centre has shown it already. Leaving also lets go of the page's hold on the blocker that the spin
+  /// raised, which comes down once no visit holds it.
   void onExit() override {
     CommonPage::onExit();
     if (!std::exchange(spinning_, false)) return;
