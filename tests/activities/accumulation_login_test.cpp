@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "qel/activities/install.h"
+#include "qel/standin/driver/stand_in_host.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -33,6 +34,23 @@ struct AccumulationLoginTest : PageTest {
     open("AccumulationLogin");
   }
 };
+
+// A studio makes a new layer on the same services at a logout, a login or a change of account. The new layer's page
+// knows nothing of the claims, so it asks, whatever count-down the old layer's request left running in the host's
+// timers: else it showed a claimed day as claimable for a minute.
+TEST(AccumulationLoginLayers, ANewLayerOnTheSameServicesAsksAgain) {
+  standin::StandInHost standIn(projectSample());
+  for (const int layers : {1, 2}) {
+    FeatureLayer layer(standIn.host());
+    standIn.attach(layer);
+    activities::install(layer);
+    standIn.stage.connection.sent.take();
+    standIn.stage.stack.push("AccumulationLogin");
+    standIn.settle();
+    EXPECT_THAT(standIn.stage.connection.sent.take(), ElementsAre(kInfoRequest)) << layers << " layers";
+    standIn.clear();
+  }
+}
 
 TEST_F(AccumulationLoginTest, FromTheActivityListToTheLastClaim) {
   setTable("AdventureConfig.txt",

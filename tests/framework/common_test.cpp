@@ -142,7 +142,7 @@ TEST_F(Helpers, TheTenMinuteRuleComparesMinutesOfTheHour) {
 
 TEST_F(Helpers, TheThrottleHoldsForItsSetting) {
   setSetting("RequestRefreshTime", "5");
-  const RequestThrottle throttle{"Timer"};
+  RequestThrottle throttle{"Timer"};
   EXPECT_TRUE(throttle.letsThrough(host()));
   wait(3);
   EXPECT_FALSE(throttle.letsThrough(host()));
@@ -152,6 +152,20 @@ TEST_F(Helpers, TheThrottleHoldsForItsSetting) {
   setSetting("RequestRefreshTime", "soon");
   EXPECT_TRUE(throttle.letsThrough(host()));
   EXPECT_TRUE(throttle.letsThrough(host()));
+}
+
+// A layer's module state goes with it, but the host's count-downs stay: the same rule in a new layer's state asks at
+// once, and then holds as the old one did.
+TEST_F(Helpers, TheThrottleOfANewLayerAsksWhateverTheOldOneStarted) {
+  setSetting("RequestRefreshTime", "5");
+  RequestThrottle old{"Timer"};
+  EXPECT_TRUE(old.letsThrough(host()));
+  wait(1);
+  RequestThrottle anew{"Timer"};
+  EXPECT_TRUE(anew.letsThrough(host()));
+  wait(1);
+  EXPECT_FALSE(anew.letsThrough(host()));
+  EXPECT_FALSE(old.letsThrough(host()));
 }
 
 TEST_F(Helpers, ACountDownReportsEachSecondOnce) {

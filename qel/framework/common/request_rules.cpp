@@ -1,5 +1,7 @@
 #include "qel/framework/common/request_rules.h"
 
+#include <utility>
+
 #include "qel/framework/common/common.h"
 
 namespace qel {
@@ -22,11 +24,12 @@ bool TenMinuteRule::letsThrough(const Host& host) {
   return true;
 }
 
-bool RequestThrottle::letsThrough(const Host& host) const {
+bool RequestThrottle::letsThrough(const Host& host) {
   if (host.timers.hasKey(key)) {
-    if (host.timers.getTimeLeft(key) > 0) return false;
+    if (std::exchange(askedBefore, true) && host.timers.getTimeLeft(key) > 0) return false;
     clear(host);
   }
+  askedBefore = true;
   host.timers.createTimeCalcultor(key,
                                   seconds ? *seconds : Common(host).getSettingInt("RequestRefreshTime").value_or(0));
   return true;

@@ -32,12 +32,15 @@ struct LevelChangeRule {
   }
 };
 
-/// Asks unless the named count-down, started by the last request, is still running.
+/// Asks unless the named count-down, started by the last request, is still running. The count-down is the host's, and
+/// outlives the layer, while what the request brought lives in the layer's module state with the rule: so the rule's
+/// first request always goes through, whatever an earlier layer on the same services started.
 struct QEL_FRAMEWORK_EXPORT RequestThrottle {
   std::string key;
   std::optional<std::int64_t> seconds;  ///< Absent: the setting "RequestRefreshTime".
+  bool askedBefore = false;             ///< This rule has let a request through.
 
-  bool letsThrough(const Host& host) const;
+  bool letsThrough(const Host& host);
   /// Lets the next request through at once.
   void clear(const Host& host) const { host.timers.removeTimeCalcultor(key); }
 };
