@@ -20,6 +20,7 @@
 #include "qel/standin/server/script.h"
 #include "tests/fuzz/host_setting.h"
 #include "tests/fuzz/page_visit.h"
+#include "tests/game/page_in_game.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -108,12 +109,11 @@ bool opensStacked() {
 
 /// A game that plays the page's tour and then opens the page. Every game gives the page its tour's replies as often,
 /// and lets as much time pass: the page open once is opened, closed and opened again.
-class Game {
+class Game : public PageInGame {
  public:
   Game(const standin::SampleFile& tour, std::string page, Opening opening)
-      : visit_(projectSample(), tour, page), page_(std::move(page)), opening_(opening) {}
+      : PageInGame(projectSample(), tour, std::move(page)), opening_(opening) {}
 
-  const std::vector<Packet>& itsReplies() const { return visit_.replies(); }
   standin::Stage& stage() { return game().standIn().stage(); }
 
   /// False when the page cannot be opened so: for the hub, when it is not the sub page of an activity.
@@ -168,11 +168,6 @@ class Game {
   void fightAndComeBack() {
     stage().fights.addRebuildPages(page_, RebuildMode::Base);
     game().fight();
-    game().stillFrames();
-  }
-
-  void deliver(const Packet& reply) {
-    game().replyBytes(reply.opcode, reply.bytes);
     game().stillFrames();
   }
 
@@ -238,10 +233,6 @@ class Game {
   }
 
  private:
-  standin::Driver& game() { return visit_.game(); }
-
-  fuzz::PageVisit visit_;
-  std::string page_;
   Opening opening_;
   std::weak_ptr<ScenePage> base_;  ///< The main page under the visits.
   Lines posted_;
@@ -258,24 +249,8 @@ std::optional<std::string> firstDifference(const Lines& twice, const Lines& once
   return fmt::format("  {}\nwhere with one visit:\n  {}", line(twice, a), line(once, b));
 }
 
-/// The replies of the page's tour and of the sample's rules that the page hears, each once.
-std::vector<Packet> repliesFor(Game& once, const std::vector<Packet>& scripted) {
-  std::vector<Packet> replies;
-  std::set<std::pair<int, std::string>> seen;
-  const ScenePage& page = *once.front();
-  const auto add = [&](const Packet& reply) {
-    if (page.hearsPacket(reply.opcode) && seen.emplace(reply.opcode, reply.bytes).second) replies.push_back(reply);
-  };
-  std::ranges::for_each(once.itsReplies(), add);
-  std::ranges::for_each(scripted, add);
-  return replies;
-}
-
-/// Every page that a tour opens, in parts that ctest runs side by side: part p takes the pages p, p + QEL_TWICE_PARTS
-/// and so on, in the order of their names.
-struct OpenTwice : PageTest, testing::WithParamInterface<int> {
-  OpenTwice() : PageTest(game::install) {}
-};
+/// Every page that a tour opens, in QEL_TWICE_PARTS parts.
+struct OpenTwice : EveryPage {};
 
 // The page is open once, and twice: as the main page and as the hub's sub page, with the same page pushed over it. Each
 // game is given each reply that the page hears, in turn. After each, a game with two visits must have done what the
@@ -316,7 +291,7 @@ TEST_P(OpenTwice, ActsOnceAndShowsWhatOneVisitShows) {
     if (twice.empty()) continue;
     opened.insert(name);
     inHub += static_cast<int>(twice.size()) - 1;
-    const auto replies = repliesFor(once, scripted);
+    const auto replies = heardReplies(*once.front(), once.itsReplies(), scripted);
 
     // Against the single visit's sight, taken once for all games.
     const auto compare = [&](const std::string& step, const std::string& briefly, std::optional<int> reply,

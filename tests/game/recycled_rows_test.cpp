@@ -24,6 +24,7 @@
 #include "qel/standin/scene/scroll_view.h"
 #include "qel/standin/server/script.h"
 #include "tests/fuzz/page_visit.h"
+#include "tests/game/page_in_game.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -188,15 +189,12 @@ std::vector<std::string> tabsOf(const standin::ScenePage& page) {
 
 /// The page in a game that plays its tour; `recycles` chooses whether the views of a list are bound to other rows, by
 /// a build or a scroll, or each row has a view made for it at each build.
-class Side {
+class Side : public PageInGame {
  public:
   Side(const standin::Sample& sample, const standin::SampleFile& tour, std::string page, bool recycles)
-      : visit_(sample, tour, page), page_(std::move(page)) {
+      : PageInGame(sample, tour, std::move(page)) {
     game().layer().state<RowViewReuse>() = {.on = recycles, .everyRow = !recycles};
   }
-
-  standin::Driver& game() { return visit_.game(); }
-  const std::vector<Packet>& itsReplies() const { return visit_.replies(); }
 
   standin::ScenePage* page() {
     auto pages = game().standIn().stage().scene.pages();
@@ -208,11 +206,6 @@ class Side {
   void open(const std::string& tab) {
     visit_.open();
     if (!tab.empty() && page() && game().page(page_).canTap(tab)) game().page(page_).tap(tab);
-    game().stillFrames();
-  }
-
-  void deliver(const Packet& reply) {
-    game().replyBytes(reply.opcode, reply.bytes);
     game().stillFrames();
   }
 
@@ -270,9 +263,6 @@ class Side {
     std::erase_if(scrolls, [](const auto* scroll) { return !isInSight(*scroll); });
     return scrolls;
   }
-
-  fuzz::PageVisit visit_;
-  std::string page_;
 };
 
 /// The first line in which the two differ, side by side.
@@ -287,23 +277,15 @@ std::optional<std::pair<std::string, std::string>> firstDifference(const std::ve
 /// whose rows can be varied.
 std::vector<std::vector<Reply>> repliesFor(Side& side, const std::vector<Packet>& scripted) {
   std::vector<std::vector<Reply>> replies;
-  const standin::ScenePage* page = side.page();
-  std::set<std::pair<int, std::string>> seen;
-  const auto add = [&](const Packet& reply) {
-    if (!page->hearsPacket(reply.opcode) || !seen.emplace(reply.opcode, reply.bytes).second) return;
+  for (const Packet& reply : heardReplies(*side.page(), side.itsReplies(), scripted)) {
     auto varied = variationsOf(side.game().standIn().stage().server, reply);
     if (varied.size() > 1) replies.push_back(std::move(varied));
-  };
-  std::ranges::for_each(side.itsReplies(), add);
-  std::ranges::for_each(scripted, add);
+  }
   return replies;
 }
 
-/// Every page with a scroll view, in parts that ctest runs side by side: part p takes the pages p, p + QEL_ROWS_PARTS
-/// and so on, in the order of their names.
-struct RecycledRows : PageTest, testing::WithParamInterface<int> {
-  RecycledRows() : PageTest(game::install) {}
-};
+/// Every page with a scroll view, in QEL_ROWS_PARTS parts.
+struct RecycledRows : EveryPage {};
 
 // Each page, on each of its tabs, is given the replies that fill its rows, varied, one after another so that each
 // variation of a reply follows each other once. After each step, every row view must show what a view made for its row

@@ -12,6 +12,7 @@
 #include "qel/standin/pages/harshness.h"
 #include "qel/standin/pages/stage.h"
 #include "tests/fuzz/page_visit.h"
+#include "tests/game/page_in_game.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -93,10 +94,8 @@ const std::set<std::string> kSendEachPress = {
     "WarriorChallengeRefreshConfirmDialog onFunction2 20603",
 };
 
-/// Every page that a tour opens, in parts that ctest runs side by side.
-struct TapsTwice : PageTest, testing::WithParamInterface<int> {
-  TapsTwice() : PageTest(game::install) {}
-};
+/// Every page that a tour opens, in QEL_TAPS_PARTS parts.
+struct TapsTwice : EveryPage {};
 
 // Each button of each page, on the page as its tour fills it, is tapped, and tapped again once any timeline that the
 // tap started has ended, the server never answering: a real network may hold an answer back that long. A button whose
