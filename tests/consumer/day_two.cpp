@@ -13,8 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "qel/framework/feature_layer.h"
-#include "qel/game/game.h"
+#include "game.h"
 #include "qel/standin/driver/stand_in_host.h"
 
 namespace {
@@ -122,14 +121,19 @@ class Network final : public qel::PacketManager {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wmissing-field-initializers"
 
-/// The services first, then the layer; the pages go before both.
-struct Game {
-  explicit Game(const qel::standin::Sample& sample) : standIn(sample) {
-    standIn.attach(layer);
-    qel::game::install(layer);
-    layer.GamePrecedure_preEnterMainMenu();
-  }
-  ~Game() { standIn.clear(); }
+/// The host's own services: its clock and its network.
+struct EngineServices {
+  explicit EngineServices(qel::standin::StandInHost& standIn) : network(standIn.stage.connection, clock) {}
+  qel::standin::Swaps swaps() { return {.packets = &network, .clock = &clock}; }
+
+  EngineClock clock;
+  Network network;
+};
+
+#pragma GCC diagnostic pop
+
+struct DayTwo : Game<EngineServices> {
+  using Game::Game;
 
   void frame() {
     standIn.frame(1.0F / 60);
@@ -152,14 +156,7 @@ struct Game {
     page.removeFromParent();
     standIn.settle();
   }
-
-  qel::standin::StandInHost standIn;
-  EngineClock clock;
-  Network network{standIn.stage.connection, clock};
-  qel::FeatureLayer layer{standIn.host({.packets = &network, .clock = &clock})};
 };
-
-#pragma GCC diagnostic pop
 
 std::string textOf(const ScenePage& page, std::string_view variable) {
   const auto* label = dynamic_cast<const qel::Label*>(page.find(variable));
@@ -182,7 +179,7 @@ std::string listOf(const std::vector<int>& opcodes) {
 }
 
 /// Taps the wheel's single draw, and tells how many draws the wheel has sent so far.
-std::ptrdiff_t tapDraw(Game& game, const ScenePage& wheel) {
+std::ptrdiff_t tapDraw(DayTwo& game, const ScenePage& wheel) {
   if (qel::standin::SceneButton* draw = buttonOf(wheel, "onDraw1time")) draw->tap();
   game.standIn.settle();
   return std::ranges::count(game.network.tried, kDraw);
@@ -192,7 +189,7 @@ using Expect = std::function<void(bool holds, std::string what)>;
 
 /// The mystery shop counts down on the engine's clock, and a draw that cannot leave, or that is lost, locks the wheel
 /// until its failure arrives.
-void playClockAndFailures(Game& game, const Expect& expect) {
+void playClockAndFailures(DayTwo& game, const Expect& expect) {
   // The mystery shop restocks in 5400 seconds. Its count-down ticks on the engine's clock, not on the frames.
   const auto shop = game.open("MysteryShopPage");
   if (!shop) return expect(false, "no MysteryShopPage");
@@ -239,7 +236,7 @@ void playClockAndFailures(Game& game, const Expect& expect) {
 
 /// The notice sent at the start awaits nothing, so the network never times it out: a draw sent before its timeout
 /// would fall due, and answered after it, keeps the wheel locked until its own reply.
-void playDrawAcrossStartUp(Game& game, const Expect& expect) {
+void playDrawAcrossStartUp(DayTwo& game, const Expect& expect) {
   const auto wheel = game.open("TurnTable", 155);
   if (!wheel) return expect(false, "no TurnTable");
   game.frame();
@@ -269,7 +266,7 @@ std::vector<std::string> playDayTwo(const qel::standin::Sample& sample) {
     if (!holds) failures.push_back(std::move(what));
   };
   for (const auto play : {playClockAndFailures, playDrawAcrossStartUp}) {
-    Game game(sample);
+    DayTwo game(sample);
     play(game, expect);
     for (const auto& complaint : game.standIn.complaints.take())
       failures.push_back("the stand-in complains: " + complaint);

@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "day_two.h"
+#include "game.h"
 #include "own_network.h"
-#include "qel/framework/feature_layer.h"
-#include "qel/game/game.h"
 #include "qel/protocol/AccumulationLogin_pb.pb.h"
 #include "qel/protocol/codec.h"
 #include "qel/standin/driver/stand_in_host.h"
@@ -48,18 +47,12 @@ class Network final : public qel::PacketManager {
   std::vector<std::pair<int, qel::PacketScriptHandler>> handlers_;
 };
 
-/// The services first, then the layer; the pages go before both.
-struct Game {
-  explicit Game(const qel::standin::Sample& sample) : standIn(sample) {
-    standIn.attach(layer);
-    qel::game::install(layer);
-    layer.GamePrecedure_preEnterMainMenu();
-  }
-  ~Game() { standIn.clear(); }
+/// The host's own services: its network.
+struct OwnNetwork {
+  explicit OwnNetwork(qel::standin::StandInHost& /*standIn*/) {}
+  qel::standin::Swaps swaps() { return {.packets = &network}; }
 
-  qel::standin::StandInHost standIn;
   Network network;
-  qel::FeatureLayer layer{standIn.host({.packets = &network})};
 };
 
 /// The first enabled button of that selector in the node or below it.
@@ -100,7 +93,7 @@ std::string hex(std::string_view bytes) {
 }
 
 void play(const qel::standin::Sample& sample) {
-  Game game(sample);
+  Game<OwnNetwork> game(sample);
   game.network.sent.clear();  // What the start-up sent.
 
   auto page = game.standIn.scene.make<qel::standin::ScenePage>("AccumulationLogin");
@@ -144,6 +137,14 @@ void play(const qel::standin::Sample& sample) {
 /// The host's entry, which the engine's program finds once it has loaded the library.
 extern "C" __attribute__((visibility("default"))) int consumer_run(int argc, char** argv) {
   try {
+    // A host that reads a sample of its own catches what is wrong with it as the stand-in's error, thrown in qel's
+    // library.
+    try {
+      const qel::standin::Sample missing(std::string(SAMPLE_DIR) + "/no such folder");
+      expect(false, "a sample read from no folder at all was taken");
+    } catch (const qel::standin::SampleError& error) {
+      expect(std::string_view(error.what()).ends_with("no such folder"), "the sample's error does not say so");
+    }
     const qel::standin::Sample sample(argc > 1 ? argv[1] : SAMPLE_DIR);
     play(sample);
     for (const auto& failure : playDayTwo(sample)) expect(false, failure);

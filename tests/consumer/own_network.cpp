@@ -15,8 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "qel/framework/feature_layer.h"
-#include "qel/game/game.h"
+#include "game.h"
 #include "qel/protocol/DragonSoulOperation_pb.pb.h"
 #include "qel/protocol/codec.h"
 #include "qel/standin/driver/stand_in_host.h"
@@ -61,18 +60,12 @@ class Network final : public qel::PacketManager {
   std::vector<std::pair<int, qel::PacketScriptHandler>> handlers_;
 };
 
-struct Game {
-  Game(const qel::standin::Sample& sample, bool keepsHostReplies)
-      : standIn(sample), network(standIn, keepsHostReplies) {
-    standIn.attach(layer);
-    qel::game::install(layer);
-    layer.GamePrecedure_preEnterMainMenu();
-  }
-  ~Game() { standIn.clear(); }
+/// The host's own services: its network.
+struct OwnNetwork {
+  OwnNetwork(qel::standin::StandInHost& standIn, bool keepsHostReplies) : network(standIn, keepsHostReplies) {}
+  qel::standin::Swaps swaps() { return {.packets = &network}; }
 
-  qel::standin::StandInHost standIn;
   Network network;
-  qel::FeatureLayer layer{standIn.host({.packets = &network})};
 };
 
 /// The souls listed: the grid's rows that show one.
@@ -131,7 +124,7 @@ std::string untakenUpgrade(const qel::standin::StandInHost& standIn, std::string
 constexpr int kUpgraded = 503;  ///< At level 2, which the server's 50106 raises to 3.
 
 /// Opens the upgrade of the soul, ticks two souls to swallow, upgrades and delivers the server's answer.
-void playUpgrade(Game& game, const std::string& replies, bool keepsHostReplies,
+void playUpgrade(Game<OwnNetwork>& game, const std::string& replies, bool keepsHostReplies,
                  const std::function<void(bool, std::string)>& expect) {
   game.standIn.services.blackBoard.put("DragonSoulUpGradeId", std::to_string(kUpgraded));
   auto page = game.standIn.scene.make<ScenePage>("DragonSoulUpgrade");
@@ -183,7 +176,7 @@ std::vector<std::string> playOwnNetwork(const qel::standin::Sample& sample, cons
     const auto expect = [&](bool holds, std::string what) {
       if (!holds) failures.push_back((keepsHostReplies ? "" : "forgetting the host's replies, ") + std::move(what));
     };
-    Game game(sample, keepsHostReplies);
+    Game<OwnNetwork> game(sample, keepsHostReplies);
     playUpgrade(game, replies, keepsHostReplies, expect);
     for (const auto& complaint : game.standIn.complaints.take()) expect(false, "the stand-in complains: " + complaint);
   }
