@@ -375,4 +375,6 @@ void ScenePage::unload() {
   dropLayout();
 }
 
+SceneRow::~SceneRow() { registerFunctionHandler(nullptr); }
+
 }  // namespace qel::standin

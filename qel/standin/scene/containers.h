@@ -151,7 +151,9 @@ class QEL_STANDIN_EXPORT ScenePage final : public SceneContainer, public PtxScri
 class QEL_STANDIN_EXPORT SceneRow final : public SceneContainer, public ScriptContentBase {
  public:
   using SceneContainer::SceneContainer;
-  ~SceneRow() override { registerFunctionHandler(nullptr); }
+  /// Out of line, as the class's key function, so that the class's type information and virtual table live in qel's
+  /// library alone.
+  ~SceneRow() override;
 
   const UixReViSvItemData* getItemDate() const override { return row_ ? &*row_ : nullptr; }
 

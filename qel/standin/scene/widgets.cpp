@@ -75,4 +75,6 @@ Size measureText(std::string_view text, float fontSize, float width) {
   return {widest, lines * fontSize * kLineHeight};
 }
 
+ScenePanel::~ScenePanel() = default;
+
 }  // namespace qel::standin

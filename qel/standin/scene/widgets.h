@@ -30,6 +30,8 @@ class QEL_STANDIN_EXPORT SceneSprite final : public SceneNode, public Sprite {
 class QEL_STANDIN_EXPORT ScenePanel final : public SceneNode, public Scale9Sprite {
  public:
   explicit ScenePanel(Scene& scene) : SceneNode(scene, Kind::Panel) {}
+  /// Out of line, so that the class's type information and virtual table live in qel's library alone.
+  ~ScenePanel() override;
 };
 
 class QEL_STANDIN_EXPORT SceneLabel final : public SceneNode, public Label {

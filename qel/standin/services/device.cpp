@@ -25,4 +25,6 @@ void LogLines::fault(std::string_view line) {
   complaints_.add("fault: " + std::string(line));
 }
 
+Sound::~Sound() = default;
+
 }  // namespace qel::standin

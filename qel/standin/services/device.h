@@ -53,6 +53,8 @@ class QEL_STANDIN_EXPORT Defaults final : public UserDefault {
 class QEL_STANDIN_EXPORT Sound final : public SoundManager {
  public:
   explicit Sound(Journal& calls) : calls_(calls) {}
+  /// Out of line, so that the class's type information and virtual table live in qel's library alone.
+  ~Sound() override;
 
   void playEffect(std::string_view file) override { calls_.add("playEffect " + std::string(file)); }
 

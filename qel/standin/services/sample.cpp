@@ -234,4 +234,6 @@ void Sample::removeSetting(std::string_view key) { overlay_.settings[std::string
 void Sample::removeTable(std::string_view file) { overlay_.tables[std::string(file)] = nullptr; }
 void Sample::removeLayout(std::string_view name) { overlay_.layouts[std::string(layoutName(name))] = nullptr; }
 
+SampleError::~SampleError() = default;
+
 }  // namespace qel::standin

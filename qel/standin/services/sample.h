@@ -22,6 +22,10 @@ struct QEL_STANDIN_EXPORT SampleError : std::runtime_error {
   using std::runtime_error::runtime_error;
   SampleError(const std::string& path, int line, const std::string& why)
       : runtime_error(path + ":" + std::to_string(line) + ": " + why) {}
+  SampleError(const SampleError&) = default;
+  SampleError& operator=(const SampleError&) = default;
+  /// Out of line, so that the class's type information and virtual table live in qel's library alone.
+  ~SampleError() override;
 };
 
 struct SampleFile {

@@ -86,4 +86,8 @@ std::int64_t CountDowns::passed(const CountDown& countDown) const {
   return wholeSeconds(std::max<std::int64_t>(clock_.elapsed() - countDown.started, 0));
 }
 
+ClockInUse::~ClockInUse() = default;
+
+Procedure::~Procedure() = default;
+
 }  // namespace qel::standin

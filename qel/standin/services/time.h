@@ -39,6 +39,8 @@ class QEL_STANDIN_EXPORT TestClock final : public Clock {
 class QEL_STANDIN_EXPORT ClockInUse final : public Clock {
  public:
   explicit ClockInUse(const TestClock& own) : own_(own) {}
+  /// Out of line, so that the class's type information and virtual table live in qel's library alone.
+  ~ClockInUse() override;
 
   std::int64_t now() const override { return inUse().now(); }
   LocalTime localTime(std::int64_t seconds) const override { return inUse().localTime(seconds); }
@@ -85,6 +87,8 @@ class QEL_STANDIN_EXPORT CountDowns final : public TimeCalculator {
 class QEL_STANDIN_EXPORT Procedure final : public GamePrecedure {
  public:
   Procedure(const Clock& clock, Journal& calls) : clock_(clock), calls_(calls) {}
+  /// Out of line, so that the class's type information and virtual table live in qel's library alone.
+  ~Procedure() override;
 
   std::int64_t getServerTime() const override { return clock_.now(); }
   void enterLoading() override { calls_.add("enterLoading"); }
