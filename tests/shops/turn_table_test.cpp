@@ -6,6 +6,7 @@
 #include "qel/framework/popups/help.h"
 #include "qel/shops/install.h"
 #include "qel/shops/turntable/wheel.h"
+#include "qel/standin/driver/stand_in_host.h"
 #include "qel/standin/pages/stage.h"
 #include "tests/support/page_test.h"
 
@@ -23,6 +24,23 @@ std::string wheel(std::string_view fields = {}) {
       "reward {{ itemType: 11001 itemId: 1002 count: 10001 }} {0} {0} "
       "refreshCost: 20 drawCost: 100 drawCost10: 900 {1} }}",
       kPill, fields);
+}
+
+// A host on the stand-in's host may open no page before it opens an activity: the hub, not open yet, opens as the main
+// page and shows the activity. It did nothing, and said nothing, until a main page was open.
+TEST(StandInHost, OpensAnActivityWithNoPageOpenYet) {
+  standin::StandInHost standIn(projectSample());
+  FeatureLayer layer(standIn.host());
+  standIn.attach(layer);
+  shops::install(layer);
+  const auto type = standIn.stage.hub.typeOf("TurnTable");
+  ASSERT_TRUE(type);
+  standIn.stage.hub.open(*type);
+  standIn.settle();
+  const auto& subPage = standIn.stage.hub.subPage();
+  EXPECT_TRUE(subPage && subPage->name() == "TurnTable");
+  EXPECT_THAT(standIn.complaints.take(), IsEmpty());
+  standIn.clear();
 }
 
 struct TurnTableTest : PageTest {

@@ -39,7 +39,9 @@ void Hub::construct(ScenePage& page) {
 
 void Hub::open(int type) {
   stage_.bus.defer([this, type] {
-    if (stage_.stack.front() == page_.lock().get()) return show(type, true);
+    // With no page open yet, as on a host's own first day, the hub is opened as the main page.
+    const auto hub = page_.lock();
+    if (hub && stage_.stack.front() == hub.get()) return show(type, true);
     stage_.services.blackBoard.ToAdventruePageType = type;
     stage_.bus.post(MsgMainFrameChangePage{std::string(kName)});
   });
