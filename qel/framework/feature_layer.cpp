@@ -26,7 +26,7 @@ bool FeatureLayer::construct(std::string_view constructorName, PtxScriptContaine
   const auto found = pages_.find(constructorName.substr(kConstructorPrefix.size()));
   if (found == pages_.end()) return false;
   contain(constructorName, [&] {
-    auto page = found->second.make({*this, container, found->first});
+    auto page = found->second.make({*this, container, found->first, visits_, handOffs_});
     container.registerFunctionHandler(
         [this, page](std::string_view event) { contain(page->name(), [&] { page->onFunction(event); }); });
   });

@@ -25,6 +25,8 @@ struct PageContext {
   FeatureLayer& layer;
   PtxScriptContainer& container;
   std::string_view name;  ///< Lasts as long as the layer.
+  Visits& visits;         ///< The layer's, which the page tells its lifecycle and asks about events.
+  HandOffs& handOffs;     ///< The layer's, from which the page takes what its push was handed.
 };
 
 /// What the framework and the host call on features that they do not know. An empty one does nothing.
@@ -123,8 +125,6 @@ class QEL_FRAMEWORK_EXPORT FeatureLayer {
   }
 
  private:
-  friend class Page;
-
   struct PageDefinition {
     std::function<std::shared_ptr<Page>(const PageContext&)> make;
   };
@@ -142,11 +142,6 @@ class QEL_FRAMEWORK_EXPORT FeatureLayer {
   void runHook(std::string_view name, const std::function<void()>& hook) const;
   void logFault(std::string_view where) const;
   std::shared_ptr<Page> foundPage(std::string_view name) const { return visits_.found(name); }
-  /// The visits of every page, and the touch blocker's holds: for `Page` alone.
-  Visits& visits() { return visits_; }
-  HandOffs& handOffs() { return handOffs_; }
-  const HandOffs& handOffs() const { return handOffs_; }
-  const Visits& visits() const { return visits_; }
   std::shared_ptr<void>& stateSlot(const void* type, std::string_view owner);
 
   HandOffs handOffs_{*this};
@@ -156,7 +151,7 @@ class QEL_FRAMEWORK_EXPORT FeatureLayer {
   std::map<std::string, PageDefinition, std::less<>> pages_;
   std::map<const void*, std::map<std::string, std::shared_ptr<void>, std::less<>>> states_;
   std::vector<std::unique_ptr<UpdateHandler>> updateHandler_;
-  Visits visits_;
+  Visits visits_{host_.mainFrame};
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 

@@ -11,54 +11,52 @@ namespace qel {
 Page::Page(const PageContext& context, std::string_view layout)
     : Services(context.layer),
       container_(context.container),
+      visits_(context.visits),
+      handOffs_(context.handOffs),
       name_(context.name),
       layout_(layout),
-      handedOver_(layer().handOffs().take(name_)) {
-  layer().visits().made(*this);
+      handedOver_(handOffs_.take(name_)) {
+  visits_.made(*this);
 }
 
-Page::~Page() {
-  const bool held = holdsTouchBlocker();
-  layer().visits().died(*this);
-  if (held && !layer().visits().blockerHeld()) mainFrame().hideNoTouch();
-}
+Page::~Page() { visits_.died(*this); }
 
 void Page::onFunction(std::string_view event) {
   if (event == "qelExecute") {
-    if (layer().visits().takes(*this, Visits::Event::Other)) onExecute();
+    if (visits_.takes(*this, Visits::Event::Other)) onExecute();
   } else if (event == "qelInit") {
     logStep(Step::onInit, "onInit");
     onInit();
   } else if (event == "qelLoad") {
-    layer().visits().loads(*this);
+    visits_.loads(*this);
     logStep(Step::onLoad, "onLoad");
     opening([this] { onLoad(); });
   } else if (event == "qelEnter") {
     enter();
   } else if (event == "qelExit") {
-    layer().visits().exits(*this);
+    visits_.exits(*this);
   } else if (event == "qelUnLoad") {
-    layer().visits().unloads(*this);
+    visits_.unloads(*this);
     logStep(Step::onUnLoad, "onUnLoad");
     onUnload();
     if (takesInput_) container_.removeLibOS();
   } else if (event == "qelReceivePacket") {
     const int opcode = container_.getRecPacketOpcode();
-    if (!layer().visits().takes(*this, Visits::Event::Reply, opcode)) return;
+    if (!visits_.takes(*this, Visits::Event::Reply, opcode)) return;
     logStep(Step::onReceivePacket, "onReceivePacket");
     onReceivePacket(opcode);
   } else if (event == "qelGameMessage") {
-    if (!layer().visits().takes(*this, Visits::Event::Message)) return;
+    if (!visits_.takes(*this, Visits::Event::Message)) return;
     logStep(Step::onGameMessage, "onGameMessage");
     if (const GameMessage* message = container_.getMessage()) onReceiveMessage(*message);
   } else if (event == "qelOnAnimationDone") {
-    if (layer().visits().takes(*this, Visits::Event::Other)) {
+    if (visits_.takes(*this, Visits::Event::Other)) {
       onAnimationDone(std::string(container_.getCurAnimationDoneName()));
     }
   } else if (event == "qelSendPacketFailed" || event == "qelConnectFailed" || event == "qelTimeout" ||
              event == "qelPacketError") {
-    if (layer().visits().takes(*this, Visits::Event::Other)) onPacketError();
-  } else if (!layer().visits().takes(*this, Visits::Event::Tap)) {
+    if (visits_.takes(*this, Visits::Event::Other)) onPacketError();
+  } else if (!visits_.takes(*this, Visits::Event::Tap)) {
     return;
   } else if (!events_.run(event)) {
     onUnexpected(event);
@@ -74,13 +72,14 @@ void Page::onLoad() {
 }
 
 void Page::enter() {
-  layer().visits().enters(*this);
+  visits_.enters(*this);
   logStep(Step::onEnter, "onEnter");
   opening([this] { onEnter(); });
   if (confirms_ && !subscribedToMessages_) {
-    host().log.fault(fmt::format("{} wires onConfirmed but has entered without registerMessages: the confirmation "
-                                 "would never reach it",
-                                 name_));
+    host().log.fault(
+        fmt::format("{} wires onConfirmed but has entered without registerMessages: the confirmation "
+                    "would never reach it",
+                    name_));
   }
 }
 
@@ -102,21 +101,20 @@ void Page::runExit() {
   leave();
 }
 
+void Page::runExitStayingSubscribed() {
+  const std::vector<int> packets = packets_;
+  const bool messages = subscribedToMessages_;
+  runExit();
+  for (const int opcode : packets) subscribe(opcode);
+  if (messages) registerMessages();
+}
+
 void Page::reopen() {
   layer().contain(name_, [this] {
     logStep(Step::onLoad, "onLoad");
     opening([this] { onLoad(); });
   });
   layer().contain(name_, [this] { enter(); });
-}
-
-void Page::blockTouches() {
-  layer().visits().holdBlocker(*this);
-  mainFrame().showNoTouch();
-}
-
-void Page::unblockTouches() {
-  if (layer().visits().letGoOfBlocker(*this)) mainFrame().hideNoTouch();
 }
 
 void Page::leave() {
@@ -158,9 +156,13 @@ void Page::registerPacket() {
 }
 
 void Page::registerPacket(int opcode) {
+  subscribe(opcode);
+  if (!opening_) visits_.awaits(*this, opcode);
+}
+
+void Page::subscribe(int opcode) {
   container_.registerPacket(opcode);
   if (std::ranges::find(packets_, opcode) == packets_.end()) packets_.push_back(opcode);
-  if (!opening_) layer().visits().awaits(*this, opcode);
 }
 
 void Page::removePacket() {
@@ -196,12 +198,12 @@ void Page::fitScrollViewAndBackdrop(std::string_view variable) {
 
 bool Page::embedContainer(std::string_view pageName, std::string_view holder) {
   Node* parent = view().node(holder);
-  if (parent) layer().visits().embedding(*this, [&] { parent->addChild(host().engine.createPage(pageName)); });
+  if (parent) visits_.embedding(*this, [&] { parent->addChild(host().engine.createPage(pageName)); });
   return parent != nullptr;
 }
 
 HandedVariable Page::handedVariable(std::string_view variable) const {
-  if (handedOver_ && !layer().handOffs().isLatest(name_, *handedOver_)) {
+  if (handedOver_ && !handOffs_.isLatest(name_, *handedOver_)) {
     const auto* found = valueAt(handedOver_->variables, variable);
     return found ? *found : HandedVariable{};
   }
@@ -214,7 +216,7 @@ std::optional<unsigned> Page::handedUint(std::string_view variable) const {
 }
 
 void Page::deleteHanded(std::initializer_list<std::string_view> variables) const {
-  if (handedOver_ && !layer().handOffs().isLatest(name_, *handedOver_)) return;
+  if (handedOver_ && !handOffs_.isLatest(name_, *handedOver_)) return;
   for (const std::string_view variable : variables) blackBoard().delVarible(variable);
 }
 

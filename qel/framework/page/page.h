@@ -48,12 +48,10 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
 
   /// The touch blocker, held up by this visit: leaving lets go of it if the visit has not, so that nothing that leaving
   /// cuts short (a reply that will not be delivered, an animation that is taken down) keeps the screen frozen.
-  void blockTouches();
+  void blockTouches() { visits_.holdBlocker(*this); }
   /// Lets go of this visit's hold. The blocker comes down once no visit holds it.
-  void unblockTouches();
-  bool holdsTouchBlocker() const { return layer().visits().holdsBlocker(*this); }
-  /// Covered by another visit of the page.
-  bool isCovered() const { return layer().visits().isCovered(*this); }
+  void unblockTouches() { visits_.letGoOfBlocker(*this); }
+  bool holdsTouchBlocker() const { return visits_.holdsBlocker(*this); }
 
   /// For whatever may be called after the page has gone, or while another visit covers it, and then does nothing:
   /// actions, callbacks, update handlers.
@@ -206,7 +204,7 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   /// Null when the layout lacks the holder. Keep the result as a weak pointer only.
   template <class P>
   std::shared_ptr<P> embed(std::string_view pageName, std::string_view holder) {
-    return embedContainer(pageName, holder) ? std::dynamic_pointer_cast<P>(layer().visits().newest(pageName)) : nullptr;
+    return embedContainer(pageName, holder) ? std::dynamic_pointer_cast<P>(visits_.newest(pageName)) : nullptr;
   }
 
   // What the opener handed this visit, as `handOff()` names it (see `HandOffs`).
@@ -227,6 +225,8 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   /// Deletes them from the board, unless a later push of the page has been made: then they are its opener's.
   void deleteHanded(std::initializer_list<std::string_view> variables) const;
 
+  /// Covered by another visit of the page: an exit that is a cover, for one.
+  bool isCovered() const { return visits_.isCovered(*this); }
   bool hasReplies() const { return !replies_.empty(); }
   bool hasMessages() const { return !messages_.empty(); }
 
@@ -247,6 +247,11 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   void enter();
   /// `onExit`, and what leaving does whatever `onExit` throws.
   void runExit();
+  /// The same as the visit is covered: it stays subscribed to all that it was, so that what arrives once it is
+  /// uncovered wakes it and is not lost.
+  void runExitStayingSubscribed();
+  /// The container subscribes to the reply, which this visit notes.
+  void subscribe(int opcode);
   void leave();
   /// Loads and enters again, each step apart, as the host gives them.
   void reopen();
@@ -256,6 +261,8 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   bool embedContainer(std::string_view pageName, std::string_view holder);
 
   PtxScriptContainer& container_;
+  Visits& visits_;
+  HandOffs& handOffs_;
   std::string_view name_;
   std::string layout_;
   EventTable<> events_;
@@ -264,7 +271,7 @@ class QEL_FRAMEWORK_EXPORT Page : public Services, public std::enable_shared_fro
   std::vector<Step> loggedSteps_;
   bool keepsSubscriptions_ = false;
   bool takesInput_ = false;
-  bool confirms_ = false;  ///< Has wired `onConfirmed`.
+  bool confirms_ = false;     ///< Has wired `onConfirmed`.
   bool opening_ = false;      ///< In its loading or entering.
   std::vector<int> packets_;  ///< The replies subscribed to.
   bool subscribedToMessages_ = false;

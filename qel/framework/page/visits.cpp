@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "qel/framework/page/page.h"
+#include "qel/host/main_frame.h"
 
 namespace qel {
 
@@ -28,9 +29,11 @@ void Visits::died(const Page& page) {
       if (other.owner == &page) other.owner = nullptr;
     }
   }
-  if (visits.inSight != &page) return;
-  visits.inSight = nullptr;
-  uncoverLast(visits, visit.awaited);
+  if (visits.inSight == &page) {
+    visits.inSight = nullptr;
+    uncoverLast(visits, visit.awaited);
+  }
+  if (visit.holdsBlocker && blockerHolds_ == 0) mainFrame_.hideNoTouch();
 }
 
 void Visits::loads(Page& page) {
@@ -38,7 +41,7 @@ void Visits::loads(Page& page) {
   Visit& visit = visitOf(page);
   if (visit.stand == Stand::Uncovered) {
     // The host opens it anew itself: it lets go of what it kept.
-    visit.stand = Stand::Out;
+    visit.stand = Stand::Left;
     page.removePacket();
     page.removeMessages();
   }
@@ -55,7 +58,7 @@ void Visits::enters(Page& page) {
 void Visits::exits(Page& page) {
   if (isEmbedded(page)) return page.runExit();
   Visit& visit = visitOf(page);
-  const Stand was = std::exchange(visit.stand, Stand::Out);
+  const Stand was = std::exchange(visit.stand, Stand::Left);
   const std::vector<int> awaited = std::exchange(visit.awaited, {});
   OfName& visits = ofName(page);
   if (was == Stand::Covered || was == Stand::Uncovered) {
@@ -67,7 +70,7 @@ void Visits::exits(Page& page) {
     return page.leave();
   }
   // Left already, or never entered: its exit must not undo what the visit in sight has set up.
-  if (was == Stand::Out && anotherInSight(page)) return page.leave();
+  if ((was == Stand::Unentered || was == Stand::Left) && anotherInSight(page)) return page.leave();
   page.runExit();
   if (visits.inSight != &page) return;
   visits.inSight = nullptr;
@@ -84,7 +87,7 @@ bool Visits::takes(Page& embeddedOrNot, Event event, int opcode) {
   Page& page = visit && visit->owner ? *visit->owner : embeddedOrNot;
   if (&page != &embeddedOrNot) visit = std::as_const(*this).visitOf(page);
   if (visit && visit->embedded) return true;  // Its visit has gone.
-  const Stand stand = visit ? visit->stand : Stand::Out;
+  const Stand stand = visit ? visit->stand : Stand::Unentered;
   if (stand == Stand::Uncovered) {
     const int serial = made_;
     wake(page);
@@ -137,12 +140,13 @@ std::shared_ptr<Page> Visits::newest(std::string_view name) const {
 
 void Visits::holdBlocker(Page& page) {
   if (!std::exchange(visitOf(page).holdsBlocker, true)) ++blockerHolds_;
+  mainFrame_.showNoTouch();
 }
 
-bool Visits::letGoOfBlocker(const Page& page) {
+void Visits::letGoOfBlocker(const Page& page) {
   Visit* visit = const_cast<Visit*>(std::as_const(*this).visitOf(page));
   if (visit && std::exchange(visit->holdsBlocker, false)) --blockerHolds_;
-  return blockerHolds_ == 0;
+  if (blockerHolds_ == 0) mainFrame_.hideNoTouch();
 }
 
 bool Visits::holdsBlocker(const Page& page) const {
@@ -185,15 +189,7 @@ void Visits::coverInSight(Page& page) {
   handOver(page, visitOf(*before).awaited);
   // One uncovered and not yet woken left when it was covered, and has kept its subscriptions since.
   if (std::exchange(visitOf(*before).stand, Stand::Covered) == Stand::Uncovered) return;
-  const std::vector<int> packets = before->packets_;
-  const bool messages = before->subscribedToMessages_;
-  before->runExit();
-  // It stays subscribed, so that what arrives once it is uncovered wakes it and is not lost.
-  for (const int opcode : packets) {
-    before->container_.registerPacket(opcode);
-    if (std::ranges::find(before->packets_, opcode) == before->packets_.end()) before->packets_.push_back(opcode);
-  }
-  if (messages) before->registerMessages();
+  before->runExitStayingSubscribed();
 }
 
 void Visits::uncoverLast(OfName& visits, const std::vector<int>& awaited) {
@@ -211,7 +207,7 @@ void Visits::uncoverLast(OfName& visits, const std::vector<int>& awaited) {
 
 void Visits::wake(Page& page) {
   Visit& visit = visitOf(page);
-  visit.stand = Stand::Out;
+  visit.stand = Stand::Left;
   const std::vector<int> awaited = visit.awaited;
   // It lets go of what it kept, and subscribes again as it enters, and to what it awaits.
   page.removePacket();
@@ -221,8 +217,10 @@ void Visits::wake(Page& page) {
 }
 
 void Visits::handOver(Page& page, const std::vector<int>& awaited) {
-  for (const int opcode : awaited) page.registerPacket(opcode);
-  for (const int opcode : awaited) awaits(page, opcode);
+  for (const int opcode : awaited) {
+    page.subscribe(opcode);
+    awaits(page, opcode);
+  }
 }
 
 bool Visits::isEmbedded(const Page& page) const {

@@ -14,6 +14,7 @@
 
 namespace qel {
 
+class MainFrame;
 class Page;
 
 /// A page may be open more than once, pushed over itself: each container that the host opens for it is a visit of the
@@ -25,17 +26,21 @@ class Page;
 /// Where a visit stands, and what each event does to it. "The one in sight" is the visit of its name entered, or
 /// uncovered and not yet woken; "the covered" are the others that it covered, the last covered on top.
 ///
-/// | stands    | load          | enter           | exit                                 | any other event        |
-/// |-----------|---------------|-----------------|--------------------------------------|------------------------|
-/// | out       | covers (1)    | covers; entered | runs its exit (2)                    | taken (3)              |
-/// | entered   | -             | enters again    | runs its exit; out; uncovers (4)     | taken                  |
-/// | covered   | -             | covers; entered | out; lets go of what it kept         | ignored                |
-/// | uncovered | lets go (5)   | entered         | out; lets go; uncovers (4), unwoken  | wakes; then taken (6)  |
+/// | stands    | load          | enter           | exit                                  | any other event        |
+/// |-----------|---------------|-----------------|---------------------------------------|------------------------|
+/// | unentered | covers (1)    | covers; entered | runs its exit (2); left; uncovers (7) | taken (3)              |
+/// | entered   | -             | enters again    | runs its exit; left; uncovers (4)     | taken                  |
+/// | left      | covers (1)    | covers; entered | runs its exit (2); uncovers (7)       | taken (3)              |
+/// | covered   | -             | covers; entered | left; lets go of what it kept         | ignored                |
+/// | uncovered | lets go (5)   | entered (8)     | left; lets go; uncovers (4), unwoken  | wakes; then taken (6)  |
 ///
-/// (1) Covers the one in sight, if another. (2) Unless another is in sight: then it only lets go of the blocker and its
-/// subscriptions. (3) A reply or a message only if no other is in sight. (4) The one covered last, which takes over
-/// what this one awaited. (5) Of what it kept, as the host opens it anew itself. (6) A reply or a message only if its
-/// entry has subscribed to it again; a tap only if it holds no blocker once entered.
+/// (1) Covers the one in sight, if another, and is in sight. (2) Unless another is in sight: then it only lets go of
+/// the blocker and its subscriptions. (3) A reply or a message only if no other is in sight. (4) The one covered last,
+/// which takes over what this one awaited. (5) Of what it kept, as the host opens it anew itself: it is left. (6) A
+/// reply or a message only if its entry has subscribed to it again; a tap only if it holds no blocker once entered. (7)
+/// If it is in sight, as a visit loaded and never entered is, its load having covered the one before: that one, as in
+/// (4). (8) It keeps every subscription that it kept while covered, besides those that its entry makes: an entry
+/// without a load does not let go of them.
 ///
 /// Unload is an exit for a covered or uncovered visit. To cover a visit is to run its exit (`onExit`, and what leaving
 /// does) while it stays loaded and stays subscribed to all that it was, so that nothing that arrives later is lost.
@@ -65,6 +70,9 @@ class QEL_FRAMEWORK_EXPORT Visits {
   /// What a page is given, other than its lifecycle: a reply or a message reaches a visit that keeps its subscriptions
   /// once left; a tap (a button or another handler of the host's input) is kept out by the touch blocker.
   enum class Event { Other, Tap, Reply, Message };
+
+  /// Raises and lowers the host's touch blocker on the main frame.
+  explicit Visits(MainFrame& mainFrame) : mainFrame_(mainFrame) {}
 
   // Told by a page.
 
@@ -100,19 +108,24 @@ class QEL_FRAMEWORK_EXPORT Visits {
   std::shared_ptr<Page> found(std::string_view name) const;
   std::shared_ptr<Page> newest(std::string_view name) const;
 
-  // The touch blocker.
+  // The touch blocker: the host's `showNoTouch` at each hold, and its `hideNoTouch` once no visit holds it.
 
   void holdBlocker(Page& page);
-  /// True when no visit holds the blocker any more.
-  bool letGoOfBlocker(const Page& page);
+  /// Lowers the blocker when no visit holds it any more.
+  void letGoOfBlocker(const Page& page);
   bool holdsBlocker(const Page& page) const;
-  bool blockerHeld() const { return blockerHolds_ > 0; }
 
  private:
-  enum class Stand { Out, Entered, Covered, Uncovered };
+  enum class Stand {
+    Unentered,  ///< Made, and maybe loaded, but never entered.
+    Entered,
+    Left,  ///< Exited, or opened anew by its host or woken and not entered since.
+    Covered,
+    Uncovered,
+  };
   struct Visit {
     Page* page;
-    Stand stand = Stand::Out;
+    Stand stand = Stand::Unentered;
     bool holdsBlocker = false;
     bool embedded = false;
     Page* owner = nullptr;     ///< For one embedded: the visit that it belongs to, while that lives.
@@ -151,6 +164,7 @@ class QEL_FRAMEWORK_EXPORT Visits {
   std::map<std::string, OfName, std::less<>> names_;
   /// The visits of each page's name, found by the page, as every event asks for them. A name's entry lasts.
   std::unordered_map<const Page*, OfName*> byPage_;
+  MainFrame& mainFrame_;
   int blockerHolds_ = 0;      ///< The visits that hold the blocker up.
   int made_ = 0;              ///< The pages made so far.
   Page* embedder_ = nullptr;  ///< While `embedding` runs.
