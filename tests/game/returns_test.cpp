@@ -15,6 +15,7 @@
 #include "qel/standin/pages/harshness.h"
 #include "qel/standin/pages/stage.h"
 #include "tests/fuzz/page_visit.h"
+#include "tests/game/page_in_game.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -56,10 +57,8 @@ const Return kReturns[] = {
     {"in the background", [](standin::Driver& game, fuzz::PageVisit&) { game.background(kAway); }},
 };
 
-/// Every page that a tour opens, in parts that ctest runs side by side.
-struct Returns : PageTest, testing::WithParamInterface<int> {
-  Returns() : PageTest(game::install) {}
-};
+/// Every page that a tour opens, in QEL_RETURNS_PARTS parts.
+struct Returns : EveryPage {};
 
 /// What a tap leaves on the page once all that the host holds has come: whether the screen is blocked, and whether the
 /// same button then sends a request.
@@ -78,7 +77,7 @@ TEST_P(Returns, LeaveNoWaitUpForGood) {
   std::set<std::string> faults;
   int cases = 0;
   int index = 0;
-  for (const auto& [name, tour] : fuzz::toursByPage(projectSample())) {
+  for (const auto& [name, tour] : fuzz::pagesToCheck(projectSample())) {
     if (index++ % QEL_RETURNS_PARTS != GetParam()) continue;
     fuzz::PageVisit visit(projectSample(), *tour, name);
     standin::Driver& game = visit.game();
