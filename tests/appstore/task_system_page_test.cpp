@@ -351,6 +351,55 @@ TEST_F(TaskPageTest, BadAndLateRepliesChangeNothing) {
   EXPECT_EQ(state().EverydayTaskInfoList[0].taskstatus(), 1);
 }
 
+// A refresh and a completion answered while the page is away, by each way: the gold, the counters, the tasks and the
+// reward are the player's by the next frame, without a notice, and the page back draws them; nothing counts twice,
+// whether the page is back before the next frame or not, and whether a second visit of the page is in front.
+TEST_F(TaskPageTest, APaidAnswerWhileAwayIsKeptAndShownOnReturn) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close(kPage); }, [&] { open(kPage); });
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      for (const bool twoVisits : {false, true}) {
+        const auto name = fmt::format("{}, {}, {}", way.name, frameBetween ? "a frame away" : "back at once",
+                                      twoVisits ? "two visits" : "one");
+        show("MainPage");
+        reply(kPush, "lastRefreshNum: 1 taskNum: 2 " + daily(1, 2) + package(1, 1));
+        setBlackBoard("TaskSystemPageTab", "0");
+        open(kPage);
+        if (twoVisits) open(kPage);
+        tap("onFreeBtn");
+        tap("onDirectBtn");
+        EXPECT_THAT(sent(), ElementsAre("71003 version: 1", "71005 version: 1")) << name;
+        int tools = host().serverData.getAndCreatToolInfo(70).count;
+        way.leave();
+        reply(kRefreshed, "status: 1 lastRefreshNum: 0 refreshPrice: 15 gold: 90 " + daily(4, 1));
+        reply(kDone, "status: 1 taskNum: 3 activity: 60 gold: 70 taskReward { toolInfo { id: 70 itemid: 10046 count: " +
+                         std::to_string(tools += 3) + " } } " + package(1, 2));
+        if (frameBetween) frames();
+        way.back();
+        frames();
+        EXPECT_THAT(notices(), IsEmpty()) << name;
+        EXPECT_EQ(player().goldcoins, 70) << name;
+        EXPECT_EQ(host().serverData.getAndCreatToolInfo(70).count, tools) << name;
+        ASSERT_EQ(state().EverydayTaskInfoList.size(), 1U) << name;
+        EXPECT_EQ(state().EverydayTaskInfoList[0].taskid(), 4) << name;
+        EXPECT_EQ(text("mESACRefreshLabel"), tr("@GoldRefresh")) << name;
+        EXPECT_EQ(text("mESACTaskNum1") + " " + text("mESACLveNum"), "3 60") << name;
+        EXPECT_EQ(color("mESACIcoPic1"), Color3B{}) << name;
+        EXPECT_EQ(row(1).text("mESACName"), "t4 (0/5)") << name;
+        // Heard by the page back, an answer acts once.
+        tap("onFreeBtn");
+        reply(kRefreshed, "status: 1 lastRefreshNum: 0 gold: 60");
+        frames();
+        EXPECT_THAT(notices(), ElementsAre("@EverydayTask_Refresh_Success")) << name;
+        EXPECT_EQ(player().goldcoins, 60) << name;
+        sent();
+        messages();
+      }
+    }
+  }
+}
+
 TEST_F(TaskPageTest, ALongListRecyclesItsViewsAndIdlesForFree) {
   std::string tasks;
   for (int time = 1; time <= 10000; ++time) tasks += growth(time == 5000 ? 99 : 2, 2, time);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "qel/framework/common/numbers.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/platform/ios/AppStore/opcodes.h"
 #include "qel/platform/ios/AppStore/pages.h"
 #include "qel/platform/ios/AppStore/task_lists.h"
@@ -38,6 +39,9 @@ struct TaskPageState {
   Tab sellectTab = Tab::None;        ///< None only between entering and choosing the first tab.
   float mExpbarInitScale = 1;        ///< The activity bar's width in the layout, for a full bar.
   std::optional<int> packageItemID;  ///< The tool id of the package being claimed.
+  /// A refresh and a completion answered while no visit of the page was there to hear them.
+  UnheardAnswer<OPRefreshEverydayTaskRet> unheardRefresh;
+  UnheardAnswer<OPDoneEverydayTaskRet> unheardDone;
 };
 
 /// An empty list in a reply means "unchanged".
@@ -49,6 +53,34 @@ void replaceList(std::vector<Record>& list, const google::protobuf::RepeatedPtrF
 template <class Record, class Status>
 auto countWith(const std::vector<Record>& list, Status status) {
   return std::ranges::count(list, status, [](const Record& record) { return statusOf(record); });
+}
+
+void setGold(const Services& services, int total) {
+  services.player().goldcoins = total;
+  services.post(MsgTitleStatusChange{});
+}
+
+/// What a refresh's answer changes, heard by the page or not.
+void takeRefresh(FeatureLayer& layer, const OPRefreshEverydayTaskRet& reply) {
+  TaskState& tasks = layer.state<TaskState>();
+  TaskCounters& counters = tasks.TaskSystemBaseInfo;
+  if (reply.has_lastrefreshnum()) counters.lastRefreshNum = reply.lastrefreshnum();
+  if (reply.has_refreshprice()) counters.refreshPrice = reply.refreshprice();
+  if (reply.has_gold()) setGold(Services(layer), reply.gold());
+  replaceList(tasks.EverydayTaskInfoList, reply.everydaytaskinfos());
+}
+
+/// What a completion's answer changes, heard by the page or not.
+void takeDone(FeatureLayer& layer, const OPDoneEverydayTaskRet& reply) {
+  TaskState& tasks = layer.state<TaskState>();
+  TaskCounters& counters = tasks.TaskSystemBaseInfo;
+  if (reply.has_lastdonenum()) counters.lastDoneNum = reply.lastdonenum();
+  if (reply.has_activity()) counters.activity = reply.activity();
+  if (reply.has_tasknum()) counters.taskNum = reply.tasknum();
+  if (reply.has_gold()) setGold(Services(layer), reply.gold());
+  replaceList(tasks.EverydayTaskInfoList, reply.everydaytaskinfos());
+  replaceList(tasks.ActivityPackageInfoList, reply.activitypackageinfos());
+  TaskRewards(layer).TaskReward(reply.taskreward());
 }
 
 class TaskSystemPage final : public Page {
@@ -76,6 +108,8 @@ class TaskSystemPage final : public Page {
   }
 
   void onEnter() override {
+    state_.unheardRefresh.applyUnheard();
+    state_.unheardDone.applyUnheard();
     state_.sellectTab = Tab::None;
     const Tab wanted{common().getBlackBoardInt("TaskSystemPageTab").value_or(0)};
     ChangeTab(wanted == Tab::None ? Tab::Daily : wanted);
@@ -179,21 +213,14 @@ class TaskSystemPage final : public Page {
   }
 
   void onRefreshed(const OPRefreshEverydayTaskRet& reply) {
-    if (reply.has_lastrefreshnum()) counters_.lastRefreshNum = reply.lastrefreshnum();
-    if (reply.has_refreshprice()) counters_.refreshPrice = reply.refreshprice();
-    if (reply.has_gold()) setGold(reply.gold());
-    replaceList(tasks_.EverydayTaskInfoList, reply.everydaytaskinfos());
+    state_.unheardRefresh.heard();
+    takeRefresh(layer(), reply);
     conclude(reply.status(), kRefreshNotices);
   }
 
   void onDone(const OPDoneEverydayTaskRet& reply) {
-    if (reply.has_lastdonenum()) counters_.lastDoneNum = reply.lastdonenum();
-    if (reply.has_activity()) counters_.activity = reply.activity();
-    if (reply.has_tasknum()) counters_.taskNum = reply.tasknum();
-    if (reply.has_gold()) setGold(reply.gold());
-    replaceList(tasks_.EverydayTaskInfoList, reply.everydaytaskinfos());
-    replaceList(tasks_.ActivityPackageInfoList, reply.activitypackageinfos());
-    taskRewards_.TaskReward(reply.taskreward());
+    state_.unheardDone.heard();
+    takeDone(layer(), reply);
     conclude(reply.status(), kDoneNotices);
   }
 
@@ -228,11 +255,6 @@ class TaskSystemPage final : public Page {
     conclude(reply.status(), kGrowthRewardNotices);
   }
 
-  void setGold(int total) {
-    player().goldcoins = total;
-    post(MsgTitleStatusChange{});
-  }
-
   void conclude(int status, const Notices& notices) {
     report(status, notices);
     if (status == kSuccess) redraw();
@@ -251,6 +273,24 @@ class TaskSystemPage final : public Page {
 
 }  // namespace
 
-void installTaskSystemPage(FeatureLayer& layer) { layer.definePage<TaskSystemPage>("TaskSystemPage"); }
+void installTaskSystemPage(FeatureLayer& layer) {
+  layer.definePage<TaskSystemPage>("TaskSystemPage");
+  // The gold, the counters, the tasks and the reward of a refresh or a completion answered while no visit of the page
+  // subscribed to it are the player's all the same. No notice is shown for them; an entered visit draws them as it
+  // draws a push.
+  const auto state = [](FeatureLayer& of) -> TaskPageState& { return of.state<TaskPageState>(); };
+  const auto redrawn = [](auto take) {
+    return [take](FeatureLayer& of, const auto& reply) {
+      take(of, reply);
+      if (const auto& onPushed = of.state<TaskState>().onPushed) onPushed();
+    };
+  };
+  UnheardAnswer<OPRefreshEverydayTaskRet>::wire(
+      layer, OPCODE_REFRESHEVERYDAYTASKRET_S, "TaskSystemPage.unheardRefresh",
+      [state](FeatureLayer& of) -> auto& { return state(of).unheardRefresh; }, redrawn(takeRefresh));
+  UnheardAnswer<OPDoneEverydayTaskRet>::wire(
+      layer, OPCODE_DONEEVERYDAYTASKRET_S, "TaskSystemPage.unheardDone",
+      [state](FeatureLayer& of) -> auto& { return state(of).unheardDone; }, redrawn(takeDone));
+}
 
 }  // namespace qel::appstore
