@@ -119,26 +119,49 @@ class QEL_FRAMEWORK_EXPORT FailingRequest {
   std::optional<int> opcode_;
 };
 
+/// The reply that a page is being given, for as long as it is: a visit woken to hear it enters first.
+class ReplyInDelivery {
+ public:
+  ReplyInDelivery(FeatureLayer& layer, int opcode)
+      : opcode_(layer.state<Now>().opcode), outer_(std::exchange(opcode_, opcode)) {}
+  ~ReplyInDelivery() { opcode_ = outer_; }
+  ReplyInDelivery(const ReplyInDelivery&) = delete;
+  ReplyInDelivery& operator=(const ReplyInDelivery&) = delete;
+
+  static bool is(FeatureLayer& layer, int opcode) { return layer.state<Now>().opcode == opcode; }
+
+ private:
+  struct Now {
+    std::optional<int> opcode;
+  };
+  std::optional<int>& opcode_;
+  std::optional<int> outer_;
+};
+
 /// What a paid answer changes in the player's records and stores, kept whether or not its page hears it. The page's
 /// own handler reads the answer as it stands (`heard`); an answer that no visit of the page has heard by the next
-/// frame, or by the page's next entry (`applyUnheard`), is applied without it, as `wire` says.
+/// frame, or by the page's next entry (`applyUnheard`), is applied without it, as `wire` says. An entry that comes as
+/// the answer is being given to the pages, as a visit woken to hear it makes, leaves it to be heard, or to the frame.
 template <class M>
 class UnheardAnswer {
  public:
   /// The page has heard the answer and does with it what its handler does.
   void heard() { answer_.reset(); }
   void applyUnheard() {
+    if (answer_ && layer_ && ReplyInDelivery::is(*layer_, opcode_)) return;
     if (auto answer = std::exchange(answer_, std::nullopt); answer && apply_) apply_(*answer);
   }
 
   /// In the page's install, once: `apply` takes the answer that no visit heard. `name` names its frame handler.
   template <class AnswerOf, class Apply>
   static void wire(FeatureLayer& layer, Reply<M> reply, std::string_view name, AnswerOf answerOf, Apply apply) {
-    Services(layer).listen(reply, [&layer, answerOf, apply, name = std::string(name)](M&& answer) {
+    Services(layer).listen(reply, [&layer, reply, answerOf, apply, name = std::string(name)](M&& answer) {
       UnheardAnswer& kept = answerOf(layer);
       kept.applyUnheard();  // One that came before, and that no frame has followed.
       kept.answer_ = std::move(answer);
       kept.apply_ = [&layer, apply](const M& unheard) { apply(layer, unheard); };
+      kept.layer_ = &layer;
+      kept.opcode_ = reply.opcode;
       layer.RegisterUpdateHandler(name, [&layer, answerOf, name] {
         answerOf(layer).applyUnheard();
         layer.RemoveUpdateHandler(name);
@@ -149,6 +172,8 @@ class UnheardAnswer {
  private:
   std::optional<M> answer_;
   std::function<void(const M&)> apply_;
+  FeatureLayer* layer_ = nullptr;
+  int opcode_ = 0;
 };
 
 }  // namespace qel

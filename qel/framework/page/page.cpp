@@ -42,6 +42,8 @@ void Page::onFunction(std::string_view event) {
     if (takesInput_) container_.removeLibOS();
   } else if (event == "qelReceivePacket") {
     const int opcode = container_.getRecPacketOpcode();
+    // A visit woken for the reply enters before it hears it.
+    const ReplyInDelivery delivering(layer(), opcode);
     if (!visits_.takes(*this, Visits::Event::Reply, opcode)) return;
     logStep(Step::onReceivePacket, "onReceivePacket");
     onReceivePacket(opcode);
