@@ -1,7 +1,10 @@
 #include <climits>
 #include <functional>
 
+#include <fmt/core.h>
+
 #include "qel/planets/install.h"
+#include "qel/planets/radar/radar_state.h"
 #include "tests/support/page_test.h"
 
 namespace qel {
@@ -113,7 +116,8 @@ TEST_F(RadarTest, AScanLeftOrReloadedMidwayChangesTheGoldOnceAndLeavesTheButtonU
        false, 2},
       // The visit that asked has gone; the one open when the reply comes hears it.
       {"reply after coming back", [&] { back(), reopen(); }, true, 2},
-      {"reply while away", [&] { back(); }, true, 0},
+      // The gold is the player's all the same.
+      {"reply while away", [&] { back(); }, true, 2},
   };
   for (const auto& each : cases) {
     show("MainPage");
@@ -122,7 +126,10 @@ TEST_F(RadarTest, AScanLeftOrReloadedMidwayChangesTheGoldOnceAndLeavesTheButtonU
     tap("onStartScanning");
     if (!each.replyAfter) reply(40204, "oldGolden: 5 newGolden: 7 type: 1");
     each.midway();
-    if (each.replyAfter) reply(40204, "oldGolden: 5 newGolden: 7 type: 1");
+    if (each.replyAfter) {
+      reply(40204, "oldGolden: 5 newGolden: 7 type: 1");
+      frames();
+    }
     EXPECT_EQ(player().goldcoins, gold += each.gained) << each.name;
     if (!isOpen("MirelTreasure")) reopen();
     wait(5);
@@ -133,6 +140,59 @@ TEST_F(RadarTest, AScanLeftOrReloadedMidwayChangesTheGoldOnceAndLeavesTheButtonU
     sent();
     tap("onStartScanning");
     EXPECT_THAT(sent(), ElementsAre(HasSubstr("40203"))) << each.name;
+  }
+}
+
+// A scan answered while the page is away, by each way: its gold is the player's by the next frame, the level follows
+// it, and the page back draws them, with no timeline and no notice; nothing counts twice, whether the page is back
+// before the next frame or not, and whether a second visit of the page is in front.
+TEST_F(RadarTest, AScanAnsweredWhileAwayKeepsItsGold) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { show("MainPage"); },
+      [&] { openActivity(182); });
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      for (const bool twoVisits : {false, true}) {
+        const auto name = fmt::format("{}, {}, {}", way.name, frameBetween ? "a frame away" : "back at once",
+                                      twoVisits ? "two visits" : "one");
+        show("MainPage");
+        openRadar("type: 1");
+        if (twoVisits) {
+          open("MirelTreasure");
+          reply(40202, "type: 1");
+        }
+        player().goldcoins = 100000;
+        tap("onStartScanning");
+        sent();
+        way.leave();
+        reply(40204, "oldGolden: 100 newGolden: 7 type: 2");
+        if (frameBetween) frames();
+        way.back();
+        frames();
+        EXPECT_EQ(player().goldcoins, 99907) << name;
+        for (const auto& info : sent()) {
+          EXPECT_THAT(info, HasSubstr("40201")) << name;
+          reply(40202, "type: 2");
+        }
+        EXPECT_EQ(text("mGoldNum"), "500") << name;
+        wait(5);
+        EXPECT_EQ(player().goldcoins, 99907) << name;
+        // The visit below, in sight once the one on top has left, hears the scan and announces it.
+        if (isOpen(planets::kNoticePopup)) {
+          EXPECT_TRUE(twoVisits) << name;
+          tap("onReceive");
+        }
+        EXPECT_TRUE(visible("mStartScanningNode")) << name;
+        tap("onStartScanning");
+        EXPECT_THAT(sent(), ElementsAre(HasSubstr("40203"))) << name;
+        // Heard by the page back, a scan counts once.
+        reply(40204, "oldGolden: 500 newGolden: 1 type: 3");
+        wait(5);
+        EXPECT_EQ(player().goldcoins, 99408) << name;
+        EXPECT_TRUE(isOpen(planets::kNoticePopup)) << name;
+        tap("onReceive");
+      }
+    }
   }
 }
 

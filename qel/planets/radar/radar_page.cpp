@@ -1,6 +1,7 @@
 // The Mirel treasure radar, whose scans cost gold and find gold.
 #include "qel/framework/common/config_table.h"
 #include "qel/framework/common/numbers.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/lists/list.h"
 #include "qel/planets/common/time_left.h"
 #include "qel/planets/radar/install.h"
@@ -19,6 +20,16 @@ constexpr int kAdventureId = 27;
 constexpr int kScanSeconds = 4;
 constexpr float kFramesPerTickerRow = 30;
 
+/// What a scan's answer changes, heard by the page or not.
+void takeScan(FeatureLayer& layer, const RewardProRet& reply) {
+  RadarState& state = layer.state<RadarState>();
+  state.currentlevel = reply.type();
+  state.oldGold = reply.oldgolden();
+  state.newGold = reply.newgolden();
+  int& gold = Services(layer).player().goldcoins;
+  gold = saturated(std::int64_t{gold} + reply.newgolden() - reply.oldgolden());
+}
+
 class MirelTreasure final : public Page {
  public:
   explicit MirelTreasure(const PageContext& context) : Page(context, "AdvRadarDetectionPage.ptxi") {
@@ -31,6 +42,7 @@ class MirelTreasure final : public Page {
 
  private:
   void onEnter() override {
+    pageInfo_.unheardScan.applyUnheard();
     onReadLevelItems();
     onReadAwardData();
     registerPacket();
@@ -100,10 +112,8 @@ class MirelTreasure final : public Page {
   }
 
   void onScanned(const RewardProRet& reply) {
-    pageInfo_.currentlevel = reply.type();
-    pageInfo_.oldGold = reply.oldgolden();
-    pageInfo_.newGold = reply.newgolden();
-    player().goldcoins = saturated(std::int64_t{player().goldcoins} + reply.newgolden() - reply.oldgolden());
+    pageInfo_.unheardScan.heard();
+    takeScan(layer(), reply);
     view().setVisible("mStartScanningNode", false);
     view().runAnimation("Animation");
     scan_.start(kScanSeconds);
@@ -163,6 +173,13 @@ class MirelTreasure final : public Page {
 
 }  // namespace
 
-void installRadarPage(FeatureLayer& layer) { layer.definePage<MirelTreasure>("MirelTreasure"); }
+void installRadarPage(FeatureLayer& layer) {
+  layer.definePage<MirelTreasure>("MirelTreasure");
+  // The gold of a scan answered while the page was away is the player's all the same, and the level follows it. No
+  // timeline runs and no notice opens for it: the visit that would show them has gone.
+  UnheardAnswer<RewardProRet>::wire(
+      layer, OPCODE_MIREL_TREASURE_EXCHANGE_S, "MirelTreasure.unheardScan",
+      [](FeatureLayer& of) -> auto& { return of.state<RadarState>().unheardScan; }, takeScan);
+}
 
 }  // namespace qel::planets

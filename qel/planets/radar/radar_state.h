@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "qel/framework/common/lookup.h"
+#include "qel/framework/common/request_on_its_way.h"
+#include "qel/protocol/MirelTreasure_pb.pb.h"
 
 namespace qel::planets {
 
@@ -22,6 +24,7 @@ struct RadarState {
   int newGold = 0;                                   ///< What it gave.
   std::map<int, std::optional<int>> LevelTableData;  ///< `needGold` by level.
   std::vector<std::string> AwardData;
+  UnheardAnswer<RewardProRet> unheardScan;  ///< A scan answered while no visit of the page was there to hear it.
 
   std::optional<int> needGold() const {
     const auto* price = valueAt(LevelTableData, currentlevel);
