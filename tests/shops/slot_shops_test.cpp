@@ -130,6 +130,47 @@ TEST_F(MysteryShopTest, LeavingForgetsTheOutstandingRequestAndAPurchaseEndsTheTh
   EXPECT_THAT(sent(), ElementsAre("20305 version: 1"));
 }
 
+// A purchase and a restock answered while the page is away, by each way: the goods are the player's by the next frame
+// and the slot is bought, with no popup; the page back asks for the stock at once, and shows the restock's; nothing
+// counts twice, whether the page is back before the next frame or not.
+TEST_F(MysteryShopTest, APurchaseOrRestockAnsweredWhileAwayIsKept) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close("MysteryShopPage"); },
+      [&] { open("MysteryShopPage"); });
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
+      show("MainPage");
+      set("timer.MysteryShopPageTimer", 0);
+      openWith(mysterySlot(1, 4) + mysterySlot(2, 4));
+      row(1).tap("onReward");
+      tap("onRefresh");
+      EXPECT_THAT(sent(), ElementsAre("20307 index: 1", "20309 version: 1 type: 2")) << name;
+      way.leave();
+      reply(20308, "buyIndex: 1 reward { soulJade: 123 }");
+      reply(20310, "leftRefreshTime: 100" + mysterySlot(1, 4, 1) + mysterySlot(3, 4));
+      if (frameBetween) frames();
+      way.back();
+      frames();
+      EXPECT_EQ(player().SoulJade, 123) << name;
+      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+      EXPECT_THAT(sent(), ElementsAre("20305 version: 1")) << name;
+      reply(20306, "leftRefreshTime: 100" + mysterySlot(1, 4, 1) + mysterySlot(3, 4));
+      EXPECT_THAT(rowKeys(), Contains(3)) << name;
+      EXPECT_FALSE(row(1).enabled("mReward")) << name;
+      // Heard by the page back, a purchase lists its goods once.
+      row(3).tap("onReward");
+      reply(20308, "buyIndex: 3 reward { soulJade: 120 }");
+      frames();
+      EXPECT_TRUE(isOpen("GoodsShowListPage")) << name;
+      back();
+      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+      EXPECT_EQ(player().SoulJade, 120) << name;
+      sent();
+    }
+  }
+}
+
 TEST_F(MysteryShopTest, ItsButtonsLeadToTheHostsPages) {
   openWith(mysterySlot(1, 4));
   EXPECT_EQ(row(1).text("mNeedSoulStoneNum"), "0");
@@ -228,6 +269,43 @@ TEST_F(BlackMarketTest, APurchaseMarksTheTabThatItsReplyNames) {
   EXPECT_TRUE(slot(1).enabled("mExchange"));
   tap("onBtnsoul");
   EXPECT_FALSE(slot(1).enabled("mExchange"));
+}
+
+// A purchase answered while the page is away, by each way: the goods are the player's by the next frame, with no
+// popup, and the page back asks for its slots as every entry does.
+TEST_F(BlackMarketTest, APurchaseAnsweredWhileAwayIsKept) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close("BlackMarketPage"); },
+      [&] { open("BlackMarketPage"); });
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
+      show("MainPage");
+      player().SoulJade = 1000;
+      openWith(marketSlot("souls", 1, 5) + marketSlot("souls", 2, 5));
+      slot(1).tap("onExchange");
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("40303"))) << name;
+      way.leave();
+      reply(40304, "type: 1 id: 1 rewardInfo { soulJade: 995 }");
+      if (frameBetween) frames();
+      way.back();
+      frames();
+      EXPECT_EQ(player().SoulJade, 995) << name;
+      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("40301"))) << name;
+      reply(40302, "isEffective: 1 endTime: 900" + marketSlot("souls", 1, 5, 0) + marketSlot("souls", 2, 5));
+      EXPECT_FALSE(slot(1).enabled("mExchange")) << name;
+      // Heard by the page back, a purchase lists its goods once.
+      slot(2).tap("onExchange");
+      reply(40304, "type: 1 id: 2 rewardInfo { soulJade: 990 }");
+      frames();
+      EXPECT_TRUE(isOpen("GoodsShowListPage")) << name;
+      back();
+      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+      EXPECT_EQ(player().SoulJade, 990) << name;
+      sent();
+    }
+  }
 }
 
 TEST_F(BlackMarketTest, EachTabsRefreshCostsMoreThanItsLast) {

@@ -41,7 +41,16 @@ struct BlackMarketStatus : SlotShopStatus {
   int soulRefreshTimes = 0;
   int equipRefreshTimes = 0;
 
+  /// A purchase answered while no visit of the page was there to hear it.
+  UnheardAnswer<BlackMarketBuyRet> unheardPurchase;
+
   Slots& slotsOf(BlackMarketTabType tab) { return tab == SoulType ? ShopItemSoulList : ShopItemEquipList; }
+  /// The slot that a purchase's answer names is bought.
+  void markBought(const BlackMarketBuyRet& reply) {
+    if (const BlackMarketTabType tab{reply.type()}; tab == SoulType || tab == EquipmentType) {
+      if (Slot* slot = valueAt(slotsOf(tab), reply.id())) slot->bought = true;
+    }
+  }
   std::int64_t getRefreshGoldCount() const {
     return kStyle.needGoldCoins + baseGoldCoins * (currTabIndex == SoulType ? soulRefreshTimes : equipRefreshTimes);
   }
@@ -83,6 +92,7 @@ class BlackMarketPage final : public SlotShop {
 
  private:
   void onEnter() override {
+    state_.unheardPurchase.applyUnheard();
     registerPacket();
     registerMessages();
     auto info = versioned<BlackMarketPro>(1);
@@ -157,11 +167,10 @@ class BlackMarketPage final : public SlotShop {
   }
 
   void onBought(const BlackMarketBuyRet& reply) {
+    state_.unheardPurchase.heard();
     rewards().setRewardLogic(reply.rewardinfo(), kPurchasePopup);
-    if (const BlackMarketTabType tab{reply.type()}; tab == SoulType || tab == EquipmentType) {
-      if (Slot* slot = valueAt(state_.slotsOf(tab), reply.id())) slot->bought = true;
-      if (tab == state_.currTabIndex) showTab(tab);
-    }
+    state_.markBought(reply);
+    if (const BlackMarketTabType tab{reply.type()}; tab == state_.currTabIndex) showTab(tab);
     redrawRows();
   }
 
@@ -206,6 +215,17 @@ class BlackMarketPage final : public SlotShop {
 
 }  // namespace
 
-void installBlackMarket(FeatureLayer& layer) { layer.definePage<BlackMarketPage>("BlackMarketPage"); }
+void installBlackMarket(FeatureLayer& layer) {
+  layer.definePage<BlackMarketPage>("BlackMarketPage");
+  // The goods bought and their price are the player's whatever page is open, and the slot is bought; no popup lists
+  // them, as the page that would has gone. A refresh answered away changes only the slots, which entering asks for.
+  UnheardAnswer<BlackMarketBuyRet>::wire(
+      layer, OPCODE_BLACK_MARKET_BUY_S, "BlackMarketPage.unheardPurchase",
+      [](FeatureLayer& of) -> auto& { return of.state<BlackMarketStatus>().unheardPurchase; },
+      [](FeatureLayer& of, const BlackMarketBuyRet& reply) {
+        RewardManagerLogic(of).setRewardLogic(reply.rewardinfo());
+        of.state<BlackMarketStatus>().markBought(reply);
+      });
+}
 
 }  // namespace qel::shops

@@ -1,5 +1,6 @@
 // The standing mystery shop: slots for soul jade or gold, restocked when its count-down runs out or on request.
 #include "qel/framework/common/config_table.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/common/request_rules.h"
 #include "qel/framework/player/user_data.h"
 #include "qel/protocol/MysteryShop_pb.pb.h"
@@ -41,6 +42,9 @@ struct MysteryShopStatus : SlotShopStatus {
   Slots ShopItemList;
   std::map<int, Prices> MysteryShopRewardsInfo;  ///< By shop item id.
   RequestThrottle throttle{"MysteryShopPageTimer"};
+  /// A purchase and a restock answered while no visit of the page was there to hear them.
+  UnheardAnswer<OPMysteryBuyRet> unheardPurchase;
+  UnheardAnswer<OPMysteryRefreshRet> unheardRestock;
 };
 
 /// A slot whose prices are unknown is left to the server.
@@ -76,6 +80,8 @@ class MysteryShopPage final : public SlotShop {
 
  private:
   void onEnter() override {
+    state_.unheardPurchase.applyUnheard();
+    state_.unheardRestock.applyUnheard();
     registerPacket();
     readTableOnce(host(), "MysteryShopPage.txt", state_.MysteryShopRewardsInfo, [](const TableRow& row) {
       return Prices{.soulJade = row.number(2).value_or(0), .gold = row.number(3).value_or(0)};
@@ -129,6 +135,7 @@ class MysteryShopPage final : public SlotShop {
   }
 
   void onBought(const OPMysteryBuyRet& reply) {
+    state_.unheardPurchase.heard();
     state_.throttle.clear(host());
     rewards().setRewardLogic(reply.reward(), kPurchasePopup);
     if (Slot* slot = valueAt(state_.ShopItemList, reply.buyindex())) slot->bought = true;
@@ -146,6 +153,7 @@ class MysteryShopPage final : public SlotShop {
   }
 
   void onRestocked(const OPMysteryRefreshRet& reply) {
+    state_.unheardRestock.heard();
     state_.throttle.clear(host());
     state_.ShopItemList.clear();
     takeStock(reply);
@@ -159,6 +167,24 @@ class MysteryShopPage final : public SlotShop {
 
 }  // namespace
 
-void installMysteryShop(FeatureLayer& layer) { layer.definePage<MysteryShopPage>("MysteryShopPage"); }
+void installMysteryShop(FeatureLayer& layer) {
+  layer.definePage<MysteryShopPage>("MysteryShopPage");
+  // The goods bought are the player's whatever page is open, and the slot is bought; no popup lists them, as the page
+  // that would has gone. A purchase or a restock answered away lets the next entry ask for the stock at once, which
+  // then shows the restock's.
+  const auto state = [](FeatureLayer& of) -> MysteryShopStatus& { return of.state<MysteryShopStatus>(); };
+  UnheardAnswer<OPMysteryBuyRet>::wire(
+      layer, OPCODE_MYSTERY_BUY_S, "MysteryShopPage.unheardPurchase",
+      [state](FeatureLayer& of) -> auto& { return state(of).unheardPurchase; },
+      [state](FeatureLayer& of, const OPMysteryBuyRet& reply) {
+        state(of).throttle.clear(of.host());
+        RewardManagerLogic(of).setRewardLogic(reply.reward());
+        if (Slot* slot = valueAt(state(of).ShopItemList, reply.buyindex())) slot->bought = true;
+      });
+  UnheardAnswer<OPMysteryRefreshRet>::wire(
+      layer, OPCODE_MYSTERY_REFRESH_S, "MysteryShopPage.unheardRestock",
+      [state](FeatureLayer& of) -> auto& { return state(of).unheardRestock; },
+      [state](FeatureLayer& of, const OPMysteryRefreshRet&) { state(of).throttle.clear(of.host()); });
+}
 
 }  // namespace qel::shops
