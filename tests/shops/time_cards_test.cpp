@@ -185,6 +185,43 @@ TEST_F(TimeCardsTest, OnlyAGoldDrawCanBeRepeatedFromItsResult) {
   EXPECT_FALSE(isOpen(kResult));
 }
 
+// A gold draw answered while the page is away, by each way: the card and the price are the player's by the next frame,
+// no result opens, and the page back asks for the term's info at once; nothing counts twice, whether the page is back
+// before the next frame or not.
+TEST_F(TimeCardsTest, ADrawAnsweredWhileAwayIsKept) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { show("MainPage"); },
+      [&] { openActivity(kActivity); });
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
+      show("MainPage");
+      openActivity(kActivity);
+      if (!sent().empty()) reply(30402, "activitySurplusTime: 100");
+      player().goldcoins = 1000;
+      tap("onSpendDrawCard");
+      EXPECT_THAT(sent(), ElementsAre(kGoldDraw)) << name;
+      way.leave();
+      reply(30406, "userReward { goldCoins: 200 } activityInfo { activitySurplusTime: 99 }");
+      if (frameBetween) frames();
+      way.back();
+      frames();
+      EXPECT_EQ(player().goldcoins, 200) << name;
+      EXPECT_FALSE(isOpen(kResult)) << name;
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("30401"))) << name;
+      reply(30402, "activitySurplusTime: 99");
+      // Heard by the page back, a draw shows its result once.
+      player().goldcoins = 1000;
+      tap("onSpendDrawCard");
+      drawn(101);
+      EXPECT_TRUE(isOpen(kResult)) << name;
+      tap("onClose");
+      EXPECT_FALSE(isOpen(kResult)) << name;
+      sent();
+    }
+  }
+}
+
 // A later draw's answer may push the popup over itself: each reveals its own card, on top and when uncovered.
 TEST_F(TimeCardsTest, ARevealOverItselfAndTheOneBelowEachShowTheirOwnCard) {
   shops::ShowTimeCardsRecruitResPage(layer(), 108, shops::DrawType::Gold);

@@ -6,6 +6,7 @@
 #include "qel/framework/common/count_down.h"
 #include "qel/framework/common/numbers.h"
 #include "qel/framework/common/presence.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/common/request_rules.h"
 #include "qel/framework/lists/list.h"
 #include "qel/framework/navigation/arena.h"
@@ -61,6 +62,8 @@ struct TimeCardsState {
   std::optional<float> oriScaleX;  ///< Of the full luck bar.
   CardScroll timeCardScroll;
   DrawType currRecruitType = DrawType::Free;
+  /// A draw answered while no visit of the page was there to hear it.
+  UnheardAnswer<OPTimeLimitDrawCardRet> unheardDraw;
 
   bool drawingIsOver() const { return ActivityDrawCardTimeEnd < 0; }
 };
@@ -98,6 +101,7 @@ class TimeCardsPage final : public Page {
   }
 
   void onEnter() override {
+    state_.unheardDraw.applyUnheard();
     state_.adventureId = common().getAdventureIdByTag(tag());
     registerPacket();
     registerMessages();
@@ -286,6 +290,7 @@ class TimeCardsPage final : public Page {
   }
 
   void onDrawn(const OPTimeLimitDrawCardRet& reply) {
+    state_.unheardDraw.heard();
     rewards().setRewardLogic(reply.userreward());
     if (const auto* card = elementAt(reply.userreward().reward(), 0)) {
       ShowTimeCardsRecruitResPage(layer(), card->itemid(), state_.currRecruitType);
@@ -325,6 +330,17 @@ class TimeCardsPage final : public Page {
 
 }  // namespace
 
-void installTimeCardsPage(FeatureLayer& layer) { layer.definePage<TimeCardsPage>("TimeCardsPage"); }
+void installTimeCardsPage(FeatureLayer& layer) {
+  layer.definePage<TimeCardsPage>("TimeCardsPage");
+  // The card drawn is the player's whatever page is open; no result page opens for it, as the page that would has
+  // gone. The next entry asks for the term's info at once, which gives the points, the luck and the free draw's time.
+  UnheardAnswer<OPTimeLimitDrawCardRet>::wire(
+      layer, OPCODE_TIMELIMIT_DRAW_RET_S, "TimeCardsPage.unheardDraw",
+      [](FeatureLayer& of) -> auto& { return of.state<TimeCardsState>().unheardDraw; },
+      [](FeatureLayer& of, const OPTimeLimitDrawCardRet& reply) {
+        RewardManagerLogic(of).setRewardLogic(reply.userreward());
+        of.state<TimeCardsState>().tenMinutes = {};
+      });
+}
 
 }  // namespace qel::shops
