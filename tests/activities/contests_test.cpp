@@ -78,6 +78,37 @@ TEST_F(TournamentTest, OnlyTheFightThatRaisedTheScoreIsAnnounced) {
   EXPECT_THAT(notices(), IsEmpty());
 }
 
+// A challenge answered while the page is away, by each way: the vitality that it took is the player's by the next
+// frame, and the standing follows it; no score is announced, and nothing counts twice, whether the page is back
+// before the next frame or not.
+TEST_F(TournamentTest, AChallengeAnsweredWhileAwayIsKept) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close("TournamentPage"); },
+      [&] { open("TournamentPage"); });
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
+      show("MainPage");
+      openWith(standing(100) + opponent(10));
+      player().vitality = 9;
+      tap("onPlayerClick1");
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("30215"))) << name;
+      way.leave();
+      reply(30216, "vitality: 7 " + standing(130));
+      if (frameBetween) frames();
+      way.back();
+      frames();
+      EXPECT_EQ(player().vitality, 7) << name;
+      EXPECT_THAT(sent(), ElementsAre("30211 version: 1")) << name;
+      reply(30212, standing(130) + opponent(10));
+      EXPECT_EQ(text("mTEnduranceNum"), "7/30") << name;
+      post(MsgFightEnd{});
+      EXPECT_THAT(notices(), IsEmpty()) << name;
+      calls();
+    }
+  }
+}
+
 TEST_F(TournamentTest, AnEmptyChallengeReplyLosesNothing) {
   openWith(standing(100) + opponent(10));
   player().vitality = 9;

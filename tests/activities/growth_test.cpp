@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "qel/activities/install.h"
 #include "tests/support/page_test.h"
 
@@ -115,6 +117,37 @@ TEST_F(GrowthFundTest, APurchaseIsTestedForVipThenGoldThenThePlan) {
   press("onBuyBtn");
   EXPECT_THAT(notices(), ElementsAre("@GrowthRewardStatusBuyError"));
   EXPECT_THAT(sent(), IsEmpty());
+}
+
+// The fund bought while the page is away, by each way: the gold is the player's by the next frame, the fund is bought
+// and the page back, which asks nothing within ten minutes, draws it so; nothing counts twice, whether the page is
+// back before the next frame or not.
+TEST_F(GrowthFundTest, APurchaseAnsweredWhileAwayIsKept) {
+  reply(30002, "isAlreadyBuy: 0");
+  player().viplevel = 5;
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close("GrowthRewardPage"); },
+      [&] { open("GrowthRewardPage"); });
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
+      reply(30002, "isAlreadyBuy: 0");
+      player().goldcoins = 68000;
+      tap("onBuyBtn");
+      EXPECT_THAT(sent(), ElementsAre("30003 version: 1")) << name;
+      calls();
+      way.leave();
+      reply(30004, "goldCoins: 5");
+      if (frameBetween) frames();
+      way.back();
+      frames();
+      EXPECT_THAT(sent(), IsEmpty()) << name;
+      EXPECT_EQ(player().goldcoins, 5) << name;
+      EXPECT_THAT(calls(), ElementsAre("deductTipCountByAdventureID 7")) << name;
+      EXPECT_FALSE(enabled("mBuyBtn")) << name;
+      EXPECT_TRUE(row(3).enabled("mReceiveBtn")) << name;
+    }
+  }
 }
 
 TEST_F(GrowthFundTest, ReachedRowsAreClaimedOnce) {

@@ -43,6 +43,12 @@ struct TournamentPageDataInfo {
     tournamentsOpponentInfo.assign(reply.opponentplayer().begin(), reply.opponentplayer().end());
   }
   void keepRanking(const auto& reply) { tournamentsRankInfo.assign(reply.rankinfo().begin(), reply.rankinfo().end()); }
+  /// What a challenge's answer keeps of the standing, the opponents and the ranking.
+  void keepChallenged(const auto& reply) {
+    keepStanding(reply);
+    if (!reply.opponentplayer().empty()) keepOpponents(reply);
+    if (!reply.rankinfo().empty()) keepRanking(reply);
+  }
 };
 
 }  // namespace qel::activities

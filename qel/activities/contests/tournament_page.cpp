@@ -7,6 +7,7 @@
 #include "qel/activities/contests/tournament_data.h"
 #include "qel/framework/common/config_table.h"
 #include "qel/framework/common/count_down.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/common/table_utils.h"
 #include "qel/framework/page/page.h"
 #include "qel/framework/player/line_up.h"
@@ -59,6 +60,7 @@ class TournamentPage final : public Page {
 
  private:
   void onEnter() override {
+    unheardChallenge().applyUnheard();
     registerPacket();
     if (data_.tournamentsRewardInfo.empty()) data_.tournamentsRewardInfo = readRewards(host());
     refreshTime_.start(data_.curRefreshTimeLeft);
@@ -155,13 +157,12 @@ class TournamentPage final : public Page {
 
   /// Arrives while the fight is still being played.
   void onChallenged(const OPChallengeTournamentPlayerRet& reply) {
+    unheardChallenge().heard();
     // What the reply leaves out stays as held, rather than falling to 0.
     if (reply.has_vitality()) player().vitality = reply.vitality();
     const std::int64_t rise = std::int64_t{reply.basicinfo().totalscore()} - data_.standing().totalscore();
     if (reply.has_basicinfo() && rise > 0) data_.gotScore = rise;
-    data_.keepStanding(reply);
-    if (!reply.opponentplayer().empty()) data_.keepOpponents(reply);
-    if (!reply.rankinfo().empty()) data_.keepRanking(reply);
+    data_.keepChallenged(reply);
     redraw();
   }
 
@@ -183,12 +184,28 @@ class TournamentPage final : public Page {
     return entry && place >= 1 && place <= kPodiumPlaces ? &entry->playeritem() : nullptr;
   }
 
+  /// A challenge answered while no visit of the page was there to hear it.
+  UnheardAnswer<OPChallengeTournamentPlayerRet>& unheardChallenge() const {
+    return layer().state<UnheardAnswer<OPChallengeTournamentPlayerRet>>();
+  }
+
   TournamentPageDataInfo& data_ = layer().state<TournamentPageDataInfo>();
   CountDown refreshTime_{host(), "TournamentRefreshTime"};
 };
 
 }  // namespace
 
-void installTournamentPage(FeatureLayer& layer) { layer.definePage<TournamentPage>("TournamentPage"); }
+void installTournamentPage(FeatureLayer& layer) {
+  layer.definePage<TournamentPage>("TournamentPage");
+  // The vitality that a challenge took, and the standing that it gave, are the player's whatever page is open; no
+  // score is announced for it, as the visit that would has gone.
+  UnheardAnswer<OPChallengeTournamentPlayerRet>::wire(
+      layer, OPCODE_ACTIVITY_CHALLENGE_TOURNAMENT_PLAYERINFORET_S, "TournamentPage.unheardChallenge",
+      [](FeatureLayer& of) -> auto& { return of.state<UnheardAnswer<OPChallengeTournamentPlayerRet>>(); },
+      [](FeatureLayer& of, const OPChallengeTournamentPlayerRet& reply) {
+        if (reply.has_vitality()) Services(of).player().vitality = reply.vitality();
+        of.state<TournamentPageDataInfo>().keepChallenged(reply);
+      });
+}
 
 }  // namespace qel::activities

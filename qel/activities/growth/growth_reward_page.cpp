@@ -1,6 +1,7 @@
 // The growth fund: bought once, it pays out at each of some player levels.
 #include "qel/activities/common/ladder_page.h"
 #include "qel/activities/growth/install.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/common/request_rules.h"
 #include "qel/protocol/AdventureGrowthPlan_pb.pb.h"
 
@@ -26,6 +27,16 @@ struct GrowthFundState {
   ClaimedSteps claimed;
   int buyStatus = kBought;  ///< Counts as bought until the server says otherwise, so the plan is not offered before.
   TenMinuteRule tenMinutes;
+  /// A purchase answered while no visit of the page was there to hear it.
+  UnheardAnswer<OPAdventureBuyGrowthPlanRet> unheardPurchase;
+
+  /// What a purchase's answer changes, heard by the page or not.
+  void takePurchase(const Services& services, const OPAdventureBuyGrowthPlanRet& reply) {
+    // A reply without the gold leaves the player's gold as it was rather than at nothing.
+    if (reply.has_goldcoins()) services.player().goldcoins = reply.goldcoins();
+    buyStatus = kBought;
+    services.serverData().deductTipCountByAdventureID(kAdventureId);
+  }
 };
 
 class GrowthRewardPage final : public Page {
@@ -49,6 +60,7 @@ class GrowthRewardPage final : public Page {
   }
 
   void onEnter() override {
+    state_.unheardPurchase.applyUnheard();
     registerPacket();
     readLadderOnce(host(), "GrowthRewardConfig.txt", state_.GrowthRewardsInfo);
     if (!state_.tenMinutes.letsThrough(host())) return refreshPage();
@@ -107,10 +119,8 @@ class GrowthRewardPage final : public Page {
   }
 
   void onBought(const OPAdventureBuyGrowthPlanRet& reply) {
-    // A reply without the gold leaves the player's gold as it was rather than at nothing.
-    if (reply.has_goldcoins()) player().goldcoins = reply.goldcoins();
-    state_.buyStatus = kBought;
-    serverData().deductTipCountByAdventureID(kAdventureId);
+    state_.unheardPurchase.heard();
+    state_.takePurchase(*this, reply);
     refreshPage();
   }
 
@@ -134,6 +144,16 @@ class GrowthRewardPage final : public Page {
 
 }  // namespace
 
-void installGrowthRewardPage(FeatureLayer& layer) { layer.definePage<GrowthRewardPage>("GrowthRewardPage"); }
+void installGrowthRewardPage(FeatureLayer& layer) {
+  layer.definePage<GrowthRewardPage>("GrowthRewardPage");
+  // The fund bought is the player's whatever page is open: the gold follows the answer, and the page back draws the
+  // fund bought, from what it holds or from the info that it asks for.
+  UnheardAnswer<OPAdventureBuyGrowthPlanRet>::wire(
+      layer, OPCODE_ADVENTURE_BUY_GROWTH_PLANRET, "GrowthRewardPage.unheardPurchase",
+      [](FeatureLayer& of) -> auto& { return of.state<GrowthFundState>().unheardPurchase; },
+      [](FeatureLayer& of, const OPAdventureBuyGrowthPlanRet& reply) {
+        of.state<GrowthFundState>().takePurchase(Services(of), reply);
+      });
+}
 
 }  // namespace qel::activities
