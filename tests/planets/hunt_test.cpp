@@ -97,6 +97,33 @@ TEST_F(HuntTest, OneSeekShowsItsFindAndOffersAnother) {
   EXPECT_EQ(text("mAdvancedRemainNum"), "0");
 }
 
+// A seek answered while the hunt's page is away, by each way: its find is the player's by the next frame and the
+// hunt's state follows it, with no result popup; the page back asks for its info as every entry does.
+TEST_F(HuntTest, ASeekAnsweredWhileAwayIsKept) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { page("SeekingTreasurePage").press(event); }, [&] { show("MainPage"); },
+      [&] { openActivity(181); });
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
+      show("MainPage");
+      player().goldcoins = 1000;
+      openHunt();
+      tap("onAdvancedTreasure");
+      tap("onOne");
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("30705"))) << name;
+      way.leave();
+      reply(30706, std::string(kFind) + "exploreTreasureInfo { advancedSurplusTimes: 4 }");
+      if (frameBetween) frames();
+      way.back();
+      frames();
+      EXPECT_EQ(player().goldcoins, 7) << name;
+      EXPECT_FALSE(isOpen("PlanetTreasureSeekPopupOne")) << name;
+      EXPECT_THAT(sent(), ElementsAre("30701 termId: 1")) << name;
+    }
+  }
+}
+
 TEST_F(HuntTest, TenSeeksShowWhatCanBeShown) {
   openHunt();
   tap("onAdvancedTreasure");

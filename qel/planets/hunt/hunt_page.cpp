@@ -1,5 +1,6 @@
 // The treasure hunt: the seeks left, the score that they earn, and the four boxes that the score opens.
 #include "qel/framework/common/numbers.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/planets/common/time_left.h"
 #include "qel/planets/hunt/hunt.h"
 #include "qel/planets/hunt/install.h"
@@ -13,6 +14,18 @@ constexpr Reply<OPExploreTreasureRet> OPCODE_EXPLORE_TREASURE_RET_S{30706};
 constexpr Reply<OPGetBoxAwardRet> OPCODE_GET_BOX_AWARD_RET_S{30710};
 
 constexpr int kFullScore = 1000;
+
+/// What a seek's answer changes, heard by the page or not.
+void takeSeek(FeatureLayer& layer, const OPExploreTreasureRet& reply) {
+  TreasureHunt& hunt = layer.state<TreasureHunt>();
+  // Without the hunt's state the one held stays; an empty one would clear the score and the boxes.
+  if (reply.has_exploretreasureinfo()) hunt.SeekingTreasureInfo = reply.exploretreasureinfo();
+  hunt.userReward.assign(reply.userreward().begin(), reply.userreward().end());
+  for (const OPUserRewardRet& reward : reply.userreward()) RewardManagerLogic(layer).setRewardLogic(reward);
+}
+
+/// A seek answered while no visit of the page was there to hear it.
+using UnheardSeek = UnheardAnswer<OPExploreTreasureRet>;
 
 class SeekingTreasurePage final : public Page {
  public:
@@ -36,6 +49,7 @@ class SeekingTreasurePage final : public Page {
   }
 
   void onEnter() override {
+    layer().state<UnheardSeek>().applyUnheard();
     registerPacket();
     registerMessages();
     OPGetExploreTreasureInfo request;
@@ -55,11 +69,9 @@ class SeekingTreasurePage final : public Page {
   }
 
   void onSought(const OPExploreTreasureRet& reply) {
-    // Without the hunt's state the one held stays; an empty one would clear the score and the boxes.
-    if (reply.has_exploretreasureinfo()) info_ = reply.exploretreasureinfo();
-    hunt_.userReward.assign(reply.userreward().begin(), reply.userreward().end());
+    layer().state<UnheardSeek>().heard();
     mainFrame().popPage(kSeekPopup);
-    for (const OPUserRewardRet& reward : reply.userreward()) rewards().setRewardLogic(reward);
+    takeSeek(layer(), reply);
     if (hunt_.seekTreasureTimes == kOneSeek) mainFrame().pushPage(kOneResultPopup);
     if (hunt_.seekTreasureTimes == kTenSeeks) mainFrame().pushPage(kTenResultsPopup);
     redraw();
@@ -114,6 +126,13 @@ class SeekingTreasurePage final : public Page {
 
 }  // namespace
 
-void installSeekingTreasurePage(FeatureLayer& layer) { layer.definePage<SeekingTreasurePage>("SeekingTreasurePage"); }
+void installSeekingTreasurePage(FeatureLayer& layer) {
+  layer.definePage<SeekingTreasurePage>("SeekingTreasurePage");
+  // What the seeks found is the player's whatever page is open, and the hunt's state follows the answer; no result
+  // popup opens for it, as the page that would has gone.
+  UnheardSeek::wire(
+      layer, OPCODE_EXPLORE_TREASURE_RET_S, "SeekingTreasurePage.unheardSeek",
+      [](FeatureLayer& of) -> auto& { return of.state<UnheardSeek>(); }, takeSeek);
+}
 
 }  // namespace qel::planets
