@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "tests/dragonsoul/soul_test.h"
 
 namespace qel {
@@ -305,6 +307,36 @@ TEST_F(SoulListsTest, FragmentsBuyWhatTheyCover) {
   EXPECT_FALSE(row(3).enabled("mExchange"));
   reply(50108);
   EXPECT_EQ(page("DragonSoulExchange").text("mDragonFragmentNum"), "120");
+}
+
+// A soul bought with fragments while the popup is away, by each way: it joins the player's souls by the next frame,
+// and the fragments follow the answer, with no goods popup; nothing counts twice, whether the popup is back before the
+// next frame or not.
+TEST_F(SoulListsTest, FragmentsSpentWhileAwayBuyTheSoul) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close("DragonSoulExchange"); },
+      [&] { open("DragonSoulExchange"); });
+  int id = 16;
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
+      player().dragonSoulFragment = 200;
+      open("DragonSoulExchange");
+      row(2).tap("onExchange");
+      EXPECT_THAT(sent(), ElementsAre("50107 id: 3")) << name;
+      ++id;
+      way.leave();
+      reply(50108, fmt::format("reward {{ dragonSoulFragment: 120 dragonSoul {{ id: {} itemid: 3 level: 1 }} }}", id));
+      if (frameBetween) frames();
+      way.back();
+      frames();
+      EXPECT_THAT(held(), HasSubstr(std::to_string(id))) << name;
+      EXPECT_EQ(player().dragonSoulFragment, 120) << name;
+      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+      EXPECT_EQ(text("mDragonFragmentNum"), "120") << name;
+      close("DragonSoulExchange");
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Donating, upgrading a building and worshipping.
+#include <fmt/core.h>
+
 #include "tests/league/league_test.h"
 
 namespace qel::league {
@@ -133,6 +135,37 @@ TEST_F(LeagueBuildings, EachPageLogsItsCreation) {
   open("LeagueRewardsShowPage");
   EXPECT_EQ(rowViews(), 0);
   EXPECT_THAT(sent(), ElementsAre("40033 version: 1", "40035 version: 1"));
+}
+
+// A worship answered while the hall is away, by each way: its reward is the player's by the next frame, with no goods
+// popup, and the hall back asks for its state as every entry does.
+TEST_F(LeagueBuildings, AWorshipAnsweredWhileAwayKeepsItsReward) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close("LeagueWorshipPage"); },
+      [&] {
+        enterLeague();
+        tap("onDragonTemple");
+      });
+  int gold = 5000;
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
+      enterLeague();
+      tap("onDragonTemple");
+      reply(40036, "allianceVardunPro { level: 4 }");
+      tap("onConstructionBtn");
+      EXPECT_THAT(sent(), Contains("40021 version: 1")) << name;
+      way.leave();
+      reply(40022, fmt::format("allianceVardunPro {{ isCanBai: true }} rewardInfo {{ goldCoins: {} }}", ++gold));
+      if (frameBetween) frames();
+      way.back();
+      frames();
+      EXPECT_EQ(player().goldcoins, gold) << name;
+      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+      EXPECT_THAT(sent(), ElementsAre("40035 version: 1")) << name;
+      close("LeagueWorshipPage");
+    }
+  }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 // The league shop and its two popups.
 #include <limits>
 
@@ -305,6 +307,35 @@ TEST_F(LeagueShop, WithoutATreasureThePopupsSendNothing) {
   tap("onConfirmation");
   EXPECT_THAT(sent(), IsEmpty());
   EXPECT_THAT(notices(), IsEmpty());
+}
+
+// An exchange answered while the shop is away, by each way: the goods and the contribution are the player's by the
+// next frame, with no goods popup, and the shop back asks for its list as every entry does.
+TEST_F(LeagueShop, AnExchangeAnsweredWhileAwayIsKept) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { tap("onBack"); }, [&] { tap("onLeagueShop"); });
+  enterShop();
+  tap("onBack");
+  int points = 1100;
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
+      tap("onLeagueShop");
+      listGoods(3);
+      row(3).tap("onExchange");
+      EXPECT_THAT(sent(), Contains("80005 id: 73")) << name;
+      way.leave();
+      reply(80006, fmt::format("rewardInfo {{ leaguePoint: {} }}", ++points));
+      if (frameBetween) frames();
+      way.back();
+      frames();
+      EXPECT_EQ(ownLeague().myContribution, points) << name;
+      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+      EXPECT_THAT(sent(), Contains(HasSubstr("80001"))) << name;
+      tap("onBack");
+      sent();
+    }
+  }
 }
 
 }  // namespace

@@ -148,8 +148,7 @@ TEST_F(RadarTest, AScanLeftOrReloadedMidwayChangesTheGoldOnceAndLeavesTheButtonU
 // before the next frame or not, and whether a second visit of the page is in front.
 TEST_F(RadarTest, AScanAnsweredWhileAwayKeepsItsGold) {
   const auto ways = waysAway(
-      layer(), [&](std::string_view event) { press(event); }, [&] { show("MainPage"); },
-      [&] { openActivity(182); });
+      layer(), [&](std::string_view event) { press(event); }, [&] { show("MainPage"); }, [&] { openActivity(182); });
   for (const auto& way : ways) {
     for (const bool frameBetween : {true, false}) {
       for (const bool twoVisits : {false, true}) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "qel/framework/common/common.h"
 #include "qel/framework/popups/help.h"
 #include "qel/shops/install.h"
@@ -84,6 +86,34 @@ TEST_F(AdventureConvertTest, TheNextVisitUsesTheCachedTexts) {
   EXPECT_THAT(sent(), ElementsAre("237 adventureId: 22 bNeedUpdate: 0 version: 3"));
   tap("onAdvExplain");
   EXPECT_THAT(layer().state<CommonHelpPageVar>().rows(), ElementsAre(HelpRow{"a", "b"}, HelpRow{"", "c"}));
+}
+
+// An exchange answered while the page is away, by each way: the goods are the player's by the next frame, with no
+// goods popup, and the page back asks for its info as every entry does.
+TEST_F(AdventureConvertTest, AnExchangeAnsweredWhileAwayIsKept) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { show("MainPage"); },
+      [&] { openActivity(kActivity); });
+  int gold = 7;
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
+      show("MainPage");
+      openActivity(kActivity);
+      sent();
+      reply(238, "item {} item {}");
+      row(2).tap("onExchangeBtn");
+      EXPECT_THAT(sent(), ElementsAre("239 adventureId: 22 id: 2")) << name;
+      way.leave();
+      reply(240, fmt::format("userReward {{ goldCoins: {} }}", ++gold));
+      if (frameBetween) frames();
+      way.back();
+      frames();
+      EXPECT_EQ(player().goldcoins, gold) << name;
+      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("237"))) << name;
+    }
+  }
 }
 
 }  // namespace

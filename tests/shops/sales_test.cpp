@@ -135,5 +135,34 @@ TEST_F(SalesTest, WhateverHappensWhileThePickerIsOpen) {
   EXPECT_THAT(sent(), IsEmpty());
 }
 
+// A purchase answered while either sale's page is away, by each way: the goods are the player's by the next frame,
+// with no goods popup, and the page back asks for the sale as every entry does.
+TEST_F(SalesTest, APurchaseAnsweredWhileAwayIsKept) {
+  for (const std::string_view sale : {"GroupBuyPage", "LimitSalePage"}) {
+    const auto ways = waysAway(
+        layer(), [&](std::string_view event) { press(event); }, [&] { close(sale); }, [&] { open(sale); });
+    int gold = 4960;
+    for (const auto& way : ways) {
+      for (const bool frameBetween : {true, false}) {
+        const auto name = fmt::format("{}, {}, {}", sale, way.name, frameBetween ? "a frame away" : "back at once");
+        player().goldcoins = 5000;
+        openWith(sale, saleItem(7) + saleState(7));
+        row(1).tap("onBuy");
+        if (sale == "LimitSalePage") tap("onConfirm");  // Its picker.
+        EXPECT_THAT(sent(), ElementsAre(HasSubstr("355"))) << name;
+        way.leave();
+        reply(356, fmt::format("userReward {{ goldCoins: {} }}", ++gold) + saleState(7, 0, 0, 1));
+        if (frameBetween) frames();
+        way.back();
+        frames();
+        EXPECT_EQ(player().goldcoins, gold) << name;
+        EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+        EXPECT_THAT(sent(), ElementsAre(HasSubstr("353"))) << name;
+        close(sale);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qel

@@ -5,6 +5,7 @@
 #include "qel/framework/popups/add_count.h"
 #include "qel/framework/popups/help.h"
 #include "qel/shops/install.h"
+#include "qel/shops/turntable/points_shop.h"
 #include "qel/shops/turntable/wheel.h"
 #include "qel/standin/driver/stand_in_host.h"
 #include "qel/standin/pages/stage.h"
@@ -595,6 +596,38 @@ TEST_F(TurnTableTest, AnExchangeSurvivesAPushUnderThePicker) {
   EXPECT_EQ(row(1).text("mScoreNeed"), "6");
   tap("onClose");
   EXPECT_EQ(text("mMySlotsPoint"), "50");
+}
+
+// A points exchange answered while the wheel beneath the shop is away, by each way: the goods are the player's by the
+// next frame, with no goods popup, and the points follow the answer.
+TEST_F(TurnTableTest, APointsExchangeAnsweredWhileTheWheelIsAwayIsKept) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { page("TurnTable").press(event); }, [&] { show("MainPage"); },
+      [&] { openActivity(kActivity); });
+  int gold = 100;
+  for (const auto& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
+      show("MainPage");
+      openActivity(kActivity);
+      reply(332, wheel());
+      tap("onPointShop");
+      sent();
+      reply(336, "point: 250 item { id: 8 canGet: 1 needPoint: 100 }");
+      row(1).tap("onRecieve");
+      tap("onConfirm");
+      EXPECT_THAT(sent(), ElementsAre("337 adventureId: 155 id: 8 count: 1")) << name;
+      way.leave();
+      reply(338, fmt::format("rewardInfo {{ goldCoins: {} }} pointShopInfo {{ point: 150 }}", ++gold));
+      if (frameBetween) frames();
+      way.back();
+      frames();
+      EXPECT_EQ(player().goldcoins, gold) << name;
+      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+      EXPECT_EQ(layer().state<shops::TurnTableShopVar>().point, 150) << name;
+      sent();
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "qel/dragonsoul/souls/install.h"
 #include "qel/dragonsoul/souls/soul_look.h"
 #include "qel/dragonsoul/souls/souls.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/lists/list.h"
 #include "qel/protocol/DragonSoulOperation_pb.pb.h"
 
@@ -25,6 +26,7 @@ class DragonSoulExchange final : public Page {
 
  private:
   void onEnter() override {
+    unheard().applyUnheard();
     registerPacket();
     allItem_ = souls_.sorted(getExchageData(), exchangeOrder, SoulSource::Table);
     refresh();
@@ -53,8 +55,14 @@ class DragonSoulExchange final : public Page {
   }
 
   void onExchanged(const OPDragonSoulCompoundRet& reply) {
+    unheard().heard();
     rewards().setRewardLogic(reply.reward(), {.title = "", .content = ""});
     refresh();
+  }
+
+  /// An exchange answered while no visit of the popup was there to hear it.
+  UnheardAnswer<OPDragonSoulCompoundRet>& unheard() const {
+    return layer().state<UnheardAnswer<OPDragonSoulCompoundRet>>();
   }
 
   Souls souls_{layer()};
@@ -69,6 +77,15 @@ class DragonSoulExchange final : public Page {
 
 }  // namespace
 
-void installExchangePage(FeatureLayer& layer) { layer.definePage<DragonSoulExchange>("DragonSoulExchange"); }
+void installExchangePage(FeatureLayer& layer) {
+  layer.definePage<DragonSoulExchange>("DragonSoulExchange");
+  // The soul that the fragments bought is the player's whatever page is open; no popup lists it.
+  UnheardAnswer<OPDragonSoulCompoundRet>::wire(
+      layer, OPCODE_DRAGONSOUL_COMPOUND_S, "DragonSoulExchange.unheard",
+      [](FeatureLayer& of) -> auto& { return of.state<UnheardAnswer<OPDragonSoulCompoundRet>>(); },
+      [](FeatureLayer& of, const OPDragonSoulCompoundRet& reply) {
+        RewardManagerLogic(of).setRewardLogic(reply.reward());
+      });
+}
 
 }  // namespace qel::dragonsoul

@@ -1,4 +1,5 @@
 // The worship hall: once a day a member pays contribution for a reward.
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/league/buildings/install.h"
 #include "qel/league/common/buildings.h"
 #include "qel/league/common/league_page.h"
@@ -27,6 +28,7 @@ class LeagueWorshipPage final : public LeaguePage {
 
  private:
   void onEnter() override {
+    layer().state<UnheardAnswer<OPAllianceCanBaiRet>>().applyUnheard();
     registerPacket();
     send(OPCODE_TO_ALLIANCE_VARDUN_C, versioned<OPToVardun>(1));
   }
@@ -49,6 +51,7 @@ class LeagueWorshipPage final : public LeaguePage {
   }
 
   void onWorshipped(const OPAllianceCanBaiRet& reply) {
+    layer().state<UnheardAnswer<OPAllianceCanBaiRet>>().heard();
     rewards().setRewardLogic(reply.rewardinfo(),
                              {.title = "@LeagueWorshipRewardRewardTitle", .content = "@LevelUpRewardRewardContent"});
     onHall(reply.alliancevardunpro());
@@ -57,6 +60,15 @@ class LeagueWorshipPage final : public LeaguePage {
 
 }  // namespace
 
-void installWorshipHall(FeatureLayer& layer) { layer.definePage<LeagueWorshipPage>("LeagueWorshipPage"); }
+void installWorshipHall(FeatureLayer& layer) {
+  layer.definePage<LeagueWorshipPage>("LeagueWorshipPage");
+  // The worship's reward is the player's whatever page is open; no popup lists it, and entering asks for the hall.
+  UnheardAnswer<OPAllianceCanBaiRet>::wire(
+      layer, OPCODE_CANBAI_ALLIANCE_S, "LeagueWorshipPage.unheard",
+      [](FeatureLayer& of) -> auto& { return of.state<UnheardAnswer<OPAllianceCanBaiRet>>(); },
+      [](FeatureLayer& of, const OPAllianceCanBaiRet& reply) {
+        RewardManagerLogic(of).setRewardLogic(reply.rewardinfo());
+      });
+}
 
 }  // namespace qel::league

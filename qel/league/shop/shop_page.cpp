@@ -5,6 +5,7 @@
 
 #include "qel/framework/common/config_table.h"
 #include "qel/framework/common/count_down.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/league/common/buildings.h"
 #include "qel/league/common/league_list.h"
 #include "qel/league/common/league_page.h"
@@ -98,6 +99,7 @@ class LeagueShopPage final : public LeaguePage {
   }
 
   void onEnter() override {
+    layer().state<UnheardAnswer<OPAllianceShopExchangeRet>>().applyUnheard();
     registerPacket();
     readShopTable(host(), "LegionPropsShop.txt", state_.PropsShopData);
     readShopTable(host(), "LegionCuriosityShop.txt", state_.CuriosityShopData);
@@ -193,6 +195,7 @@ class LeagueShopPage final : public LeaguePage {
 
   /// The rows keep their counts until the next list.
   void onExchanged(const OPAllianceShopExchangeRet& reply) {
+    layer().state<UnheardAnswer<OPAllianceShopExchangeRet>>().heard();
     rewards().setRewardLogic(reply.rewardinfo(),
                              {.title = "@LeagueShopRewardRewardTitle", .content = "@LevelUpRewardRewardContent"});
     drawCurrencies();
@@ -241,6 +244,15 @@ class LeagueShopPage final : public LeaguePage {
 
 }  // namespace
 
-void installShopPage(FeatureLayer& layer) { layer.definePage<LeagueShopPage>("LeagueShopPage"); }
+void installShopPage(FeatureLayer& layer) {
+  layer.definePage<LeagueShopPage>("LeagueShopPage");
+  // The goods exchanged are the player's whatever page is open; no popup lists them, and entering asks for the list.
+  UnheardAnswer<OPAllianceShopExchangeRet>::wire(
+      layer, OPCODE_ALLIANCE_SHOP_EXCHANGE_RET_S, "LeagueShopPage.unheard",
+      [](FeatureLayer& of) -> auto& { return of.state<UnheardAnswer<OPAllianceShopExchangeRet>>(); },
+      [](FeatureLayer& of, const OPAllianceShopExchangeRet& reply) {
+        RewardManagerLogic(of).setRewardLogic(reply.rewardinfo());
+      });
+}
 
 }  // namespace qel::league

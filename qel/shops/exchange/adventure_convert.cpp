@@ -4,6 +4,7 @@
 #include "qel/framework/common/activity_text_cache.h"
 #include "qel/framework/common/count_down.h"
 #include "qel/framework/common/presence.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/lists/list.h"
 #include "qel/framework/page/common_page.h"
 #include "qel/protocol/Convert_pb.pb.h"
@@ -61,6 +62,7 @@ class AdventureConvert final : public CommonPage {
   }
 
   void onEnter() override {
+    layer().state<UnheardAnswer<OPConvertRet>>().applyUnheard();
     registerPacket();
     OPConvertInfo request;
     request.set_adventureid(kAdventureId);
@@ -140,6 +142,7 @@ class AdventureConvert final : public CommonPage {
   }
 
   void onExchanged(const OPConvertRet& reply) {
+    layer().state<UnheardAnswer<OPConvertRet>>().heard();
     rewards().setRewardLogic(reply.userreward(), {.title = "@ConvertGoodsTitle", .content = "@ThisTimeConvertGoods"});
     if (reply.has_converinfo()) takeInfo(reply.converinfo());
     startCountDown();
@@ -161,6 +164,13 @@ class AdventureConvert final : public CommonPage {
 
 }  // namespace
 
-void installSuperExchange(FeatureLayer& layer) { layer.definePage<AdventureConvert>("AdventureConvert"); }
+void installSuperExchange(FeatureLayer& layer) {
+  layer.definePage<AdventureConvert>("AdventureConvert");
+  // The goods exchanged are the player's whatever page is open; no popup lists them, and entering asks for the info.
+  UnheardAnswer<OPConvertRet>::wire(
+      layer, OPCODE_CONVERT_DO_CONVERT_S, "AdventureConvert.unheard",
+      [](FeatureLayer& of) -> auto& { return of.state<UnheardAnswer<OPConvertRet>>(); },
+      [](FeatureLayer& of, const OPConvertRet& reply) { RewardManagerLogic(of).setRewardLogic(reply.userreward()); });
+}
 
 }  // namespace qel::shops

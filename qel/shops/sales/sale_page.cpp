@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "qel/framework/common/presence.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/protocol/LimitSale_pb.pb.h"
 #include "qel/shops/common/bag_check.h"
 #include "qel/shops/common/goods_icon.h"
@@ -48,6 +49,7 @@ SalePage::SalePage(const PageContext& context, const SaleStyle& style) : Page(co
 }
 
 void SalePage::onEnter() {
+  layer().state<UnheardAnswer<OPBuyLimitGoodsRet>>().applyUnheard();
   registerPacket();
   requireUIInformationFromServer();
 }
@@ -131,6 +133,7 @@ void SalePage::sendRewardHandle(int goodsId, int itemType, int quantity) {
 }
 
 void SalePage::onBought(const OPBuyLimitGoodsRet& reply) {
+  layer().state<UnheardAnswer<OPBuyLimitGoodsRet>>().heard();
   rewards().setRewardLogic(reply.userreward(),
                            {.title = style_.rewardTitleKey, .content = "@LevelUpRewardRewardContent"});
   updateUIDataInfo(sale_, reply.infos());
@@ -141,6 +144,17 @@ void SalePage::onBought(const OPBuyLimitGoodsRet& reply) {
 
 void SalePage::onExplanationButton() {
   if (sale_.help) popups().goHelpPage(*sale_.help);
+}
+
+void wireUnheardSalePurchase(FeatureLayer& layer) {
+  // The goods bought on either sale's page are the player's whatever page is open; no popup lists them, and entering
+  // asks for the sale.
+  UnheardAnswer<OPBuyLimitGoodsRet>::wire(
+      layer, OPCODE_LIMIT_SALE_GET_REWARD_S, "SalePage.unheard",
+      [](FeatureLayer& of) -> auto& { return of.state<UnheardAnswer<OPBuyLimitGoodsRet>>(); },
+      [](FeatureLayer& of, const OPBuyLimitGoodsRet& reply) {
+        RewardManagerLogic(of).setRewardLogic(reply.userreward());
+      });
 }
 
 }  // namespace qel::shops

@@ -90,4 +90,7 @@ class SalePage : public Page {
                         sale_.ContentStaticInfo};
 };
 
+/// In the install, once for both sales' pages: a purchase answered while no page of a sale heard it is kept.
+void wireUnheardSalePurchase(FeatureLayer& layer);
+
 }  // namespace qel::shops

@@ -74,6 +74,7 @@ class LimitSalePage final : public SalePage {
 void installSales(FeatureLayer& layer) {
   layer.definePage<GroupBuyPage>("GroupBuyPage");
   layer.definePage<LimitSalePage>("LimitSalePage");
+  wireUnheardSalePurchase(layer);
 }
 
 }  // namespace qel::shops

@@ -54,6 +54,8 @@ struct TurnTableState {
   std::optional<OPUserRewardRet> heldReward;  ///< While the wheel spins.
   /// A draw answered while no visit of the page was there to hear it.
   UnheardAnswer<OPDrawRet> unheardDraw;
+  /// A points exchange answered while no visit of the page was there to hear it.
+  UnheardAnswer<OPGetShopItemRet> unheardExchange;
 
   /// An info, or the one that a draw or a refresh reply carries.
   void takeInfo(const Host& host, const OPTurnPlateInfoRet& info) {
@@ -67,6 +69,12 @@ struct TurnTableState {
     }
   }
 };
+
+/// The points and the articles of the points shop.
+void takePointShop(FeatureLayer& layer, const OPPointShopInfoRet& shop) {
+  layer.state<TurnTableState>().point = shop.point();
+  layer.state<TurnTableShopVar>().set(shop.item(), shop.point());
+}
 
 /// "mSlotsPraze" and 3 give "mSlotsPraze03".
 std::string padded(std::string_view name, int number) { return fmt::format("{}{:02}", name, number); }
@@ -128,6 +136,7 @@ class TurnTable final : public CommonPage {
 
   void onEnter() override {
     state_.unheardDraw.applyUnheard();
+    state_.unheardExchange.applyUnheard();
     state_.adventureId = common().getAdventureIdByTag(tag());
     state_.cachedKey = ActivityTextCache::makeKeys(state_.adventureId, CachedNames::HelpAndVersion);
     registerPacket();
@@ -345,14 +354,12 @@ class TurnTable final : public CommonPage {
   }
 
   void onExchanged(const OPGetShopItemRet& reply) {
+    state_.unheardExchange.heard();
     rewards().setRewardLogic(reply.rewardinfo(), kRewardPopup);
     takeShop(reply.pointshopinfo());
   }
 
-  void takeShop(const OPPointShopInfoRet& shop) {
-    state_.point = shop.point();
-    shop_.set(shop.item(), shop.point());
-  }
+  void takeShop(const OPPointShopInfoRet& shop) const { takePointShop(layer(), shop); }
 
   TurnTableState& state_ = layer().state<TurnTableState>();
   TurnTableShopVar& shop_ = layer().state<TurnTableShopVar>();
@@ -375,6 +382,14 @@ void installTurnTablePage(FeatureLayer& layer) {
         if (reply.reward().empty()) return;
         RewardManagerLogic(of).setRewardLogic(reply.rewardinfo());
         if (reply.has_turnplateinfo()) state(of).takeInfo(of.host(), reply.turnplateinfo());
+      });
+  // So are the goods that the points bought, and the points follow the answer; no popup lists them.
+  UnheardAnswer<OPGetShopItemRet>::wire(
+      layer, OPCODE_TURN_PLATE_SHOP_GET_S, "TurnTable.unheardExchange",
+      [state](FeatureLayer& of) -> auto& { return state(of).unheardExchange; },
+      [](FeatureLayer& of, const OPGetShopItemRet& reply) {
+        RewardManagerLogic(of).setRewardLogic(reply.rewardinfo());
+        takePointShop(of, reply.pointshopinfo());
       });
 }
 
