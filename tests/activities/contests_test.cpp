@@ -85,27 +85,20 @@ TEST_F(TournamentTest, AChallengeAnsweredWhileAwayIsKept) {
   const auto ways = waysAway(
       layer(), [&](std::string_view event) { press(event); }, [&] { close("TournamentPage"); },
       [&] { open("TournamentPage"); });
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
-      show("MainPage");
-      openWith(standing(100) + opponent(10));
-      player().vitality = 9;
-      tap("onPlayerClick1");
-      EXPECT_THAT(sent(), ElementsAre(HasSubstr("30215"))) << name;
-      way.leave();
-      reply(30216, "vitality: 7 " + standing(130));
-      if (frameBetween) frames();
-      way.back();
-      frames();
-      EXPECT_EQ(player().vitality, 7) << name;
-      EXPECT_THAT(sent(), ElementsAre("30211 version: 1")) << name;
-      reply(30212, standing(130) + opponent(10));
-      EXPECT_EQ(text("mTEnduranceNum"), "7/30") << name;
-      post(MsgFightEnd{});
-      EXPECT_THAT(notices(), IsEmpty()) << name;
-      calls();
-    }
+  for (const auto& [name, away] : answeredAway(*this, ways)) {
+    show("MainPage");
+    openWith(standing(100) + opponent(10));
+    player().vitality = 9;
+    tap("onPlayerClick1");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("30215"))) << name;
+    away([&] { reply(30216, "vitality: 7 " + standing(130)); });
+    EXPECT_EQ(player().vitality, 7) << name;
+    EXPECT_THAT(sent(), ElementsAre("30211 version: 1")) << name;
+    reply(30212, standing(130) + opponent(10));
+    EXPECT_EQ(text("mTEnduranceNum"), "7/30") << name;
+    post(MsgFightEnd{});
+    EXPECT_THAT(notices(), IsEmpty()) << name;
+    calls();
   }
 }
 

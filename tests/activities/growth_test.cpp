@@ -128,25 +128,18 @@ TEST_F(GrowthFundTest, APurchaseAnsweredWhileAwayIsKept) {
   const auto ways = waysAway(
       layer(), [&](std::string_view event) { press(event); }, [&] { close("GrowthRewardPage"); },
       [&] { open("GrowthRewardPage"); });
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
-      reply(30002, "isAlreadyBuy: 0");
-      player().goldcoins = 68000;
-      tap("onBuyBtn");
-      EXPECT_THAT(sent(), ElementsAre("30003 version: 1")) << name;
-      calls();
-      way.leave();
-      reply(30004, "goldCoins: 5");
-      if (frameBetween) frames();
-      way.back();
-      frames();
-      EXPECT_THAT(sent(), IsEmpty()) << name;
-      EXPECT_EQ(player().goldcoins, 5) << name;
-      EXPECT_THAT(calls(), ElementsAre("deductTipCountByAdventureID 7")) << name;
-      EXPECT_FALSE(enabled("mBuyBtn")) << name;
-      EXPECT_TRUE(row(3).enabled("mReceiveBtn")) << name;
-    }
+  for (const auto& [name, away] : answeredAway(*this, ways)) {
+    reply(30002, "isAlreadyBuy: 0");
+    player().goldcoins = 68000;
+    tap("onBuyBtn");
+    EXPECT_THAT(sent(), ElementsAre("30003 version: 1")) << name;
+    calls();
+    away([&] { reply(30004, "goldCoins: 5"); });
+    EXPECT_THAT(sent(), IsEmpty()) << name;
+    EXPECT_EQ(player().goldcoins, 5) << name;
+    EXPECT_THAT(calls(), ElementsAre("deductTipCountByAdventureID 7")) << name;
+    EXPECT_FALSE(enabled("mBuyBtn")) << name;
+    EXPECT_TRUE(row(3).enabled("mReceiveBtn")) << name;
   }
 }
 

@@ -357,45 +357,40 @@ TEST_F(TaskPageTest, BadAndLateRepliesChangeNothing) {
 TEST_F(TaskPageTest, APaidAnswerWhileAwayIsKeptAndShownOnReturn) {
   const auto ways = waysAway(
       layer(), [&](std::string_view event) { press(event); }, [&] { close(kPage); }, [&] { open(kPage); });
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      for (const bool twoVisits : {false, true}) {
-        const auto name = fmt::format("{}, {}, {}", way.name, frameBetween ? "a frame away" : "back at once",
-                                      twoVisits ? "two visits" : "one");
-        show("MainPage");
-        reply(kPush, "lastRefreshNum: 1 taskNum: 2 " + daily(1, 2) + package(1, 1));
-        setBlackBoard("TaskSystemPageTab", "0");
-        open(kPage);
-        if (twoVisits) open(kPage);
-        tap("onFreeBtn");
-        tap("onDirectBtn");
-        EXPECT_THAT(sent(), ElementsAre("71003 version: 1", "71005 version: 1")) << name;
-        int tools = host().serverData.getAndCreatToolInfo(70).count;
-        way.leave();
+  for (const auto& away : answeredAway(*this, ways)) {
+    for (const bool twoVisits : {false, true}) {
+      const auto name = fmt::format("{}, {}", away.name, twoVisits ? "two visits" : "one");
+      show("MainPage");
+      reply(kPush, "lastRefreshNum: 1 taskNum: 2 " + daily(1, 2) + package(1, 1));
+      setBlackBoard("TaskSystemPageTab", "0");
+      open(kPage);
+      if (twoVisits) open(kPage);
+      tap("onFreeBtn");
+      tap("onDirectBtn");
+      EXPECT_THAT(sent(), ElementsAre("71003 version: 1", "71005 version: 1")) << name;
+      int tools = host().serverData.getAndCreatToolInfo(70).count;
+      away.run([&] {
         reply(kRefreshed, "status: 1 lastRefreshNum: 0 refreshPrice: 15 gold: 90 " + daily(4, 1));
         reply(kDone, "status: 1 taskNum: 3 activity: 60 gold: 70 taskReward { toolInfo { id: 70 itemid: 10046 count: " +
                          std::to_string(tools += 3) + " } } " + package(1, 2));
-        if (frameBetween) frames();
-        way.back();
-        frames();
-        EXPECT_THAT(notices(), IsEmpty()) << name;
-        EXPECT_EQ(player().goldcoins, 70) << name;
-        EXPECT_EQ(host().serverData.getAndCreatToolInfo(70).count, tools) << name;
-        ASSERT_EQ(state().EverydayTaskInfoList.size(), 1U) << name;
-        EXPECT_EQ(state().EverydayTaskInfoList[0].taskid(), 4) << name;
-        EXPECT_EQ(text("mESACRefreshLabel"), tr("@GoldRefresh")) << name;
-        EXPECT_EQ(text("mESACTaskNum1") + " " + text("mESACLveNum"), "3 60") << name;
-        EXPECT_EQ(color("mESACIcoPic1"), Color3B{}) << name;
-        EXPECT_EQ(row(1).text("mESACName"), "t4 (0/5)") << name;
-        // Heard by the page back, an answer acts once.
-        tap("onFreeBtn");
-        reply(kRefreshed, "status: 1 lastRefreshNum: 0 gold: 60");
-        frames();
-        EXPECT_THAT(notices(), ElementsAre("@EverydayTask_Refresh_Success")) << name;
-        EXPECT_EQ(player().goldcoins, 60) << name;
-        sent();
-        messages();
-      }
+      });
+      EXPECT_THAT(notices(), IsEmpty()) << name;
+      EXPECT_EQ(player().goldcoins, 70) << name;
+      EXPECT_EQ(host().serverData.getAndCreatToolInfo(70).count, tools) << name;
+      ASSERT_EQ(state().EverydayTaskInfoList.size(), 1U) << name;
+      EXPECT_EQ(state().EverydayTaskInfoList[0].taskid(), 4) << name;
+      EXPECT_EQ(text("mESACRefreshLabel"), tr("@GoldRefresh")) << name;
+      EXPECT_EQ(text("mESACTaskNum1") + " " + text("mESACLveNum"), "3 60") << name;
+      EXPECT_EQ(color("mESACIcoPic1"), Color3B{}) << name;
+      EXPECT_EQ(row(1).text("mESACName"), "t4 (0/5)") << name;
+      // Heard by the page back, an answer acts once.
+      tap("onFreeBtn");
+      reply(kRefreshed, "status: 1 lastRefreshNum: 0 gold: 60");
+      frames();
+      EXPECT_THAT(notices(), ElementsAre("@EverydayTask_Refresh_Success")) << name;
+      EXPECT_EQ(player().goldcoins, 60) << name;
+      sent();
+      messages();
     }
   }
 }

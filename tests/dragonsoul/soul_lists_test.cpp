@@ -317,25 +317,20 @@ TEST_F(SoulListsTest, FragmentsSpentWhileAwayBuyTheSoul) {
       layer(), [&](std::string_view event) { press(event); }, [&] { close("DragonSoulExchange"); },
       [&] { open("DragonSoulExchange"); });
   int id = 16;
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
-      player().dragonSoulFragment = 200;
-      open("DragonSoulExchange");
-      row(2).tap("onExchange");
-      EXPECT_THAT(sent(), ElementsAre("50107 id: 3")) << name;
-      ++id;
-      way.leave();
+  for (const auto& [name, away] : answeredAway(*this, ways)) {
+    player().dragonSoulFragment = 200;
+    open("DragonSoulExchange");
+    row(2).tap("onExchange");
+    EXPECT_THAT(sent(), ElementsAre("50107 id: 3")) << name;
+    ++id;
+    away([&] {
       reply(50108, fmt::format("reward {{ dragonSoulFragment: 120 dragonSoul {{ id: {} itemid: 3 level: 1 }} }}", id));
-      if (frameBetween) frames();
-      way.back();
-      frames();
-      EXPECT_THAT(held(), HasSubstr(std::to_string(id))) << name;
-      EXPECT_EQ(player().dragonSoulFragment, 120) << name;
-      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
-      EXPECT_EQ(text("mDragonFragmentNum"), "120") << name;
-      close("DragonSoulExchange");
-    }
+    });
+    EXPECT_THAT(held(), HasSubstr(std::to_string(id))) << name;
+    EXPECT_EQ(player().dragonSoulFragment, 120) << name;
+    EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+    EXPECT_EQ(text("mDragonFragmentNum"), "120") << name;
+    close("DragonSoulExchange");
   }
 }
 

@@ -147,24 +147,19 @@ TEST_F(LeagueBuildings, AWorshipAnsweredWhileAwayKeepsItsReward) {
         tap("onDragonTemple");
       });
   int gold = 5000;
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
-      enterLeague();
-      tap("onDragonTemple");
-      reply(40036, "allianceVardunPro { level: 4 }");
-      tap("onConstructionBtn");
-      EXPECT_THAT(sent(), Contains("40021 version: 1")) << name;
-      way.leave();
+  for (const auto& [name, away] : answeredAway(*this, ways)) {
+    enterLeague();
+    tap("onDragonTemple");
+    reply(40036, "allianceVardunPro { level: 4 }");
+    tap("onConstructionBtn");
+    EXPECT_THAT(sent(), Contains("40021 version: 1")) << name;
+    away([&] {
       reply(40022, fmt::format("allianceVardunPro {{ isCanBai: true }} rewardInfo {{ goldCoins: {} }}", ++gold));
-      if (frameBetween) frames();
-      way.back();
-      frames();
-      EXPECT_EQ(player().goldcoins, gold) << name;
-      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
-      EXPECT_THAT(sent(), ElementsAre("40035 version: 1")) << name;
-      close("LeagueWorshipPage");
-    }
+    });
+    EXPECT_EQ(player().goldcoins, gold) << name;
+    EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+    EXPECT_THAT(sent(), ElementsAre("40035 version: 1")) << name;
+    close("LeagueWorshipPage");
   }
 }
 

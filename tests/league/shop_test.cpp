@@ -317,24 +317,17 @@ TEST_F(LeagueShop, AnExchangeAnsweredWhileAwayIsKept) {
   enterShop();
   tap("onBack");
   int points = 1100;
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
-      tap("onLeagueShop");
-      listGoods(3);
-      row(3).tap("onExchange");
-      EXPECT_THAT(sent(), Contains("80005 id: 73")) << name;
-      way.leave();
-      reply(80006, fmt::format("rewardInfo {{ leaguePoint: {} }}", ++points));
-      if (frameBetween) frames();
-      way.back();
-      frames();
-      EXPECT_EQ(ownLeague().myContribution, points) << name;
-      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
-      EXPECT_THAT(sent(), Contains(HasSubstr("80001"))) << name;
-      tap("onBack");
-      sent();
-    }
+  for (const auto& [name, away] : answeredAway(*this, ways)) {
+    tap("onLeagueShop");
+    listGoods(3);
+    row(3).tap("onExchange");
+    EXPECT_THAT(sent(), Contains("80005 id: 73")) << name;
+    away([&] { reply(80006, fmt::format("rewardInfo {{ leaguePoint: {} }}", ++points)); });
+    EXPECT_EQ(ownLeague().myContribution, points) << name;
+    EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+    EXPECT_THAT(sent(), Contains(HasSubstr("80001"))) << name;
+    tap("onBack");
+    sent();
   }
 }
 

@@ -103,24 +103,17 @@ TEST_F(HuntTest, ASeekAnsweredWhileAwayIsKept) {
   const auto ways = waysAway(
       layer(), [&](std::string_view event) { page("SeekingTreasurePage").press(event); }, [&] { show("MainPage"); },
       [&] { openActivity(181); });
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
-      show("MainPage");
-      player().goldcoins = 1000;
-      openHunt();
-      tap("onAdvancedTreasure");
-      tap("onOne");
-      EXPECT_THAT(sent(), ElementsAre(HasSubstr("30705"))) << name;
-      way.leave();
-      reply(30706, std::string(kFind) + "exploreTreasureInfo { advancedSurplusTimes: 4 }");
-      if (frameBetween) frames();
-      way.back();
-      frames();
-      EXPECT_EQ(player().goldcoins, 7) << name;
-      EXPECT_FALSE(isOpen("PlanetTreasureSeekPopupOne")) << name;
-      EXPECT_THAT(sent(), ElementsAre("30701 termId: 1")) << name;
-    }
+  for (const auto& [name, away] : answeredAway(*this, ways)) {
+    show("MainPage");
+    player().goldcoins = 1000;
+    openHunt();
+    tap("onAdvancedTreasure");
+    tap("onOne");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("30705"))) << name;
+    away([&] { reply(30706, std::string(kFind) + "exploreTreasureInfo { advancedSurplusTimes: 4 }"); });
+    EXPECT_EQ(player().goldcoins, 7) << name;
+    EXPECT_FALSE(isOpen("PlanetTreasureSeekPopupOne")) << name;
+    EXPECT_THAT(sent(), ElementsAre("30701 termId: 1")) << name;
   }
 }
 

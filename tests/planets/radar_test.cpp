@@ -149,48 +149,41 @@ TEST_F(RadarTest, AScanLeftOrReloadedMidwayChangesTheGoldOnceAndLeavesTheButtonU
 TEST_F(RadarTest, AScanAnsweredWhileAwayKeepsItsGold) {
   const auto ways = waysAway(
       layer(), [&](std::string_view event) { press(event); }, [&] { show("MainPage"); }, [&] { openActivity(182); });
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      for (const bool twoVisits : {false, true}) {
-        const auto name = fmt::format("{}, {}, {}", way.name, frameBetween ? "a frame away" : "back at once",
-                                      twoVisits ? "two visits" : "one");
-        show("MainPage");
-        openRadar("type: 1");
-        if (twoVisits) {
-          open("MirelTreasure");
-          reply(40202, "type: 1");
-        }
-        player().goldcoins = 100000;
-        tap("onStartScanning");
-        sent();
-        way.leave();
-        reply(40204, "oldGolden: 100 newGolden: 7 type: 2");
-        if (frameBetween) frames();
-        way.back();
-        frames();
-        EXPECT_EQ(player().goldcoins, 99907) << name;
-        for (const auto& info : sent()) {
-          EXPECT_THAT(info, HasSubstr("40201")) << name;
-          reply(40202, "type: 2");
-        }
-        EXPECT_EQ(text("mGoldNum"), "500") << name;
-        wait(5);
-        EXPECT_EQ(player().goldcoins, 99907) << name;
-        // The visit below, in sight once the one on top has left, hears the scan and announces it.
-        if (isOpen(planets::kNoticePopup)) {
-          EXPECT_TRUE(twoVisits) << name;
-          tap("onReceive");
-        }
-        EXPECT_TRUE(visible("mStartScanningNode")) << name;
-        tap("onStartScanning");
-        EXPECT_THAT(sent(), ElementsAre(HasSubstr("40203"))) << name;
-        // Heard by the page back, a scan counts once.
-        reply(40204, "oldGolden: 500 newGolden: 1 type: 3");
-        wait(5);
-        EXPECT_EQ(player().goldcoins, 99408) << name;
-        EXPECT_TRUE(isOpen(planets::kNoticePopup)) << name;
+  for (const auto& away : answeredAway(*this, ways)) {
+    for (const bool twoVisits : {false, true}) {
+      const auto name = fmt::format("{}, {}", away.name, twoVisits ? "two visits" : "one");
+      show("MainPage");
+      openRadar("type: 1");
+      if (twoVisits) {
+        open("MirelTreasure");
+        reply(40202, "type: 1");
+      }
+      player().goldcoins = 100000;
+      tap("onStartScanning");
+      sent();
+      away.run([&] { reply(40204, "oldGolden: 100 newGolden: 7 type: 2"); });
+      EXPECT_EQ(player().goldcoins, 99907) << name;
+      for (const auto& info : sent()) {
+        EXPECT_THAT(info, HasSubstr("40201")) << name;
+        reply(40202, "type: 2");
+      }
+      EXPECT_EQ(text("mGoldNum"), "500") << name;
+      wait(5);
+      EXPECT_EQ(player().goldcoins, 99907) << name;
+      // The visit below, in sight once the one on top has left, hears the scan and announces it.
+      if (isOpen(planets::kNoticePopup)) {
+        EXPECT_TRUE(twoVisits) << name;
         tap("onReceive");
       }
+      EXPECT_TRUE(visible("mStartScanningNode")) << name;
+      tap("onStartScanning");
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("40203"))) << name;
+      // Heard by the page back, a scan counts once.
+      reply(40204, "oldGolden: 500 newGolden: 1 type: 3");
+      wait(5);
+      EXPECT_EQ(player().goldcoins, 99408) << name;
+      EXPECT_TRUE(isOpen(planets::kNoticePopup)) << name;
+      tap("onReceive");
     }
   }
 }

@@ -95,24 +95,17 @@ TEST_F(AdventureConvertTest, AnExchangeAnsweredWhileAwayIsKept) {
       layer(), [&](std::string_view event) { press(event); }, [&] { show("MainPage"); },
       [&] { openActivity(kActivity); });
   int gold = 7;
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
-      show("MainPage");
-      openActivity(kActivity);
-      sent();
-      reply(238, "item {} item {}");
-      row(2).tap("onExchangeBtn");
-      EXPECT_THAT(sent(), ElementsAre("239 adventureId: 22 id: 2")) << name;
-      way.leave();
-      reply(240, fmt::format("userReward {{ goldCoins: {} }}", ++gold));
-      if (frameBetween) frames();
-      way.back();
-      frames();
-      EXPECT_EQ(player().goldcoins, gold) << name;
-      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
-      EXPECT_THAT(sent(), ElementsAre(HasSubstr("237"))) << name;
-    }
+  for (const auto& [name, away] : answeredAway(*this, ways)) {
+    show("MainPage");
+    openActivity(kActivity);
+    sent();
+    reply(238, "item {} item {}");
+    row(2).tap("onExchangeBtn");
+    EXPECT_THAT(sent(), ElementsAre("239 adventureId: 22 id: 2")) << name;
+    away([&] { reply(240, fmt::format("userReward {{ goldCoins: {} }}", ++gold)); });
+    EXPECT_EQ(player().goldcoins, gold) << name;
+    EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("237"))) << name;
   }
 }
 

@@ -142,24 +142,18 @@ TEST_F(SalesTest, APurchaseAnsweredWhileAwayIsKept) {
     const auto ways = waysAway(
         layer(), [&](std::string_view event) { press(event); }, [&] { close(sale); }, [&] { open(sale); });
     int gold = 4960;
-    for (const auto& way : ways) {
-      for (const bool frameBetween : {true, false}) {
-        const auto name = fmt::format("{}, {}, {}", sale, way.name, frameBetween ? "a frame away" : "back at once");
-        player().goldcoins = 5000;
-        openWith(sale, saleItem(7) + saleState(7));
-        row(1).tap("onBuy");
-        if (sale == "LimitSalePage") tap("onConfirm");  // Its picker.
-        EXPECT_THAT(sent(), ElementsAre(HasSubstr("355"))) << name;
-        way.leave();
-        reply(356, fmt::format("userReward {{ goldCoins: {} }}", ++gold) + saleState(7, 0, 0, 1));
-        if (frameBetween) frames();
-        way.back();
-        frames();
-        EXPECT_EQ(player().goldcoins, gold) << name;
-        EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
-        EXPECT_THAT(sent(), ElementsAre(HasSubstr("353"))) << name;
-        close(sale);
-      }
+    for (const auto& [way, away] : answeredAway(*this, ways)) {
+      const auto name = fmt::format("{}, {}", sale, way);
+      player().goldcoins = 5000;
+      openWith(sale, saleItem(7) + saleState(7));
+      row(1).tap("onBuy");
+      if (sale == "LimitSalePage") tap("onConfirm");  // Its picker.
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("355"))) << name;
+      away([&] { reply(356, fmt::format("userReward {{ goldCoins: {} }}", ++gold) + saleState(7, 0, 0, 1)); });
+      EXPECT_EQ(player().goldcoins, gold) << name;
+      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+      EXPECT_THAT(sent(), ElementsAre(HasSubstr("353"))) << name;
+      close(sale);
     }
   }
 }

@@ -137,37 +137,32 @@ TEST_F(MysteryShopTest, APurchaseOrRestockAnsweredWhileAwayIsKept) {
   const auto ways = waysAway(
       layer(), [&](std::string_view event) { press(event); }, [&] { close("MysteryShopPage"); },
       [&] { open("MysteryShopPage"); });
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
-      show("MainPage");
-      set("timer.MysteryShopPageTimer", 0);
-      openWith(mysterySlot(1, 4) + mysterySlot(2, 4));
-      row(1).tap("onReward");
-      tap("onRefresh");
-      EXPECT_THAT(sent(), ElementsAre("20307 index: 1", "20309 version: 1 type: 2")) << name;
-      way.leave();
+  for (const auto& [name, away] : answeredAway(*this, ways)) {
+    show("MainPage");
+    set("timer.MysteryShopPageTimer", 0);
+    openWith(mysterySlot(1, 4) + mysterySlot(2, 4));
+    row(1).tap("onReward");
+    tap("onRefresh");
+    EXPECT_THAT(sent(), ElementsAre("20307 index: 1", "20309 version: 1 type: 2")) << name;
+    away([&] {
       reply(20308, "buyIndex: 1 reward { soulJade: 123 }");
       reply(20310, "leftRefreshTime: 100" + mysterySlot(1, 4, 1) + mysterySlot(3, 4));
-      if (frameBetween) frames();
-      way.back();
-      frames();
-      EXPECT_EQ(player().SoulJade, 123) << name;
-      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
-      EXPECT_THAT(sent(), ElementsAre("20305 version: 1")) << name;
-      reply(20306, "leftRefreshTime: 100" + mysterySlot(1, 4, 1) + mysterySlot(3, 4));
-      EXPECT_THAT(rowKeys(), Contains(3)) << name;
-      EXPECT_FALSE(row(1).enabled("mReward")) << name;
-      // Heard by the page back, a purchase lists its goods once.
-      row(3).tap("onReward");
-      reply(20308, "buyIndex: 3 reward { soulJade: 120 }");
-      frames();
-      EXPECT_TRUE(isOpen("GoodsShowListPage")) << name;
-      back();
-      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
-      EXPECT_EQ(player().SoulJade, 120) << name;
-      sent();
-    }
+    });
+    EXPECT_EQ(player().SoulJade, 123) << name;
+    EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+    EXPECT_THAT(sent(), ElementsAre("20305 version: 1")) << name;
+    reply(20306, "leftRefreshTime: 100" + mysterySlot(1, 4, 1) + mysterySlot(3, 4));
+    EXPECT_THAT(rowKeys(), Contains(3)) << name;
+    EXPECT_FALSE(row(1).enabled("mReward")) << name;
+    // Heard by the page back, a purchase lists its goods once.
+    row(3).tap("onReward");
+    reply(20308, "buyIndex: 3 reward { soulJade: 120 }");
+    frames();
+    EXPECT_TRUE(isOpen("GoodsShowListPage")) << name;
+    back();
+    EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+    EXPECT_EQ(player().SoulJade, 120) << name;
+    sent();
   }
 }
 
@@ -277,34 +272,27 @@ TEST_F(BlackMarketTest, APurchaseAnsweredWhileAwayIsKept) {
   const auto ways = waysAway(
       layer(), [&](std::string_view event) { press(event); }, [&] { close("BlackMarketPage"); },
       [&] { open("BlackMarketPage"); });
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
-      show("MainPage");
-      player().SoulJade = 1000;
-      openWith(marketSlot("souls", 1, 5) + marketSlot("souls", 2, 5));
-      slot(1).tap("onExchange");
-      EXPECT_THAT(sent(), ElementsAre(HasSubstr("40303"))) << name;
-      way.leave();
-      reply(40304, "type: 1 id: 1 rewardInfo { soulJade: 995 }");
-      if (frameBetween) frames();
-      way.back();
-      frames();
-      EXPECT_EQ(player().SoulJade, 995) << name;
-      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
-      EXPECT_THAT(sent(), ElementsAre(HasSubstr("40301"))) << name;
-      reply(40302, "isEffective: 1 endTime: 900" + marketSlot("souls", 1, 5, 0) + marketSlot("souls", 2, 5));
-      EXPECT_FALSE(slot(1).enabled("mExchange")) << name;
-      // Heard by the page back, a purchase lists its goods once.
-      slot(2).tap("onExchange");
-      reply(40304, "type: 1 id: 2 rewardInfo { soulJade: 990 }");
-      frames();
-      EXPECT_TRUE(isOpen("GoodsShowListPage")) << name;
-      back();
-      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
-      EXPECT_EQ(player().SoulJade, 990) << name;
-      sent();
-    }
+  for (const auto& [name, away] : answeredAway(*this, ways)) {
+    show("MainPage");
+    player().SoulJade = 1000;
+    openWith(marketSlot("souls", 1, 5) + marketSlot("souls", 2, 5));
+    slot(1).tap("onExchange");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("40303"))) << name;
+    away([&] { reply(40304, "type: 1 id: 1 rewardInfo { soulJade: 995 }"); });
+    EXPECT_EQ(player().SoulJade, 995) << name;
+    EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("40301"))) << name;
+    reply(40302, "isEffective: 1 endTime: 900" + marketSlot("souls", 1, 5, 0) + marketSlot("souls", 2, 5));
+    EXPECT_FALSE(slot(1).enabled("mExchange")) << name;
+    // Heard by the page back, a purchase lists its goods once.
+    slot(2).tap("onExchange");
+    reply(40304, "type: 1 id: 2 rewardInfo { soulJade: 990 }");
+    frames();
+    EXPECT_TRUE(isOpen("GoodsShowListPage")) << name;
+    back();
+    EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+    EXPECT_EQ(player().SoulJade, 990) << name;
+    sent();
   }
 }
 

@@ -192,33 +192,26 @@ TEST_F(TimeCardsTest, ADrawAnsweredWhileAwayIsKept) {
   const auto ways = waysAway(
       layer(), [&](std::string_view event) { press(event); }, [&] { show("MainPage"); },
       [&] { openActivity(kActivity); });
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
-      show("MainPage");
-      openActivity(kActivity);
-      if (!sent().empty()) reply(30402, "activitySurplusTime: 100");
-      player().goldcoins = 1000;
-      tap("onSpendDrawCard");
-      EXPECT_THAT(sent(), ElementsAre(kGoldDraw)) << name;
-      way.leave();
-      reply(30406, "userReward { goldCoins: 200 } activityInfo { activitySurplusTime: 99 }");
-      if (frameBetween) frames();
-      way.back();
-      frames();
-      EXPECT_EQ(player().goldcoins, 200) << name;
-      EXPECT_FALSE(isOpen(kResult)) << name;
-      EXPECT_THAT(sent(), ElementsAre(HasSubstr("30401"))) << name;
-      reply(30402, "activitySurplusTime: 99");
-      // Heard by the page back, a draw shows its result once.
-      player().goldcoins = 1000;
-      tap("onSpendDrawCard");
-      drawn(101);
-      EXPECT_TRUE(isOpen(kResult)) << name;
-      tap("onClose");
-      EXPECT_FALSE(isOpen(kResult)) << name;
-      sent();
-    }
+  for (const auto& [name, away] : answeredAway(*this, ways)) {
+    show("MainPage");
+    openActivity(kActivity);
+    if (!sent().empty()) reply(30402, "activitySurplusTime: 100");
+    player().goldcoins = 1000;
+    tap("onSpendDrawCard");
+    EXPECT_THAT(sent(), ElementsAre(kGoldDraw)) << name;
+    away([&] { reply(30406, "userReward { goldCoins: 200 } activityInfo { activitySurplusTime: 99 }"); });
+    EXPECT_EQ(player().goldcoins, 200) << name;
+    EXPECT_FALSE(isOpen(kResult)) << name;
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("30401"))) << name;
+    reply(30402, "activitySurplusTime: 99");
+    // Heard by the page back, a draw shows its result once.
+    player().goldcoins = 1000;
+    tap("onSpendDrawCard");
+    drawn(101);
+    EXPECT_TRUE(isOpen(kResult)) << name;
+    tap("onClose");
+    EXPECT_FALSE(isOpen(kResult)) << name;
+    sent();
   }
 }
 

@@ -605,28 +605,21 @@ TEST_F(TurnTableTest, APointsExchangeAnsweredWhileTheWheelIsAwayIsKept) {
       layer(), [&](std::string_view event) { page("TurnTable").press(event); }, [&] { show("MainPage"); },
       [&] { openActivity(kActivity); });
   int gold = 100;
-  for (const auto& way : ways) {
-    for (const bool frameBetween : {true, false}) {
-      const auto name = fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once");
-      show("MainPage");
-      openActivity(kActivity);
-      reply(332, wheel());
-      tap("onPointShop");
-      sent();
-      reply(336, "point: 250 item { id: 8 canGet: 1 needPoint: 100 }");
-      row(1).tap("onRecieve");
-      tap("onConfirm");
-      EXPECT_THAT(sent(), ElementsAre("337 adventureId: 155 id: 8 count: 1")) << name;
-      way.leave();
-      reply(338, fmt::format("rewardInfo {{ goldCoins: {} }} pointShopInfo {{ point: 150 }}", ++gold));
-      if (frameBetween) frames();
-      way.back();
-      frames();
-      EXPECT_EQ(player().goldcoins, gold) << name;
-      EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
-      EXPECT_EQ(layer().state<shops::TurnTableShopVar>().point, 150) << name;
-      sent();
-    }
+  for (const auto& [name, away] : answeredAway(*this, ways)) {
+    show("MainPage");
+    openActivity(kActivity);
+    reply(332, wheel());
+    tap("onPointShop");
+    sent();
+    reply(336, "point: 250 item { id: 8 canGet: 1 needPoint: 100 }");
+    row(1).tap("onRecieve");
+    tap("onConfirm");
+    EXPECT_THAT(sent(), ElementsAre("337 adventureId: 155 id: 8 count: 1")) << name;
+    away([&] { reply(338, fmt::format("rewardInfo {{ goldCoins: {} }} pointShopInfo {{ point: 150 }}", ++gold)); });
+    EXPECT_EQ(player().goldcoins, gold) << name;
+    EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
+    EXPECT_EQ(layer().state<shops::TurnTableShopVar>().point, 150) << name;
+    sent();
   }
 }
 

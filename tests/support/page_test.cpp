@@ -17,6 +17,23 @@ PageTest::~PageTest() {
   for (const std::string& complaint : complaints()) ADD_FAILURE() << "The stand-in complains: " << complaint;
 }
 
+std::vector<AnsweredAway> answeredAway(standin::Driver& driver, const std::vector<Away>& ways) {
+  std::vector<AnsweredAway> cases;
+  for (const Away& way : ways) {
+    for (const bool frameBetween : {true, false}) {
+      cases.push_back({fmt::format("{}, {}", way.name, frameBetween ? "a frame away" : "back at once"),
+                       [&driver, way, frameBetween](const std::function<void()>& answer) {
+                         way.leave();
+                         answer();
+                         if (frameBetween) driver.frames();
+                         way.back();
+                         driver.frames();
+                       }});
+    }
+  }
+  return cases;
+}
+
 void standin::PrintTo(const Packet& packet, std::ostream* out) {
   *out << packet.opcode << " [";
   for (std::size_t i = 0; i < packet.bytes.size(); ++i) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,15 @@ struct Away {
 /// an event, `close` and `open` close it and open it again.
 std::vector<Away> waysAway(FeatureLayer& layer, std::function<void(std::string_view event)> press,
                            std::function<void()> close, std::function<void()> open);
+
+/// An answer that comes while its page is away: in each way, with a frame between the answer and the return or none.
+struct AnsweredAway {
+  std::string name;
+  /// Leaves, lets `answer` come, and comes back, with a frame after.
+  std::function<void(const std::function<void()>& answer)> run;
+};
+
+std::vector<AnsweredAway> answeredAway(standin::Driver& driver, const std::vector<Away>& ways);
 
 namespace standin {
 /// Shows the opcode and the bytes in hexadecimal when a test compares packets.
