@@ -4,6 +4,7 @@
 #include "qel/dragonsoul/souls/souls.h"
 #include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/lists/list.h"
+#include "qel/framework/rewards/unheard_reward.h"
 #include "qel/protocol/DragonSoulOperation_pb.pb.h"
 
 namespace qel::dragonsoul {
@@ -80,12 +81,8 @@ class DragonSoulExchange final : public Page {
 void installExchangePage(FeatureLayer& layer) {
   layer.definePage<DragonSoulExchange>("DragonSoulExchange");
   // The soul that the fragments bought is the player's whatever page is open; no popup lists it.
-  UnheardAnswer<OPDragonSoulCompoundRet>::wire(
-      layer, OPCODE_DRAGONSOUL_COMPOUND_S, "DragonSoulExchange.unheard",
-      [](FeatureLayer& of) -> auto& { return of.state<UnheardAnswer<OPDragonSoulCompoundRet>>(); },
-      [](FeatureLayer& of, const OPDragonSoulCompoundRet& reply) {
-        RewardManagerLogic(of).setRewardLogic(reply.reward());
-      });
+  keepUnheardReward(layer, OPCODE_DRAGONSOUL_COMPOUND_S, "DragonSoulExchange.unheard",
+                    &OPDragonSoulCompoundRet::reward);
 }
 
 }  // namespace qel::dragonsoul

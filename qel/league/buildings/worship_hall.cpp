@@ -1,5 +1,6 @@
 // The worship hall: once a day a member pays contribution for a reward.
 #include "qel/framework/common/request_on_its_way.h"
+#include "qel/framework/rewards/unheard_reward.h"
 #include "qel/league/buildings/install.h"
 #include "qel/league/common/buildings.h"
 #include "qel/league/common/league_page.h"
@@ -63,12 +64,7 @@ class LeagueWorshipPage final : public LeaguePage {
 void installWorshipHall(FeatureLayer& layer) {
   layer.definePage<LeagueWorshipPage>("LeagueWorshipPage");
   // The worship's reward is the player's whatever page is open; no popup lists it, and entering asks for the hall.
-  UnheardAnswer<OPAllianceCanBaiRet>::wire(
-      layer, OPCODE_CANBAI_ALLIANCE_S, "LeagueWorshipPage.unheard",
-      [](FeatureLayer& of) -> auto& { return of.state<UnheardAnswer<OPAllianceCanBaiRet>>(); },
-      [](FeatureLayer& of, const OPAllianceCanBaiRet& reply) {
-        RewardManagerLogic(of).setRewardLogic(reply.rewardinfo());
-      });
+  keepUnheardReward(layer, OPCODE_CANBAI_ALLIANCE_S, "LeagueWorshipPage.unheard", &OPAllianceCanBaiRet::rewardinfo);
 }
 
 }  // namespace qel::league

@@ -6,6 +6,7 @@
 #include "qel/framework/common/config_table.h"
 #include "qel/framework/common/count_down.h"
 #include "qel/framework/common/request_on_its_way.h"
+#include "qel/framework/rewards/unheard_reward.h"
 #include "qel/league/common/buildings.h"
 #include "qel/league/common/league_list.h"
 #include "qel/league/common/league_page.h"
@@ -247,12 +248,8 @@ class LeagueShopPage final : public LeaguePage {
 void installShopPage(FeatureLayer& layer) {
   layer.definePage<LeagueShopPage>("LeagueShopPage");
   // The goods exchanged are the player's whatever page is open; no popup lists them, and entering asks for the list.
-  UnheardAnswer<OPAllianceShopExchangeRet>::wire(
-      layer, OPCODE_ALLIANCE_SHOP_EXCHANGE_RET_S, "LeagueShopPage.unheard",
-      [](FeatureLayer& of) -> auto& { return of.state<UnheardAnswer<OPAllianceShopExchangeRet>>(); },
-      [](FeatureLayer& of, const OPAllianceShopExchangeRet& reply) {
-        RewardManagerLogic(of).setRewardLogic(reply.rewardinfo());
-      });
+  keepUnheardReward(layer, OPCODE_ALLIANCE_SHOP_EXCHANGE_RET_S, "LeagueShopPage.unheard",
+                    &OPAllianceShopExchangeRet::rewardinfo);
 }
 
 }  // namespace qel::league

@@ -7,6 +7,7 @@
 #include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/lists/list.h"
 #include "qel/framework/page/common_page.h"
+#include "qel/framework/rewards/unheard_reward.h"
 #include "qel/protocol/Convert_pb.pb.h"
 #include "qel/shops/exchange/install.h"
 
@@ -167,10 +168,7 @@ class AdventureConvert final : public CommonPage {
 void installSuperExchange(FeatureLayer& layer) {
   layer.definePage<AdventureConvert>("AdventureConvert");
   // The goods exchanged are the player's whatever page is open; no popup lists them, and entering asks for the info.
-  UnheardAnswer<OPConvertRet>::wire(
-      layer, OPCODE_CONVERT_DO_CONVERT_S, "AdventureConvert.unheard",
-      [](FeatureLayer& of) -> auto& { return of.state<UnheardAnswer<OPConvertRet>>(); },
-      [](FeatureLayer& of, const OPConvertRet& reply) { RewardManagerLogic(of).setRewardLogic(reply.userreward()); });
+  keepUnheardReward(layer, OPCODE_CONVERT_DO_CONVERT_S, "AdventureConvert.unheard", &OPConvertRet::userreward);
 }
 
 }  // namespace qel::shops

@@ -4,6 +4,7 @@
 
 #include "qel/framework/common/presence.h"
 #include "qel/framework/common/request_on_its_way.h"
+#include "qel/framework/rewards/unheard_reward.h"
 #include "qel/protocol/LimitSale_pb.pb.h"
 #include "qel/shops/common/bag_check.h"
 #include "qel/shops/common/goods_icon.h"
@@ -149,12 +150,7 @@ void SalePage::onExplanationButton() {
 void wireUnheardSalePurchase(FeatureLayer& layer) {
   // The goods bought on either sale's page are the player's whatever page is open; no popup lists them, and entering
   // asks for the sale.
-  UnheardAnswer<OPBuyLimitGoodsRet>::wire(
-      layer, OPCODE_LIMIT_SALE_GET_REWARD_S, "SalePage.unheard",
-      [](FeatureLayer& of) -> auto& { return of.state<UnheardAnswer<OPBuyLimitGoodsRet>>(); },
-      [](FeatureLayer& of, const OPBuyLimitGoodsRet& reply) {
-        RewardManagerLogic(of).setRewardLogic(reply.userreward());
-      });
+  keepUnheardReward(layer, OPCODE_LIMIT_SALE_GET_REWARD_S, "SalePage.unheard", &OPBuyLimitGoodsRet::userreward);
 }
 
 }  // namespace qel::shops
