@@ -120,7 +120,7 @@ class QEL_FRAMEWORK_EXPORT FailingRequest {
 };
 
 /// The reply that a page is being given, for as long as it is: a visit woken to hear it enters first.
-class ReplyInDelivery {
+class QEL_FRAMEWORK_EXPORT ReplyInDelivery {
  public:
   ReplyInDelivery(FeatureLayer& layer, int opcode)
       : opcode_(layer.state<Now>().opcode), outer_(std::exchange(opcode_, opcode)) {}
