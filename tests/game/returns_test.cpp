@@ -69,10 +69,20 @@ struct Outcome {
   bool sendsAgain = false;
 };
 
+/// What became of a case: played, or the button could not be tapped or sent nothing on the fresh visit.
+struct Played {
+  std::optional<Outcome> outcome;
+  bool untappable = false;  ///< The page had closed, or the button could not be tapped.
+  bool blocked = false;     ///< The screen was blocked as the fresh visit opened.
+};
+
 // Each button that sends a request is tapped on the page as its tour fills it, and the page goes away and comes back
 // in each way while the harsh host holds the answer (which it may also time out or lose). Once every answer and
-// failure has come, the screen must not be blocked, and the button must send again wherever it does once its request
-// has been answered, or has failed, on a page that stayed: what the page got decides which.
+// failure has come, the screen must not be blocked unless it is on a page that stayed, and the button must send again
+// wherever it does once its request has been answered on a page that stayed, or has failed there. Each case starts on a
+// fresh visit, which finds what the cases before it left in the layer: a button that could be tapped once the case
+// before had played and can no longer be tapped, or a screen blocked as the visit opens, is a wait that an earlier case
+// left up for good.
 TEST_P(Returns, LeaveNoWaitUpForGood) {
   std::set<std::string> faults;
   int cases = 0;
@@ -92,15 +102,19 @@ TEST_P(Returns, LeaveNoWaitUpForGood) {
     // come.
     const auto play = [&](
                           const std::string& selector, const std::function<void(const std::set<int>&)>& meanwhile,
-                          const std::function<void()>& before = [] {}) -> std::optional<Outcome> {
+                          const std::function<void()>& before = [] {}) -> Played {
       visit.close();
       visit.open();
+      Played played{.blocked = game.blocked()};
       before();
       game.sent();
-      if (!game.isOpen(name) || !game.page(name).canTap(selector)) return std::nullopt;
+      if (!game.isOpen(name) || !game.page(name).canTap(selector)) {
+        played.untappable = true;
+        return played;
+      }
       game.page(name).tap(selector);
       const auto sent = opcodesOf(game.sent());
-      if (sent.empty()) return std::nullopt;
+      if (sent.empty()) return played;
       failed.clear();
       meanwhile(sent);
       for (int second = 0; second < 60 && (game.lateAnswers() > 0 || game.standIn().stage().connection.isAnswering());
@@ -121,20 +135,55 @@ TEST_P(Returns, LeaveNoWaitUpForGood) {
       outcome.tappable = game.isOpen(name) && game.page(name).canTap(selector);
       if (outcome.tappable) {
         game.page(name).tap(selector);
-        outcome.sendsAgain = !game.sent().empty();
+        const auto again = opcodesOf(game.sent());
+        outcome.sendsAgain = !again.empty();
+        // The host times out what the server, now off, never answers, so that the next case starts with nothing on
+        // its way.
+        for (const int opcode : again) game.fail(standin::Failure::Timeout, opcode);
+        game.frames(2);
       }
-      return outcome;
+      played.outcome = outcome;
+      return played;
     };
 
     for (const auto& selector : selectors) {
       // On a page that stays, under the kind host: the answer, and the failure.
-      const auto answered = play(
+      const Played first = play(
           selector, [&](const std::set<int>&) { game.frames(2); }, [&] { game.serve(); });
+      const auto& answered = first.outcome;
       if (!answered) continue;
-      const auto failedHere = play(selector, [&](const std::set<int>& sent) {
+      std::string last = fmt::format("{} {} answered on a page that stayed", name, selector);
+      // Whether the button could be tapped once the last case had played.
+      bool lastTappable = answered->tappable;
+      // A fresh visit that the case before left unable to send, where a page that stayed can.
+      const auto heldUp = [&](const Played& played) {
+        const bool blocked = played.blocked && !first.blocked;
+        if (!blocked && !(played.untappable && lastTappable)) return false;
+        faults.insert(fmt::format("{} {}: {} on a fresh visit after \"{}\"", name, selector,
+                                  blocked ? "the screen is blocked" : "cannot be tapped", last));
+        return true;
+      };
+      const auto failing = play(selector, [&](const std::set<int>& sent) {
         for (const int opcode : sent) game.fail(standin::Failure::Timeout, opcode);
         game.frames(2);
       });
+      // What the answer left may hide the button on the visits after it, and not only on its own.
+      if (!failing.outcome && failing.untappable && !(failing.blocked && !first.blocked)) continue;
+      if (heldUp(failing)) continue;
+      const auto& failedHere = failing.outcome;
+      lastTappable = failedHere && failedHere->tappable;
+      // The failure on a page that stayed frees what the answer frees.
+      const auto staysUp = [&](const Outcome& outcome, const std::string& what) {
+        if (outcome.blocked && !answered->blocked) faults.insert(what + ": the screen stays blocked");
+        if (answered->sendsAgain && outcome.tappable && !outcome.sendsAgain && !outcome.blocked) {
+          faults.insert(what + ": the button sends nothing any more");
+        }
+      };
+      if (failedHere) {
+        last = fmt::format("{} {} failed on a page that stayed", name, selector);
+        staysUp(*failedHere, last);
+      }
+      bool stuck = false;
       for (const auto& [how, run] : kReturns) {
         // As the page stood, entered again, or opened anew, before the tap.
         for (const std::string_view entry : {std::string_view(), kReentered, kReopened}) {
@@ -152,16 +201,20 @@ TEST_P(Returns, LeaveNoWaitUpForGood) {
                 game.frames();
                 if (entry == kReentered) game.leaveAndReturn();
               });
-          if (!returned) continue;
-          ++cases;
-          const auto& stayed = returned->failed ? failedHere : answered;
-          const std::string what = fmt::format("{} {} {}{}", name, selector, how, entry);
-          if (returned->blocked && !(stayed && stayed->blocked)) faults.insert(what + ": the screen stays blocked");
-          // A page that has closed, or a button that is gone, holds no wait.
-          if (stayed && stayed->sendsAgain && returned->tappable && !returned->sendsAgain && !returned->blocked) {
-            faults.insert(what + ": the button sends nothing any more");
+          // Only a fresh visit shows the wait; just after an entry, the entry's own request may be on its way.
+          if (entry.empty() && heldUp(returned)) {
+            stuck = true;
+            break;
           }
+          lastTappable = returned.outcome && returned.outcome->tappable;
+          if (!returned.outcome) continue;
+          ++cases;
+          const std::string what = fmt::format("{} {} {}{}", name, selector, how, entry);
+          last = what;
+          // A page that has closed, or a button that is gone, holds no wait.
+          staysUp(*returned.outcome, what);
         }
+        if (stuck) break;
       }
     }
     visit.close();
