@@ -154,9 +154,15 @@ TEST_F(LeagueBuildings, AWorshipAnsweredWhileAwayKeepsItsReward) {
     tap("onConstructionBtn");
     EXPECT_THAT(sent(), Contains("40021 version: 1")) << name;
     away([&] {
-      reply(40022, fmt::format("allianceVardunPro {{ isCanBai: true }} rewardInfo {{ goldCoins: {} }}", ++gold));
+      reply(40022, fmt::format("allianceVardunPro {{ isCanBai: true allianceContribution: {} }} rewardInfo {{ "
+                               "goldCoins: {} }}",
+                               gold + 1, gold + 1));
+      ++gold;
     });
     EXPECT_EQ(player().goldcoins, gold) << name;
+    // The league's construction value follows the worship's answer, as every answer of the hall sets it; the league
+    // home that the way back by closing opens brings its own.
+    if (!name.starts_with("closed")) EXPECT_EQ(ownLeague().buildValue, gold) << name;
     EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
     EXPECT_THAT(sent(), ElementsAre("40035 version: 1")) << name;
     close("LeagueWorshipPage");

@@ -1,6 +1,6 @@
 // The worship hall: once a day a member pays contribution for a reward.
 #include "qel/framework/common/request_on_its_way.h"
-#include "qel/framework/rewards/unheard_reward.h"
+#include "qel/framework/rewards/reward_manager_logic.h"
 #include "qel/league/buildings/install.h"
 #include "qel/league/common/buildings.h"
 #include "qel/league/common/league_page.h"
@@ -17,6 +17,11 @@ constexpr int kWorshipCost = 50;  ///< Only shown: the server judges.
 
 /// The hall as a reply tells it.
 using LeagueWorshipInfo = AllianceVardunPro;
+
+/// What every answer of the hall keeps of it, heard by the page or not: the league's construction value.
+void keepHall(FeatureLayer& layer, const LeagueWorshipInfo& hall) {
+  layer.state<League>().LeagueBasicInfo.buildValue = hall.alliancecontribution();
+}
 
 class LeagueWorshipPage final : public LeaguePage {
  public:
@@ -35,7 +40,7 @@ class LeagueWorshipPage final : public LeaguePage {
   }
 
   void onHall(const LeagueWorshipInfo& hall) {
-    ownLeague().buildValue = hall.alliancecontribution();
+    keepHall(layer(), hall);
     view().setText("mLevel", league().getBuildLevelByType(LeagueBuildType::Worship));
     view().setText("mContributionNum", hall.playercontribution());
     drawBalances(*this);
@@ -63,8 +68,15 @@ class LeagueWorshipPage final : public LeaguePage {
 
 void installWorshipHall(FeatureLayer& layer) {
   layer.definePage<LeagueWorshipPage>("LeagueWorshipPage");
-  // The worship's reward is the player's whatever page is open; no popup lists it, and entering asks for the hall.
-  keepUnheardReward(layer, OPCODE_CANBAI_ALLIANCE_S, "LeagueWorshipPage.unheard", &OPAllianceCanBaiRet::rewardinfo);
+  // The worship's reward is the player's whatever page is open, and the league's construction value follows the
+  // answer; no popup lists the reward, and entering asks for the hall.
+  UnheardAnswer<OPAllianceCanBaiRet>::wire(
+      layer, OPCODE_CANBAI_ALLIANCE_S, "LeagueWorshipPage.unheard",
+      [](FeatureLayer& of) -> auto& { return of.state<UnheardAnswer<OPAllianceCanBaiRet>>(); },
+      [](FeatureLayer& of, const OPAllianceCanBaiRet& reply) {
+        RewardManagerLogic(of).setRewardLogic(reply.rewardinfo());
+        keepHall(of, reply.alliancevardunpro());
+      });
 }
 
 }  // namespace qel::league
