@@ -14,8 +14,14 @@ constexpr std::size_t kColumns = 4;
 }  // namespace
 
 void StatusBar::update(SceneContainer& page, const UserBasicInfo& player) {
-  if (drawn_ == player) return;
-  drawn_ = player;
+  const auto same = [&player](const Shown& shown) {
+    return shown.level == player.level && shown.viplevel == player.viplevel && shown.power == player.power &&
+           shown.maxpower == player.maxpower && shown.goldcoins == player.goldcoins &&
+           shown.silvercoins == player.silvercoins && shown.name == player.name;
+  };
+  if (drawn_ && same(*drawn_)) return;
+  drawn_ = Shown{player.level,     player.viplevel,    player.power, player.maxpower,
+                 player.goldcoins, player.silvercoins, player.name};
   setText(page, "hostPlayer", fmt::format("{}  Lv{}  VIP{}", player.name, player.level, player.viplevel));
   setText(page, "hostPower", fmt::format("{}/{}", player.power, player.maxpower));
   setText(page, "hostSilver", std::to_string(player.silvercoins));

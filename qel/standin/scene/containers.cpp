@@ -18,20 +18,23 @@ SceneContainer::~SceneContainer() { SceneContainer::registerFunctionHandler(null
 
 void SceneContainer::send(std::string_view event) {
   const auto self = weak_from_this().lock();
-  ScenePage* page = asPage();
-  if (event == "qelEnter" || event == "qelExit") {
-    entered_ = event == "qelEnter";
+  ScenePage* const page = asPage();
+  const bool entering = event == "qelEnter";
+  if (entering || event == "qelExit") {
+    entered_ = entering;
     if (page) scene().noteEntry(*page);
+  } else if (page && (event == "qelLoad" || event == "qelUnLoad")) {
+    page->loaded_ = event == "qelLoad";
   }
-  if (page && (event == "qelLoad" || event == "qelUnLoad")) page->loaded_ = event == "qelLoad";
   if (const auto handler = handler_) {
     // The page that the player sees it on: a row's, and the one that embeds it.
     ScenePage* outer = page;
     for (SceneNode* at = parent(); !outer && at; at = at->parent()) outer = at->asPage();
-    while (outer && outer->embedder()) outer = outer->embedder();
+    if (outer) {
+      for (ScenePage* embedder = outer->embedder(); embedder; embedder = embedder->embedder()) outer = embedder;
+    }
     auto& handling = scene().handling_;
-    handling.push_back(
-        {outer && !outer->weak_from_this().expired() ? outer->shared<ScenePage>() : nullptr, event == "qelEnter"});
+    handling.push_back({outer ? outer->weak_from_this() : std::weak_ptr<Node>(), outer, entering});
     struct Done {
       std::vector<Scene::Handling>& handling;
       ~Done() { handling.pop_back(); }

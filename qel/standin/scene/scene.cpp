@@ -102,7 +102,7 @@ void Scene::addEnteredPages(std::vector<std::shared_ptr<ScenePage>>& pages,
 
 std::shared_ptr<ScenePage> Scene::handlingPage() const {
   for (auto at = handling_.rbegin(); at != handling_.rend(); ++at) {
-    if (auto page = at->page.lock()) return page;
+    if (auto owner = at->owner.lock(); owner && at->page) return {std::move(owner), at->page};
   }
   return nullptr;
 }

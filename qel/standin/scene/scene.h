@@ -115,7 +115,8 @@ class QEL_STANDIN_EXPORT Scene final : public Engine, public AnimMgr, public Shi
   std::vector<std::weak_ptr<ScenePage>> typists_;  ///< Registered for the text input, the latest last.
   std::vector<std::weak_ptr<ScenePage>> entered_;  ///< Between "qelEnter" and "qelExit", attached or not.
   struct Handling {
-    std::weak_ptr<ScenePage> page;
+    std::weak_ptr<Node> owner;  ///< Of `page`, which is null or lives while it does.
+    ScenePage* page = nullptr;
     bool entering = false;
   };
   std::vector<Handling> handling_;  ///< The handlers that run, the innermost last.
