@@ -61,9 +61,10 @@ void Connection::reportPayment(std::string_view goodsId) {
 }
 
 void Connection::tick() {
-  stage_.late.deliverDue();
-  if (std::exchange(hurried_, false)) answerWaiting();
-  answerWaiting();
+  // Nothing is called on a frame on which nothing is late or waiting.
+  if (stage_.late.count() > 0) stage_.late.deliverDue();
+  if (std::exchange(hurried_, false) && !waiting_.empty()) answerWaiting();
+  if (!waiting_.empty()) answerWaiting();
 }
 
 bool Connection::isAnswering() const { return !waiting_.empty() || stage_.late.anyTimed(); }

@@ -76,6 +76,10 @@ void MessageBus::broadcast(const GameMessage& message) {
 }
 
 void MessageBus::settle() {
+  if (!tasks_.empty() || stage_.scene.hasRetired()) settleAll();
+}
+
+void MessageBus::settleAll() {
   int round = 0;
   do {
     while (!tasks_.empty()) {

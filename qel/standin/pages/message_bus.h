@@ -32,6 +32,8 @@ class QEL_STANDIN_EXPORT MessageBus final : public MessageManager {
 
  private:
   void carryOut(const GameMessage& message);
+  /// Apart from `settle`, which most frames leave at once, so that those pay for no more than that test.
+  [[gnu::noinline]] void settleAll();
 
   Stage& stage_;
   std::vector<std::function<void()>> tasks_;

@@ -72,6 +72,8 @@ class QEL_STANDIN_EXPORT Scene final : public Engine, public AnimMgr, public Shi
   /// To the page that registered for the text input last; false when there is none.
   bool deliverText(std::string_view text);
 
+  /// Whether a node waits to be destroyed by the next sweep.
+  bool hasRetired() const { return !retired_.empty(); }
   /// One frame of actions and timelines, then a sweep.
   void advance(float seconds);
   /// Whether an action or a timeline runs, which the next frame moves on.

@@ -62,13 +62,23 @@ void CountDowns::createTimeCalcultor(std::string_view key, std::int64_t seconds)
 }
 
 std::int64_t CountDowns::getTimeLeft(std::string_view key) const {
-  const auto found = running_.find(key);
-  if (found == running_.end()) return 0;
+  const auto* found = find(key);
+  if (!found) return 0;
   return std::max<std::int64_t>(found->second.seconds - passed(found->second), 0);
 }
 
 void CountDowns::removeTimeCalcultor(std::string_view key) {
-  if (const auto found = running_.find(key); found != running_.end()) running_.erase(found);
+  if (const auto found = running_.find(key); found != running_.end()) {
+    found_ = nullptr;
+    running_.erase(found);
+  }
+}
+
+const CountDowns::Running::value_type* CountDowns::find(std::string_view key) const {
+  if (found_ && found_->first == key) return found_;
+  const auto found = running_.find(key);
+  if (found == running_.end()) return nullptr;
+  return found_ = &*found;
 }
 
 std::optional<std::int64_t> CountDowns::nextChange() const {

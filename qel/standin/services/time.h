@@ -63,9 +63,11 @@ class QEL_STANDIN_EXPORT ClockInUse final : public Clock {
 class QEL_STANDIN_EXPORT CountDowns final : public TimeCalculator {
  public:
   explicit CountDowns(const ClockInUse& clock) : clock_(clock) {}
+  CountDowns(const CountDowns&) = delete;
+  CountDowns& operator=(const CountDowns&) = delete;
 
   void createTimeCalcultor(std::string_view key, std::int64_t seconds) override;
-  bool hasKey(std::string_view key) const override { return running_.contains(key); }
+  bool hasKey(std::string_view key) const override { return find(key) != nullptr; }
   std::int64_t getTimeLeft(std::string_view key) const override;
   void removeTimeCalcultor(std::string_view key) override;
   /// The `ClockInUse::elapsed` microseconds at which the next of them shows one second less; none while none counts.
@@ -77,11 +79,17 @@ class QEL_STANDIN_EXPORT CountDowns final : public TimeCalculator {
     std::int64_t started = 0;
   };
 
+  using Running = std::map<std::string, CountDown, std::less<>>;
+
   /// Whole seconds since it started; none before.
   std::int64_t passed(const CountDown& countDown) const;
+  /// Null when none runs under the key. A page asks of its key on each frame whether it runs and what is left, so the
+  /// one found last is kept and compared first.
+  const Running::value_type* find(std::string_view key) const;
 
   const ClockInUse& clock_;
-  std::map<std::string, CountDown, std::less<>> running_;
+  Running running_;
+  mutable const Running::value_type* found_ = nullptr;  ///< In `running_`, or null.
 };
 
 class QEL_STANDIN_EXPORT Procedure final : public GamePrecedure {
