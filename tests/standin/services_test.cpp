@@ -124,6 +124,22 @@ TEST_F(SampleServices, ASwappedClockDrivesTheCountDownsTheServerTimeAndTheDates)
   EXPECT_EQ(services.procedure.getServerTime(), services.clock.now());
 }
 
+TEST_F(SampleServices, ACountDownAskedAboutAndRemovedIsGoneUntilMadeAgain) {
+  auto& timers = services.timers;
+  timers.createTimeCalcultor("a", 5);
+  timers.createTimeCalcultor("b", 9);
+  EXPECT_EQ(timers.getTimeLeft("a"), 5);
+  timers.removeTimeCalcultor("a");
+  EXPECT_FALSE(timers.hasKey("a"));
+  EXPECT_EQ(timers.getTimeLeft("a"), 0);
+  EXPECT_EQ(timers.getTimeLeft("b"), 9);
+  services.clock.advance(2);
+  timers.createTimeCalcultor("a", 4);
+  timers.createTimeCalcultor("b", 3);  // Made again over the one asked about last.
+  EXPECT_EQ(timers.getTimeLeft("b"), 3);
+  EXPECT_EQ(timers.getTimeLeft("a"), 4);
+}
+
 TEST_F(SampleServices, TheNextSecondOfAnyCountDownIsKnown) {
   EXPECT_EQ(services.timers.nextChange(), std::nullopt);
   services.clock.advance(0.5);
