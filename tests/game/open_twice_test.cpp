@@ -366,7 +366,9 @@ TEST_P(OpenTwice, ActsOnceAndShowsWhatOneVisitShows) {
         opened.size(), inHub, hearing.size(), differing.size(), pairs.size(), differingPages.size(),
         fmt::join(differingPages, " "), fmt::join(pages, " "));
   }
-  if (!fuzz::checksOnePage()) EXPECT_THAT(pairs, Not(IsEmpty()));
+  if (!fuzz::checksOnePage()) {
+    EXPECT_THAT(pairs, Not(IsEmpty()));
+  }
 }
 
 // The page open twice, as the main page or as the hub's sub page with the same page pushed over it, and then closed
@@ -416,7 +418,9 @@ TEST_P(OpenTwice, ClosingBothVisitsAtOnceDoesWhatClosingOneDoes) {
     }
   }
   EXPECT_THAT(differing, IsEmpty()) << closings << " closings";
-  if (!fuzz::checksOnePage()) EXPECT_GT(closings, 0);
+  if (!fuzz::checksOnePage()) {
+    EXPECT_GT(closings, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OpenTwice, testing::Range(0, QEL_TWICE_PARTS));

@@ -362,7 +362,9 @@ TEST_P(RecycledRows, ShowWhatViewsMadeForTheirRowsShow) {
     }
   }
   for (const auto& [where, fault] : faults) ADD_FAILURE() << fault;
-  if (!fuzz::checksOnePage()) EXPECT_THAT(pagesWithRows, Not(IsEmpty()));
+  if (!fuzz::checksOnePage()) {
+    EXPECT_THAT(pagesWithRows, Not(IsEmpty()));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, RecycledRows, testing::Range(0, QEL_ROWS_PARTS));

@@ -162,7 +162,9 @@ TEST_F(LeagueBuildings, AWorshipAnsweredWhileAwayKeepsItsReward) {
     EXPECT_EQ(player().goldcoins, gold) << name;
     // The league's construction value follows the worship's answer, as every answer of the hall sets it; the league
     // home that the way back by closing opens brings its own.
-    if (!name.starts_with("closed")) EXPECT_EQ(ownLeague().buildValue, gold) << name;
+    if (!name.starts_with("closed")) {
+      EXPECT_EQ(ownLeague().buildValue, gold) << name;
+    }
     EXPECT_FALSE(isOpen("GoodsShowListPage")) << name;
     EXPECT_THAT(sent(), ElementsAre("40035 version: 1")) << name;
     close("LeagueWorshipPage");
