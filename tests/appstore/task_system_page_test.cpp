@@ -336,7 +336,7 @@ TEST_F(TaskPageTest, EveryStatusHasANoticeWithAText) {
   }
 }
 
-TEST_F(TaskPageTest, BadAndLateRepliesChangeNothing) {
+TEST_F(TaskPageTest, BadRepliesChangeNothingAndALateRewardIsKeptSilently) {
   openWith(daily(1, 1) + daily(99, 1));
   row(2).press("onAceeptBtn");
   EXPECT_THAT(sent(), IsEmpty());
@@ -344,11 +344,14 @@ TEST_F(TaskPageTest, BadAndLateRepliesChangeNothing) {
     reply(kAccepted, fields);
   }
   replyBytes(kPush, "\xff");
-  press("qelExit");
-  reply(kDailyReward, "status: 1 " + daily(2, 1));
-  EXPECT_THAT(notices(), IsEmpty());
   ASSERT_EQ(state().EverydayTaskInfoList.size(), 2);
   EXPECT_EQ(state().EverydayTaskInfoList[0].taskstatus(), 1);
+  press("qelExit");
+  reply(kDailyReward, "status: 1 " + daily(2, 1));
+  frames();
+  EXPECT_THAT(notices(), IsEmpty());
+  ASSERT_EQ(state().EverydayTaskInfoList.size(), 1);
+  EXPECT_EQ(state().EverydayTaskInfoList[0].taskid(), 2);
 }
 
 // A refresh and a completion answered while the page is away, by each way: the gold, the counters, the tasks and the
@@ -391,6 +394,55 @@ TEST_F(TaskPageTest, APaidAnswerWhileAwayIsKeptAndShownOnReturn) {
       EXPECT_EQ(player().goldcoins, 60) << name;
       sent();
       messages();
+    }
+  }
+}
+
+// A daily task's reward, a package and a growth task's reward claimed while the page is away, by each way, with one
+// visit of the page or two: the page asks nothing on entering, so the reward and the records are the player's by the
+// next frame without a notice or a preview, and the page back draws them; the reward counts once.
+TEST_F(TaskPageTest, AClaimAnsweredWhileAwayIsKeptAndShownOnReturn) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close(kPage); }, [&] { open(kPage); });
+  enum Claim { kDaily, kPackage, kGrowth };
+  for (const auto& away : answeredAway(*this, ways)) {
+    for (const bool twoVisits : {false, true}) {
+      for (const Claim claim : {kDaily, kPackage, kGrowth}) {
+        const auto name = fmt::format("{}, {}, claim {}", away.name, twoVisits ? "two visits" : "one", int{claim});
+        show("MainPage");
+        reply(kPush, "taskNum: 2 activity: 0 " + daily(1, 3) + package(1, 2) + growth(4, 4, 1));
+        setBlackBoard("TaskSystemPageTab", claim == kGrowth ? "2" : "0");
+        open(kPage);
+        if (twoVisits) open(kPage);
+        sent();
+        const int tools = host().serverData.getAndCreatToolInfo(70).count + 3;
+        const auto reward = fmt::format("taskReward {{ toolInfo {{ id: 70 itemid: 10046 count: {} }} }} ", tools);
+        if (claim == kDaily) row(1).tap(tr("@Task_Finish"));
+        if (claim == kPackage) tap("onESACIcoPic1");
+        if (claim == kGrowth) row(1).tap(tr("@Task_Finish"));
+        EXPECT_THAT(sent(), ElementsAre(claim == kDaily     ? "71007 taskID: 1"
+                                        : claim == kPackage ? "71009 packageID: 1"
+                                                            : "71011 taskID: 4"))
+            << name;
+        away.run([&] {
+          if (claim == kDaily) reply(kDailyReward, "status: 1 activity: 20 " + daily(1, 4) + reward);
+          if (claim == kPackage) {
+            reply(kPackageReward, "status: 1 activityPackageInfo { taskID: 10101 taskStatus: 3 Type: 1 } " + reward);
+          }
+          if (claim == kGrowth) reply(kGrowthReward, "status: 1 " + growth(5, 2) + reward);
+        });
+        EXPECT_THAT(notices(), IsEmpty()) << name;
+        EXPECT_EQ(pages().back(), kPage) << name;
+        EXPECT_EQ(host().serverData.getAndCreatToolInfo(70).count, tools) << name;
+        if (claim == kDaily) EXPECT_EQ(text("mESACTaskNum1") + " " + text("mESACLveNum"), "3 20") << name;
+        if (claim == kPackage) {
+          tap("onESACIcoPic1");
+          EXPECT_THAT(notices(), ElementsAre("@Task_ActivityPackage_AlreadyReward")) << name;
+        }
+        if (claim == kGrowth) EXPECT_EQ(row(1).text("mObjLabel"), "t5") << name;
+        EXPECT_THAT(sent(), IsEmpty()) << name;
+        messages();
+      }
     }
   }
 }

@@ -39,9 +39,20 @@ struct TaskPageState {
   Tab sellectTab = Tab::None;        ///< None only between entering and choosing the first tab.
   float mExpbarInitScale = 1;        ///< The activity bar's width in the layout, for a full bar.
   std::optional<int> packageItemID;  ///< The tool id of the package being claimed.
-  /// A refresh and a completion answered while no visit of the page was there to hear them.
+  /// A refresh, a completion and the claims answered while no visit of the page was there to hear them.
   UnheardAnswer<OPRefreshEverydayTaskRet> unheardRefresh;
   UnheardAnswer<OPDoneEverydayTaskRet> unheardDone;
+  UnheardAnswer<OPGetEverydayTaskRewardRet> unheardDailyReward;
+  UnheardAnswer<OPGetTaskRewardPackageRet> unheardPackageReward;
+  UnheardAnswer<OPGetGrowingTaskRewardRet> unheardGrowthReward;
+
+  void applyUnheard() {
+    unheardRefresh.applyUnheard();
+    unheardDone.applyUnheard();
+    unheardDailyReward.applyUnheard();
+    unheardPackageReward.applyUnheard();
+    unheardGrowthReward.applyUnheard();
+  }
 };
 
 /// An empty list in a reply means "unchanged".
@@ -83,6 +94,37 @@ void takeDone(FeatureLayer& layer, const OPDoneEverydayTaskRet& reply) {
   TaskRewards(layer).TaskReward(reply.taskreward());
 }
 
+/// What a daily task's reward changes, heard by the page or not.
+void takeDailyReward(FeatureLayer& layer, const OPGetEverydayTaskRewardRet& reply) {
+  TaskState& tasks = layer.state<TaskState>();
+  TaskCounters& counters = tasks.TaskSystemBaseInfo;
+  if (reply.has_activity()) counters.activity = reply.activity();
+  replaceList(tasks.EverydayTaskInfoList, reply.everydaytaskinfos());
+  tasks.setNewTask();
+  replaceList(tasks.ActivityPackageInfoList, reply.activitypackageinfos());
+  TaskRewards(layer).TaskReward(reply.taskreward());
+  if (reply.status() == kSuccess) ++counters.taskNum;
+}
+
+/// What a package's claim changes, heard by the page or not; whether it grants anything, for the preview.
+bool takePackageReward(FeatureLayer& layer, const OPGetTaskRewardPackageRet& reply) {
+  TaskState& tasks = layer.state<TaskState>();
+  if (reply.has_activitypackageinfo()) {
+    const ActivityPackageInfo& package = reply.activitypackageinfo();
+    if (auto* record = tasks.ActivityPackageInfoList_getInfobyTaskID(package.taskid())) *record = package;
+  }
+  if (reply.has_taskreward()) TaskRewards(layer).TaskReward(reply.taskreward());
+  return reply.has_taskreward();
+}
+
+/// What a growth task's reward changes, heard by the page or not.
+void takeGrowthReward(FeatureLayer& layer, const OPGetGrowingTaskRewardRet& reply) {
+  TaskState& tasks = layer.state<TaskState>();
+  replaceList(tasks.GrowingTaskInfoList, reply.growingtaskinfos());
+  tasks.setNewTask();
+  TaskRewards(layer).TaskReward(reply.taskreward());
+}
+
 class TaskSystemPage final : public Page {
  public:
   explicit TaskSystemPage(const PageContext& context) : Page(context, "EncSystemPage.ptxi") {
@@ -108,8 +150,7 @@ class TaskSystemPage final : public Page {
   }
 
   void onEnter() override {
-    state_.unheardRefresh.applyUnheard();
-    state_.unheardDone.applyUnheard();
+    state_.applyUnheard();
     state_.sellectTab = Tab::None;
     const Tab wanted{common().getBlackBoardInt("TaskSystemPageTab").value_or(0)};
     ChangeTab(wanted == Tab::None ? Tab::Daily : wanted);
@@ -225,22 +266,14 @@ class TaskSystemPage final : public Page {
   }
 
   void onDailyReward(const OPGetEverydayTaskRewardRet& reply) {
-    if (reply.has_activity()) counters_.activity = reply.activity();
-    replaceList(tasks_.EverydayTaskInfoList, reply.everydaytaskinfos());
-    tasks_.setNewTask();
-    replaceList(tasks_.ActivityPackageInfoList, reply.activitypackageinfos());
-    taskRewards_.TaskReward(reply.taskreward());
-    if (reply.status() == kSuccess) ++counters_.taskNum;
+    state_.unheardDailyReward.heard();
+    takeDailyReward(layer(), reply);
     conclude(reply.status(), kDailyRewardNotices);
   }
 
   void onPackageReward(const OPGetTaskRewardPackageRet& reply) {
-    if (reply.has_activitypackageinfo()) {
-      const ActivityPackageInfo& package = reply.activitypackageinfo();
-      if (auto* record = tasks_.ActivityPackageInfoList_getInfobyTaskID(package.taskid())) *record = package;
-    }
-    if (reply.has_taskreward()) {
-      taskRewards_.TaskReward(reply.taskreward());
+    state_.unheardPackageReward.heard();
+    if (takePackageReward(layer(), reply)) {
       if (const auto claimed = std::exchange(state_.packageItemID, std::nullopt)) {
         taskRewards_.showPackPreview(*claimed);
       }
@@ -249,9 +282,8 @@ class TaskSystemPage final : public Page {
   }
 
   void onGrowthReward(const OPGetGrowingTaskRewardRet& reply) {
-    replaceList(tasks_.GrowingTaskInfoList, reply.growingtaskinfos());
-    tasks_.setNewTask();
-    taskRewards_.TaskReward(reply.taskreward());
+    state_.unheardGrowthReward.heard();
+    takeGrowthReward(layer(), reply);
     conclude(reply.status(), kGrowthRewardNotices);
   }
 
@@ -275,9 +307,9 @@ class TaskSystemPage final : public Page {
 
 void installTaskSystemPage(FeatureLayer& layer) {
   layer.definePage<TaskSystemPage>("TaskSystemPage");
-  // The gold, the counters, the tasks and the reward of a refresh or a completion answered while no visit of the page
-  // subscribed to it are the player's all the same. No notice is shown for them; an entered visit draws them as it
-  // draws a push.
+  // The gold, the counters, the tasks and the reward of a refresh, a completion or a claim answered while no visit of
+  // the page subscribed to it are the player's all the same: the page asks nothing on entering, so nothing else would
+  // bring them. No notice or preview is shown for them; an entered visit draws them as it draws a push.
   const auto state = [](FeatureLayer& of) -> TaskPageState& { return of.state<TaskPageState>(); };
   const auto redrawn = [](auto take) {
     return [take](FeatureLayer& of, const auto& reply) {
@@ -291,6 +323,19 @@ void installTaskSystemPage(FeatureLayer& layer) {
   UnheardAnswer<OPDoneEverydayTaskRet>::wire(
       layer, OPCODE_DONEEVERYDAYTASKRET_S, "TaskSystemPage.unheardDone",
       [state](FeatureLayer& of) -> auto& { return state(of).unheardDone; }, redrawn(takeDone));
+  UnheardAnswer<OPGetEverydayTaskRewardRet>::wire(
+      layer, OPCODE_GETEVERYDAYTASKREWARDRET_S, "TaskSystemPage.unheardDailyReward",
+      [state](FeatureLayer& of) -> auto& { return state(of).unheardDailyReward; }, redrawn(takeDailyReward));
+  UnheardAnswer<OPGetTaskRewardPackageRet>::wire(
+      layer, OPCODE_GETTASKREWARDPACKAGERET_S, "TaskSystemPage.unheardPackageReward",
+      [state](FeatureLayer& of) -> auto& { return state(of).unheardPackageReward; },
+      redrawn([](FeatureLayer& of, const OPGetTaskRewardPackageRet& reply) {
+        // The preview of the package claimed is not shown, and a later claim's is its own.
+        if (takePackageReward(of, reply)) of.state<TaskPageState>().packageItemID.reset();
+      }));
+  UnheardAnswer<OPGetGrowingTaskRewardRet>::wire(
+      layer, OPCODE_GETGROWINGTASKREWARDRET_S, "TaskSystemPage.unheardGrowthReward",
+      [state](FeatureLayer& of) -> auto& { return state(of).unheardGrowthReward; }, redrawn(takeGrowthReward));
 }
 
 }  // namespace qel::appstore
