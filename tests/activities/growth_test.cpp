@@ -208,5 +208,37 @@ TEST_F(LongGrowthFundTest, AStepWithoutAKnownRewardShowsNoneOfTheStepThatItsRowV
   for (const int key : {20, 30}) EXPECT_EQ(look(key), fresh) << key;
 }
 
+// A step claimed while the page is away, by each way, with one visit of the page or two: the reward is the player's by
+// the next frame, without a popup, and the page back, which asks nothing within ten minutes, draws the step claimed;
+// the reward counts once. Each case claims a step of its own.
+TEST_F(LongGrowthFundTest, AClaimAnsweredWhileAwayIsKept) {
+  std::string table = "index\tlevel\trewardContent\ttitle\trewardMsg\n";
+  for (int step = 1; step <= 30; ++step) table += fmt::format("{0}\t{0}\t31000_101_7\tstep\t\n", step);
+  setTable("GrowthRewardConfig.txt", table);
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close("GrowthRewardPage"); },
+      [&] { open("GrowthRewardPage"); });
+  int step = 0;
+  for (const auto& [way, away] : answeredAway(*this, ways)) {
+    for (const bool twoVisits : {false, true}) {
+      const auto name = fmt::format("{}, {}", way, twoVisits ? "two visits" : "one");
+      show("MainPage");
+      open("GrowthRewardPage");
+      if (!step) reply(30002, "isAlreadyBuy: 1");
+      if (twoVisits) open("GrowthRewardPage");
+      sent();
+      player().goldcoins = 0;
+      row(++step).tap("onReceiveBtn");
+      EXPECT_THAT(sent(), ElementsAre(fmt::format("30005 version: 1 rewardItemId: {}", step))) << name;
+      away([&] { reply(30006, fmt::format("userReward {{ goldCoins: {} }} recvRewardItemIds: {}", step, step)); });
+      EXPECT_THAT(sent(), IsEmpty()) << name;
+      EXPECT_EQ(player().goldcoins, step) << name;
+      EXPECT_EQ(pages().back(), "GrowthRewardPage") << name;
+      EXPECT_EQ(row(step).text("mReceiveTex"), tr("@AlreadyGetReward")) << name;
+      EXPECT_FALSE(row(step).enabled("mReceiveBtn")) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qel

@@ -3,6 +3,7 @@
 #include "qel/activities/growth/install.h"
 #include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/common/request_rules.h"
+#include "qel/framework/rewards/reward_manager_logic.h"
 #include "qel/protocol/AdventureGrowthPlan_pb.pb.h"
 
 namespace qel::activities {
@@ -29,6 +30,8 @@ struct GrowthFundState {
   TenMinuteRule tenMinutes;
   /// A purchase answered while no visit of the page was there to hear it.
   UnheardAnswer<OPAdventureBuyGrowthPlanRet> unheardPurchase;
+  /// A claim answered so: entering within ten minutes asks nothing, so nothing else would bring what it gave.
+  UnheardAnswer<OPAdventureGrowthPlanGetRewardRet> unheardClaim;
 
   /// What a purchase's answer changes, heard by the page or not.
   void takePurchase(const Services& services, const OPAdventureBuyGrowthPlanRet& reply) {
@@ -61,6 +64,7 @@ class GrowthRewardPage final : public Page {
 
   void onEnter() override {
     state_.unheardPurchase.applyUnheard();
+    state_.unheardClaim.applyUnheard();
     registerPacket();
     readLadderOnce(host(), "GrowthRewardConfig.txt", state_.GrowthRewardsInfo);
     if (!state_.tenMinutes.letsThrough(host())) return refreshPage();
@@ -132,6 +136,7 @@ class GrowthRewardPage final : public Page {
   }
 
   void onClaimed(const OPAdventureGrowthPlanGetRewardRet& reply) {
+    state_.unheardClaim.heard();
     rewards().setRewardLogic(reply.userreward(),
                              {.title = "@GrowthRewardRewardTitle", .content = "@GrowthRewardRewardContent"});
     state_.claimed.mark(reply.recvrewarditemids());
@@ -153,6 +158,15 @@ void installGrowthRewardPage(FeatureLayer& layer) {
       [](FeatureLayer& of) -> auto& { return of.state<GrowthFundState>().unheardPurchase; },
       [](FeatureLayer& of, const OPAdventureBuyGrowthPlanRet& reply) {
         of.state<GrowthFundState>().takePurchase(Services(of), reply);
+      });
+  // A step's reward claimed is the player's whatever page is open, granted without the popup that lists it, and the
+  // page back draws the step claimed.
+  UnheardAnswer<OPAdventureGrowthPlanGetRewardRet>::wire(
+      layer, OPCODE_ADVENTURE_GROWTH_PLAN_GET_REWARDRET_S, "GrowthRewardPage.unheardClaim",
+      [](FeatureLayer& of) -> auto& { return of.state<GrowthFundState>().unheardClaim; },
+      [](FeatureLayer& of, const OPAdventureGrowthPlanGetRewardRet& reply) {
+        RewardManagerLogic(of).setRewardLogic(reply.userreward());
+        of.state<GrowthFundState>().claimed.mark(reply.recvrewarditemids());
       });
 }
 
