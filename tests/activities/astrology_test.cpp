@@ -95,6 +95,39 @@ TEST_F(AstrologyTest, TheThrottleHoldsUntilSomethingChanges) {
   EXPECT_THAT(reopen(), ElementsAre(kInfoRequest));
 }
 
+// A draw and a refresh answered while the page is away, by each way, with one visit of the page or two: the page back
+// asks for the record again, as after either heard, rather than showing the one from before; no star flies.
+TEST_F(AstrologyTest, ADrawOrARefreshAnsweredWhileAwayIsShownOnReturn) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close("AstrologyPage"); },
+      [&] { open("AstrologyPage"); });
+  openWith(sky(65, "", "leftAstrologyCount: 16 leftRefreshCount: 3"));
+  int total = 65;
+  for (const auto& [way, away] : answeredAway(*this, ways)) {
+    for (const bool twoVisits : {false, true}) {
+      for (const bool draw : {true, false}) {
+        const auto name = fmt::format("{}, {}, {}", way, twoVisits ? "two visits" : "one", draw ? "draw" : "refresh");
+        show("MainPage");
+        open("AstrologyPage");
+        if (twoVisits) open("AstrologyPage");
+        if (const auto asked = sent(); !asked.empty()) reply(20402, sky(total, "", "leftAstrologyCount: 16"));
+        tap(draw ? "onFace2" : "onRefresh");
+        EXPECT_THAT(sent(), ElementsAre(draw ? "20405 starId: 3" : "20403 version: 1")) << name;
+        if (draw) total += 5;
+        away([&] {
+          if (draw) reply(20406, sky(total, "3", "leftAstrologyCount: 15"));
+          if (!draw) reply(20404, "leftRefreshCount: 2 currentStar: [1, 3, 5, 6, 8]");
+        });
+        EXPECT_THAT(sent(), ElementsAre(kInfoRequest)) << name;
+        reply(20402, sky(total, draw ? "3" : "", draw ? "leftAstrologyCount: 15" : "leftRefreshCount: 2"));
+        EXPECT_EQ(text("TreasureNum"), std::to_string(total)) << name;
+        EXPECT_EQ(draw ? text("TodayNum") : text("mFreeRefreshNum"), draw ? "15/16" : "2") << name;
+        EXPECT_FALSE(flies("mAstrologyItem2")) << name;
+      }
+    }
+  }
+}
+
 TEST_F(AstrologyTest, WithoutARecordNothingIsDrawnOrAsked) {
   open("AstrologyPage");
   sent();

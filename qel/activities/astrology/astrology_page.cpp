@@ -4,6 +4,7 @@
 #include "qel/activities/astrology/rules.h"
 #include "qel/activities/astrology/star_bar.h"
 #include "qel/framework/common/config_table.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/common/request_rules.h"
 #include "qel/framework/page/page.h"
 
@@ -40,6 +41,26 @@ struct AstrologyPageInfo {
   int mLastTargetComplete = 0;                              ///< Targets complete after the latest draw.
   bool mBTopFourComplete = false;                           ///< The next draw animation explodes the targets.
   RequestThrottle throttle{"AstrologyPageInfoTimer"};
+  /// A draw and a refresh answered while no visit of the page was there to hear them.
+  UnheardAnswer<OPAstrologyRet> unheardDraw;
+  UnheardAnswer<OPAstrologyRefreshRet> unheardRefresh;
+
+  /// What a draw's answer changes, heard by the page or not: the record, and the next entry asks for it again. False
+  /// where the draw added no star.
+  bool takeDrawn(const Host& host, const OPAstrologyRet& reply) {
+    throttle.clear(host);
+    mCurrentStar = AstrologyInfo ? AstrologyInfo->totalstarvalue() : 0;
+    AstrologyInfo = reply.astrology();
+    return AstrologyInfo->totalstarvalue() > mCurrentStar;
+  }
+  /// What a refresh's answer changes, heard by the page or not; false where it does not fit the record.
+  bool takeRefreshed(const Host& host, const OPAstrologyRefreshRet& reply) {
+    throttle.clear(host);
+    if (!AstrologyInfo || reply.currentstar_size() != AstrologyInfo->currentstar_size()) return false;
+    AstrologyInfo->set_leftrefreshcount(reply.leftrefreshcount());
+    *AstrologyInfo->mutable_currentstar() = reply.currentstar();
+    return true;
+  }
 };
 
 class AstrologyPage final : public Page {
@@ -60,6 +81,8 @@ class AstrologyPage final : public Page {
   void onLoad() override { container().loadPtxiFile("AstrologyPage.ptxi", /*fresh=*/true); }
 
   void onEnter() override {
+    state_.unheardDraw.applyUnheard();
+    state_.unheardRefresh.applyUnheard();
     firstEnterFlag_ = true;
     mStarIndex_ = 0;
     registerPacket();
@@ -91,12 +114,8 @@ class AstrologyPage final : public Page {
   void onRefreshStarButton() { send(OPCODE_ASTROLOGY_REFRESH_C, versioned<OPAstrologyRefresh>(1)); }
 
   void onRefreshed(const OPAstrologyRefreshRet& reply) {
-    state_.throttle.clear(host());
-    if (!record_ || reply.currentstar_size() != record_->currentstar_size()) {
-      return log("Error in the server data , currentStarSize ! = msgStarSize");
-    }
-    record_->set_leftrefreshcount(reply.leftrefreshcount());
-    *record_->mutable_currentstar() = reply.currentstar();
+    state_.unheardRefresh.heard();
+    if (!state_.takeRefreshed(host(), reply)) return log("Error in the server data , currentStarSize ! = msgStarSize");
     drawRefreshesLeft();
     drawDrawableRow();
   }
@@ -111,10 +130,8 @@ class AstrologyPage final : public Page {
   }
 
   void onDrawn(const OPAstrologyRet& reply) {
-    state_.throttle.clear(host());
-    state_.mCurrentStar = record_ ? record_->totalstarvalue() : 0;
-    record_ = reply.astrology();
-    if (record_->totalstarvalue() <= state_.mCurrentStar) return log("Error in mAddStar<=0");
+    state_.unheardDraw.heard();
+    if (!state_.takeDrawn(host(), reply)) return log("Error in mAddStar<=0");
     // The draw that completes the last target comes back with none complete.
     const int complete = record_->targetcompletestar_size();
     if (complete == 0 && state_.mLastTargetComplete == kTargetStars - 1) state_.mBTopFourComplete = true;
@@ -252,6 +269,26 @@ class AstrologyPage final : public Page {
 
 }  // namespace
 
-void installAstrologyPage(FeatureLayer& layer) { layer.definePage<AstrologyPage>("AstrologyPage"); }
+void installAstrologyPage(FeatureLayer& layer) {
+  layer.definePage<AstrologyPage>("AstrologyPage");
+  // A draw and a refresh answered while no visit of the page was there to hear them change the record all the same, and
+  // the page's next entry asks for it again, as after one heard; no star flies.
+  const auto state = [](FeatureLayer& of) -> AstrologyPageInfo& { return of.state<AstrologyPageInfo>(); };
+  UnheardAnswer<OPAstrologyRet>::wire(
+      layer, OPCODE_ASTROLOGY_S, "AstrologyPage.unheardDraw",
+      [state](FeatureLayer& of) -> auto& { return state(of).unheardDraw; },
+      [state](FeatureLayer& of, const OPAstrologyRet& reply) {
+        AstrologyPageInfo& info = state(of);
+        if (!info.takeDrawn(Services(of).host(), reply)) return;
+        // Only a draw that the page draws explodes the targets at the next: none is left pending.
+        info.mLastTargetComplete = info.AstrologyInfo->targetcompletestar_size();
+      });
+  UnheardAnswer<OPAstrologyRefreshRet>::wire(
+      layer, OPCODE_ASTROLOGY_REFRESH_S, "AstrologyPage.unheardRefresh",
+      [state](FeatureLayer& of) -> auto& { return state(of).unheardRefresh; },
+      [state](FeatureLayer& of, const OPAstrologyRefreshRet& reply) {
+        state(of).takeRefreshed(Services(of).host(), reply);
+      });
+}
 
 }  // namespace qel::activities
