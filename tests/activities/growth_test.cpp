@@ -63,6 +63,46 @@ TEST_F(LevelUpRewardTest, OnlyAClaimReplyThatListsEveryStepEndsTheActivity) {
   EXPECT_THAT(sent(), IsEmpty());
 }
 
+/// Twenty steps, reached at levels 1 to 20: step n is the row 21 - n.
+struct LongLevelUpRewardTest : PageTest {
+  LongLevelUpRewardTest() : PageTest(activities::install) {
+    std::string table = "index\tlevel\trewardContent\n";
+    for (int step = 1; step <= 20; ++step) table += fmt::format("{0}\t{0}\t11001_1001_5\n", step);
+    setTable("LevelUpRewardConfig.txt", table);
+  }
+};
+
+// A step claimed while the page is away, by each way, with one visit of the page or two: the reward is the player's by
+// the next frame, without a popup, and the page back, which asks nothing at the same level, draws the step claimed;
+// the reward counts once. Each case claims a step of its own.
+TEST_F(LongLevelUpRewardTest, AClaimAnsweredWhileAwayIsKept) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close("LevelUpRewardPage"); },
+      [&] { open("LevelUpRewardPage"); });
+  int step = 0;
+  for (const auto& [way, away] : answeredAway(*this, ways)) {
+    for (const bool twoVisits : {false, true}) {
+      const auto name = fmt::format("{}, {}", way, twoVisits ? "two visits" : "one");
+      show("MainPage");
+      open("LevelUpRewardPage");
+      if (!step) reply(154);
+      if (twoVisits) open("LevelUpRewardPage");
+      sent();
+      player().goldcoins = 0;
+      calls();
+      row(21 - ++step).tap("getRewardBtn");
+      EXPECT_THAT(sent(), ElementsAre(fmt::format("155 version: 1 rewardItemId: {}", step))) << name;
+      away([&] { reply(156, fmt::format("userReward {{ goldCoins: {} }} recvRewardItemIds: {}", step, step)); });
+      EXPECT_THAT(sent(), IsEmpty()) << name;
+      EXPECT_EQ(player().goldcoins, step) << name;
+      EXPECT_THAT(calls(), ElementsAre("deductTipCountByAdventureID 5")) << name;
+      EXPECT_EQ(pages().back(), "LevelUpRewardPage") << name;
+      EXPECT_EQ(row(21 - step).text("mGetRewardLable"), tr("@AlreadyGetReward")) << name;
+      EXPECT_FALSE(row(21 - step).enabled("getReward")) << name;
+    }
+  }
+}
+
 /// Indexes 1, 2 and 5: three steps.
 struct LevelUpGapsTest : PageTest {
   LevelUpGapsTest() : PageTest(activities::install) {

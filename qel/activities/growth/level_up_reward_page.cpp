@@ -3,7 +3,9 @@
 
 #include "qel/activities/common/ladder_page.h"
 #include "qel/activities/growth/install.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/common/request_rules.h"
+#include "qel/framework/rewards/reward_manager_logic.h"
 #include "qel/protocol/AdventureLevelUpReward_pb.pb.h"
 
 namespace qel::activities {
@@ -25,6 +27,15 @@ struct LevelUpState {
   Ladder LevelUpRewardsInfo;
   ClaimedSteps LevelUpRewardStatus;
   LevelChangeRule levelChange;
+  /// A claim answered while no visit of the page was there to hear it: entering at the same level asks nothing, so
+  /// nothing else would bring what it gave.
+  UnheardAnswer<OPAdventureLevelUpGetRewardRet> unheardClaim;
+
+  /// The steps that a claim's answer lists as claimed, heard by the page or not; whether that is every step.
+  bool takeClaimed(const OPAdventureLevelUpGetRewardRet& reply) {
+    LevelUpRewardStatus.mark(reply.recvrewarditemids());
+    return reply.recvrewarditemids_size() == std::ssize(LevelUpRewardsInfo);
+  }
 };
 
 std::string_view markOf(StepStatus status) {
@@ -42,6 +53,7 @@ class LevelUpRewardPage final : public LadderPage {
 
  private:
   void onEnter() override {
+    state_.unheardClaim.applyUnheard();
     registerPacket();
     readLadderOnce(host(), "LevelUpRewardConfig.txt", ladder_);
     if (!state_.levelChange.letsThrough(host())) return rebuildAllItem();
@@ -83,10 +95,10 @@ class LevelUpRewardPage final : public LadderPage {
   }
 
   void onClaimed(const OPAdventureLevelUpGetRewardRet& reply) {
+    state_.unheardClaim.heard();
     rewards().setRewardLogic(reply.userreward(),
                              {.title = "@LevelUpRewardRewardTitle", .content = "@LevelUpRewardRewardContent"});
-    state_.LevelUpRewardStatus.mark(reply.recvrewarditemids());
-    if (reply.recvrewarditemids_size() == std::ssize(ladder_)) finish(kAdventureId);
+    if (state_.takeClaimed(reply)) finish(kAdventureId);
     serverData().deductTipCountByAdventureID(kAdventureId);
     rebuildAllItem();
   }
@@ -96,6 +108,21 @@ class LevelUpRewardPage final : public LadderPage {
 
 }  // namespace
 
-void installLevelUpRewardPage(FeatureLayer& layer) { layer.definePage<LevelUpRewardPage>("LevelUpRewardPage"); }
+void installLevelUpRewardPage(FeatureLayer& layer) {
+  layer.definePage<LevelUpRewardPage>("LevelUpRewardPage");
+  // A step's reward claimed is the player's whatever page is open, granted without the popup that lists it, and the
+  // page back draws the step claimed; with every step claimed the activity ends, as the page would.
+  UnheardAnswer<OPAdventureLevelUpGetRewardRet>::wire(
+      layer, OPCODE_ADVENTURE_LEVEL_UP_GET_REWARDRET_S, "LevelUpRewardPage.unheardClaim",
+      [](FeatureLayer& of) -> auto& { return of.state<LevelUpState>().unheardClaim; },
+      [](FeatureLayer& of, const OPAdventureLevelUpGetRewardRet& reply) {
+        const Services services(of);
+        RewardManagerLogic(of).setRewardLogic(reply.userreward());
+        if (of.state<LevelUpState>().takeClaimed(reply)) {
+          services.serverData().removeAdventureItemInfoByAdventureId(kAdventureId);
+        }
+        services.serverData().deductTipCountByAdventureID(kAdventureId);
+      });
+}
 
 }  // namespace qel::activities
