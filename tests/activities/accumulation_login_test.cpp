@@ -80,6 +80,36 @@ TEST_F(AccumulationLoginTest, FromTheActivityListToTheLastClaim) {
   EXPECT_FALSE(host().serverData.hasAdventureId(4));
 }
 
+// A day claimed while the page is away, by each way, with one visit of the page or two: the reward is the player's by
+// the next frame, without a popup, and the page back, which asks nothing within ten minutes, draws the day claimed as
+// the answer's login status says.
+TEST_F(AccumulationLoginTest, AClaimAnsweredWhileAwayIsKept) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close("AccumulationLogin"); },
+      [&] { open("AccumulationLogin"); });
+  for (const auto& [way, away] : answeredAway(*this, ways)) {
+    for (const bool twoVisits : {false, true}) {
+      const auto name = fmt::format("{}, {}", way, twoVisits ? "two visits" : "one");
+      show("MainPage");
+      open("AccumulationLogin");
+      if (twoVisits) open("AccumulationLogin");
+      status(R"({"c":7})");
+      sent();
+      calls();
+      player().silvercoins = 0;
+      row(1).tap("onRewardBtn");
+      EXPECT_THAT(sent(), ElementsAre("249 version: 1 id: 3")) << name;
+      away([&] { reply(250, R"(userReward { silverCoins: "900" } loginStatus: '{"c":7, "3":1}')"); });
+      EXPECT_THAT(sent(), IsEmpty()) << name;
+      EXPECT_EQ(player().silvercoins, 900) << name;
+      EXPECT_THAT(calls(), ElementsAre("deductTipCountByAdventureID 4")) << name;
+      EXPECT_EQ(pages().back(), "AccumulationLogin") << name;
+      EXPECT_EQ(row(1).text("mRewardBtnName"), tr("@AlreadyGetReward")) << name;
+      EXPECT_FALSE(row(1).enabled("mRewardBtn")) << name;
+    }
+  }
+}
+
 TEST_F(AccumulationLoginTest, RowsShowTheirStatus) {
   openWith(R"({"c":3, "1":1, "2":"1", "3":1})");
   EXPECT_THAT(rowKeys(), ElementsAre(3, 2, 1));

@@ -5,8 +5,10 @@
 #include "qel/activities/common/ladder_page.h"
 #include "qel/activities/login/install.h"
 #include "qel/framework/common/json.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/common/request_rules.h"
 #include "qel/framework/common/text.h"
+#include "qel/framework/rewards/reward_manager_logic.h"
 #include "qel/protocol/AccumulationLogin_pb.pb.h"
 
 namespace qel::activities {
@@ -30,6 +32,21 @@ struct AccumulationLoginState {
   int nextAwardItem = 1;
   TenMinuteRule tenMinutes;
   RequestThrottle throttle{"AccumulationLoginTimer"};
+  /// A claim answered while no visit of the page was there to hear it: entering within ten minutes asks nothing, so
+  /// nothing else would bring what it gave.
+  UnheardAnswer<OPAccumulationLoginGetRewardRet> unheardClaim;
+
+  /// Each step's status by a login status; false, and nothing changes, where it tells no number of days.
+  bool markSteps(std::string_view loginStatus) {
+    const auto marks = json::decode(loginStatus);
+    const auto days = marks ? marks->number("c") : std::nullopt;
+    if (!days) return false;
+    sortLadder(AccumulationLoginRewards);
+    for (const LadderStep& step : AccumulationLoginRewards) {
+      AccumulationStatusLogin[step.id] = stepStatus(step.threshold <= *days, marks->number(step.index) == 1);
+    }
+    return true;
+  }
 };
 
 class AccumulationLogin final : public LadderPage {
@@ -42,6 +59,7 @@ class AccumulationLogin final : public LadderPage {
 
  private:
   void onEnter() override {
+    state_.unheardClaim.applyUnheard();
     registerPacket();
     readLadderOnce(host(), "AccumulationLoginConfig.txt", ladder_);
     if (!state_.tenMinutes.letsThrough(host())) return rebuildAllItem();
@@ -54,19 +72,13 @@ class AccumulationLogin final : public LadderPage {
   }
 
   void onStatus(const OPAccumulationLoginInfoRet& reply) {
-    const auto marks = json::decode(reply.loginstatus());
-    const auto days = marks ? marks->number("c") : std::nullopt;
-    if (!days) {
+    if (!state_.markSteps(reply.loginstatus())) {
       if (reply.loginstatus().empty()) {
         log("AccumulationLogin: the login status is empty");
       } else {
         log("AccumulationLogin: the login status is unreadable: {}", forLog(reply.loginstatus()));
       }
       return rebuildAllItem();
-    }
-    sortLadder(ladder_);
-    for (const LadderStep& step : ladder_) {
-      state_.AccumulationStatusLogin[step.id] = stepStatus(step.threshold <= *days, marks->number(step.index) == 1);
     }
     const auto isClaimed = [this](const LadderStep& step) { return statusOf(step) == StepStatus::Claimed; };
     if (std::ranges::all_of(ladder_, isClaimed)) return finish(kAdventureId);
@@ -94,6 +106,7 @@ class AccumulationLogin final : public LadderPage {
   }
 
   void onClaimed(const OPAccumulationLoginGetRewardRet& reply) {
+    state_.unheardClaim.heard();
     state_.throttle.clear(host());
     serverData().deductTipCountByAdventureID(kAdventureId);
     rewards().setRewardLogic(reply.userreward(),
@@ -106,6 +119,21 @@ class AccumulationLogin final : public LadderPage {
 
 }  // namespace
 
-void installAccumulationLogin(FeatureLayer& layer) { layer.definePage<AccumulationLogin>("AccumulationLogin"); }
+void installAccumulationLogin(FeatureLayer& layer) {
+  layer.definePage<AccumulationLogin>("AccumulationLogin");
+  // A day's reward claimed is the player's whatever page is open, granted without the popup that lists it; the steps
+  // follow the answer's login status, which the page back draws, and its next request goes through the throttle.
+  UnheardAnswer<OPAccumulationLoginGetRewardRet>::wire(
+      layer, OPCODE_ACCUMULATION_LOGIN_GET_REWARD_S, "AccumulationLogin.unheardClaim",
+      [](FeatureLayer& of) -> auto& { return of.state<AccumulationLoginState>().unheardClaim; },
+      [](FeatureLayer& of, const OPAccumulationLoginGetRewardRet& reply) {
+        const Services services(of);
+        AccumulationLoginState& state = of.state<AccumulationLoginState>();
+        state.throttle.clear(services.host());
+        services.serverData().deductTipCountByAdventureID(kAdventureId);
+        RewardManagerLogic(of).setRewardLogic(reply.userreward());
+        state.markSteps(reply.loginstatus());
+      });
+}
 
 }  // namespace qel::activities
