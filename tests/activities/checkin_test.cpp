@@ -48,6 +48,35 @@ TEST_F(CheckinTest, OnlyTodayCanBeClaimed) {
   EXPECT_EQ(day(3).text("mGetRewardLable"), tr("@AlreadyCheckin"));
 }
 
+// Today checked in while the page is away, by each way, with one visit of the page or two: the reward is the player's
+// by the next frame, without a popup, and the page back, which asks nothing within ten minutes, draws the day done.
+TEST_F(CheckinTest, ACheckinAnsweredWhileAwayIsKept) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close("ContinueCheckinLoginPage"); },
+      [&] { open("ContinueCheckinLoginPage"); });
+  for (const auto& [way, away] : answeredAway(*this, ways)) {
+    for (const bool twoVisits : {false, true}) {
+      const auto name = fmt::format("{}, {}", way, twoVisits ? "two visits" : "one");
+      show("MainPage");
+      open("ContinueCheckinLoginPage");
+      if (twoVisits) open("ContinueCheckinLoginPage");
+      status(3, 0);
+      sent();
+      calls();
+      player().goldcoins = 0;
+      day(3).tap("onGetRewardBtn");
+      EXPECT_THAT(sent(), ElementsAre("187 version: 1 id: 3")) << name;
+      away([&] { reply(188, "checkinDay: 3 isCheckined: 1 userReward { goldCoins: 5030 }"); });
+      EXPECT_THAT(sent(), IsEmpty()) << name;
+      EXPECT_EQ(player().goldcoins, 5030) << name;
+      EXPECT_THAT(calls(), ElementsAre("deductTipCountByAdventureID 6")) << name;
+      EXPECT_EQ(pages().back(), "ContinueCheckinLoginPage") << name;
+      EXPECT_EQ(text("mLoginX"), tr("@youhaveloginxdays", {"3"})) << name;
+      EXPECT_EQ(day(3).text("mGetRewardLable"), tr("@AlreadyCheckin")) << name;
+    }
+  }
+}
+
 TEST_F(CheckinTest, AClaimLiftsTheThrottle) {
   set("minute", 30);
   reopen();

@@ -4,7 +4,9 @@
 
 #include "qel/activities/common/ladder_page.h"
 #include "qel/activities/login/install.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/common/request_rules.h"
+#include "qel/framework/rewards/reward_manager_logic.h"
 #include "qel/protocol/ContinueCheckin_pb.pb.h"
 
 namespace qel::activities {
@@ -47,6 +49,16 @@ struct CheckinState {
   CheckinStatus ContinueLoginRewardStatus;
   TenMinuteRule tenMinutes;
   RequestThrottle throttle{"ContinueCheckinLoginPageTimer"};
+  /// A check-in answered while no visit of the page was there to hear it: entering within ten minutes asks nothing, so
+  /// nothing else would bring what it gave.
+  UnheardAnswer<OPCheckinGetRewardRet> unheardClaim;
+
+  /// What a check-in's answer changes, heard by the page or not, but the popup.
+  void takeClaimed(const Services& services, const OPCheckinGetRewardRet& reply) {
+    throttle.clear(services.host());
+    ContinueLoginRewardStatus = {reply.checkinday(), reply.ischeckined()};
+    services.serverData().deductTipCountByAdventureID(kAdventureId);
+  }
 };
 
 std::string_view checkinCaption(StepStatus status) {
@@ -64,6 +76,7 @@ class ContinueCheckinLoginPage final : public LadderPage {
 
  private:
   void onEnter() override {
+    state_.unheardClaim.applyUnheard();
     registerPacket();
     drawDescription();
     readLadderOnce(host(), "AdventureContinueLoginConifg.txt", ladder_);
@@ -105,11 +118,11 @@ class ContinueCheckinLoginPage final : public LadderPage {
   }
 
   void onClaimed(const OPCheckinGetRewardRet& reply) {
+    state_.unheardClaim.heard();
     state_.throttle.clear(host());
     rewards().setRewardLogic(reply.userreward(),
                              {.title = "@dayUpRewardRewardTitle", .content = "@dayUpRewardRewardContent"});
-    status_ = {reply.checkinday(), reply.ischeckined()};
-    serverData().deductTipCountByAdventureID(kAdventureId);
+    state_.takeClaimed(*this, reply);
     refreshPage();
   }
 
@@ -121,6 +134,15 @@ class ContinueCheckinLoginPage final : public LadderPage {
 
 void installContinueCheckinLoginPage(FeatureLayer& layer) {
   layer.definePage<ContinueCheckinLoginPage>("ContinueCheckinLoginPage");
+  // A day's check-in is the player's whatever page is open: its reward is granted without the popup that lists it, and
+  // the page back draws the days that the answer counts.
+  UnheardAnswer<OPCheckinGetRewardRet>::wire(
+      layer, OPCODE_ADVENTURE_CONTINUELOGIN_REWARDRET_S, "ContinueCheckinLoginPage.unheardClaim",
+      [](FeatureLayer& of) -> auto& { return of.state<CheckinState>().unheardClaim; },
+      [](FeatureLayer& of, const OPCheckinGetRewardRet& reply) {
+        RewardManagerLogic(of).setRewardLogic(reply.userreward());
+        of.state<CheckinState>().takeClaimed(Services(of), reply);
+      });
 }
 
 }  // namespace qel::activities
