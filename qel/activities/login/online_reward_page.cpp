@@ -6,8 +6,10 @@
 #include "qel/activities/login/install.h"
 #include "qel/framework/common/config_table.h"
 #include "qel/framework/common/count_down.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/common/request_rules.h"
 #include "qel/framework/page/page.h"
+#include "qel/framework/rewards/reward_manager_logic.h"
 #include "qel/protocol/OnlineReward_pb.pb.h"
 
 namespace qel::activities {
@@ -31,6 +33,9 @@ struct OnlineRewardStatus {
   int nextRewardId = 1;
   bool hasNextReward = false;
   RequestThrottle throttle{"OnlineRewardPageTimer", kThrottleSeconds};
+  /// A claim answered while no visit of the page was there to hear it, which would else close no page and leave the
+  /// claimed gift's button to be pressed again.
+  UnheardAnswer<OPGetOnlineRewardRet> unheardClaim;
 
   int MaxRewardId() const { return OnlinRewardInfo.empty() ? 0 : std::max(OnlinRewardInfo.rbegin()->first, 0); }
   const std::string* nextRewardContent() const { return valueAt(OnlinRewardInfo, nextRewardId); }
@@ -38,6 +43,19 @@ struct OnlineRewardStatus {
   void setNext(int id) {
     nextRewardId = id;
     hasNextReward = id != kNoneLeft;
+  }
+
+  /// What a claim's answer changes, heard by the page or not, but the popup and the count-down; whether a gift is
+  /// left to wait for.
+  bool takeClaimed(const Services& services, const OPGetOnlineRewardRet& reply) {
+    if (reply.onlinerewardinfo().onlinerewardid() == kNoneLeft) {
+      setNext(kNoneLeft);
+      services.serverData().removeAdventureItemInfoByAdventureId(kAdventureId);
+      return false;
+    }
+    services.serverData().deductTipCountByAdventureID(kAdventureId);
+    setNext(reply.onlinerewardinfo().onlinerewardid());
+    return true;
   }
 };
 
@@ -54,6 +72,7 @@ class OnlineRewardPage final : public Page {
 
  private:
   void onEnter() override {
+    status_.unheardClaim.applyUnheard();
     registerPacket();
     common().setStringForLabel(view(), {{"mTitle", text("@OnlineRewardTitle")}, {"mMsg", text("@NextRewardTimeLeft")}});
     drawTimer(0);
@@ -102,15 +121,10 @@ class OnlineRewardPage final : public Page {
   }
 
   void onClaimed(const OPGetOnlineRewardRet& reply) {
+    status_.unheardClaim.heard();
     status_.throttle.clear(host());
     rewards().setRewardLogic(reply.userreward(), {.title = "@GetRewardTitle", .content = "@GetRewardMsg"});
-    if (reply.onlinerewardinfo().onlinerewardid() == kNoneLeft) {
-      status_.setNext(kNoneLeft);
-      serverData().removeAdventureItemInfoByAdventureId(kAdventureId);
-    } else {
-      serverData().deductTipCountByAdventureID(kAdventureId);
-      awaitGift(reply.onlinerewardinfo());
-    }
+    if (status_.takeClaimed(*this, reply)) awaitGift(reply.onlinerewardinfo());
     close();
   }
 
@@ -121,6 +135,22 @@ class OnlineRewardPage final : public Page {
 
 }  // namespace
 
-void installOnlineRewardPage(FeatureLayer& layer) { layer.definePage<OnlineRewardPage>("OnlineRewardPage"); }
+void installOnlineRewardPage(FeatureLayer& layer) {
+  layer.definePage<OnlineRewardPage>("OnlineRewardPage");
+  // A gift claimed is the player's whatever page is open, granted without the popup that lists it; the next gift's
+  // count-down runs, and the page's next entry asks for it again, as after one heard.
+  UnheardAnswer<OPGetOnlineRewardRet>::wire(
+      layer, OPCODE_GET_ONLINE_REWARD_RET_S, "OnlineRewardPage.unheardClaim",
+      [](FeatureLayer& of) -> auto& { return of.state<OnlineRewardStatus>().unheardClaim; },
+      [](FeatureLayer& of, const OPGetOnlineRewardRet& reply) {
+        const Services services(of);
+        OnlineRewardStatus& status = of.state<OnlineRewardStatus>();
+        status.throttle.clear(services.host());
+        RewardManagerLogic(of).setRewardLogic(reply.userreward());
+        if (status.takeClaimed(services, reply)) {
+          CountDown(services.host(), timerLeftKey).start(reply.onlinerewardinfo().remaintime());
+        }
+      });
+}
 
 }  // namespace qel::activities
