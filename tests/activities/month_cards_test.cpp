@@ -77,6 +77,38 @@ TEST_F(MonthCard2Test, APurchaseAndAClaimEachOpenThePopup) {
   EXPECT_EQ(sent().size(), 2);
 }
 
+// A card bought and a day's reward claimed while the page is away, by each way, with one visit of the page or two: the
+// reward is the player's by the next frame, without the result popup, and the page back asks for the cards again.
+TEST_F(MonthCard2Test, APurchaseOrAClaimAnsweredWhileAwayIsKept) {
+  const auto ways = waysAway(
+      layer(), [&](std::string_view event) { press(event); }, [&] { close("MonthCard2"); },
+      [&] { open("MonthCard2"); });
+  openWith(2, 1);
+  for (const auto& [way, away] : answeredAway(*this, ways)) {
+    for (const bool twoVisits : {false, true}) {
+      for (const bool claim : {false, true}) {
+        const auto name =
+            fmt::format("{}, {}, {}", way, twoVisits ? "two visits" : "one", claim ? "claim" : "purchase");
+        show("MainPage");
+        open("MonthCard2");
+        if (twoVisits) open("MonthCard2");
+        sent();
+        player().goldcoins = 0;
+        if (claim) tap("onReceiveBtn");
+        EXPECT_THAT(sent(), claim ? Lines{"347 adventureId: 40"} : Lines{}) << name;
+        away([&] {
+          if (claim) reply(348, heldCard(2, 2) + "userReward { goldCoins: 5600 }");
+          if (!claim) reply(350, heldCard(2, 1) + "buyReward { goldCoins: 5500 }");
+        });
+        EXPECT_EQ(player().goldcoins, claim ? 5600 : 5500) << name;
+        EXPECT_EQ(pages().back(), "MonthCard2") << name;
+        EXPECT_THAT(sent(), ElementsAre("345 adventureId: 40 bNeedUpdate: true version: 1", "87 version: 1")) << name;
+        reply(346, heldCard(2, 1) + kCardsOnOffer);
+      }
+    }
+  }
+}
+
 TEST_F(MonthCard2Test, TheThrottleHoldsWithAndWithoutAReply) {
   open("MonthCard2");
   sent();

@@ -6,7 +6,9 @@
 #include "qel/activities/month_cards/month_card2_base.h"
 #include "qel/activities/month_cards/month_card2_popup.h"
 #include "qel/framework/common/presence.h"
+#include "qel/framework/common/request_on_its_way.h"
 #include "qel/framework/common/request_rules.h"
+#include "qel/framework/rewards/reward_manager_logic.h"
 #include "qel/protocol/MonthlyCard_pb.pb.h"
 #include "qel/protocol/ShopList_pb.pb.h"
 
@@ -32,6 +34,16 @@ struct MonthCard2State {
   std::optional<OPMonthlyCardInfoRet> MonthCard2Info;
   int currentIndex = 1;  ///< The tab whose card the buy button buys.
   RequestThrottle throttle{"MonthCard2Timer"};
+  /// A purchase and a claim answered while no visit of the page was there to hear them.
+  UnheardAnswer<OPMonthlyCardBuyRet> unheardPurchase;
+  UnheardAnswer<OPMonthlyCardGetRewardRet> unheardClaim;
+
+  /// The card's state as an answer gives it, heard by the page or not; the next entry asks for the info again.
+  void takeCardState(const Host& host, const MonthlyCardInfo& card) {
+    throttle.clear(host);
+    if (!MonthCard2Info) MonthCard2Info.emplace();
+    *MonthCard2Info->mutable_monthlycard() = card;
+  }
 };
 
 class MonthCard2 final : public MonthCard2Base {
@@ -59,6 +71,8 @@ class MonthCard2 final : public MonthCard2Base {
   }
 
   void onEnter() override {
+    state_.unheardPurchase.applyUnheard();
+    state_.unheardClaim.applyUnheard();
     registerPacket();
     if (!state_.throttle.letsThrough(host())) return ShowPage(kOpeningTab);
     auto request = versioned<OPMonthlyCardInfo>(1);
@@ -115,6 +129,7 @@ class MonthCard2 final : public MonthCard2Base {
   }
 
   void onBought(const OPMonthlyCardBuyRet& push) {
+    state_.unheardPurchase.heard();
     takeCardState(push.monthlycard());
     ShowPage(1);
     rewards().setRewardLogic(push.buyreward());
@@ -128,17 +143,14 @@ class MonthCard2 final : public MonthCard2Base {
   }
 
   void onClaimed(const OPMonthlyCardGetRewardRet& reply) {
+    state_.unheardClaim.heard();
     takeCardState(reply.monthlycard());
     drawClaimButton();
     rewards().setRewardLogic(reply.userreward());
     showResult("@MonthCardRewardTitle", "@MonthCardTodayReward", true, activeCard().dailyrewards());
   }
 
-  void takeCardState(const MonthlyCardInfo& card) {
-    state_.throttle.clear(host());
-    if (!state_.MonthCard2Info) state_.MonthCard2Info.emplace();
-    *state_.MonthCard2Info->mutable_monthlycard() = card;
-  }
+  void takeCardState(const MonthlyCardInfo& card) { state_.takeCardState(host(), card); }
 
   void showResult(std::string_view titleKey, std::string_view contentKey, bool claimed, const CardRewards& list) {
     layer().state<MonthCard2Result>().SetShowInfo(text(titleKey), text(contentKey, activeCost()), claimed, list);
@@ -163,6 +175,24 @@ class MonthCard2 final : public MonthCard2Base {
 
 }  // namespace
 
-void installMonthCard2(FeatureLayer& layer) { layer.definePage<MonthCard2>("MonthCard2"); }
+void installMonthCard2(FeatureLayer& layer) {
+  layer.definePage<MonthCard2>("MonthCard2");
+  // A card bought and a day's reward claimed are the player's whatever page is open: the reward is granted without the
+  // result popup, and the page's next entry asks for the cards again, as after one heard.
+  UnheardAnswer<OPMonthlyCardBuyRet>::wire(
+      layer, OPCODE_MONTHLY_CARD_GET_MONTHLYCARD_S, "MonthCard2.unheardPurchase",
+      [](FeatureLayer& of) -> auto& { return of.state<MonthCard2State>().unheardPurchase; },
+      [](FeatureLayer& of, const OPMonthlyCardBuyRet& push) {
+        of.state<MonthCard2State>().takeCardState(Services(of).host(), push.monthlycard());
+        RewardManagerLogic(of).setRewardLogic(push.buyreward());
+      });
+  UnheardAnswer<OPMonthlyCardGetRewardRet>::wire(
+      layer, OPCODE_MONTHLY_CARD_GET_REWARD_S, "MonthCard2.unheardClaim",
+      [](FeatureLayer& of) -> auto& { return of.state<MonthCard2State>().unheardClaim; },
+      [](FeatureLayer& of, const OPMonthlyCardGetRewardRet& reply) {
+        of.state<MonthCard2State>().takeCardState(Services(of).host(), reply.monthlycard());
+        RewardManagerLogic(of).setRewardLogic(reply.userreward());
+      });
+}
 
 }  // namespace qel::activities
