@@ -434,12 +434,16 @@ TEST_F(TaskPageTest, AClaimAnsweredWhileAwayIsKeptAndShownOnReturn) {
         EXPECT_THAT(notices(), IsEmpty()) << name;
         EXPECT_EQ(pages().back(), kPage) << name;
         EXPECT_EQ(host().serverData.getAndCreatToolInfo(70).count, tools) << name;
-        if (claim == kDaily) EXPECT_EQ(text("mESACTaskNum1") + " " + text("mESACLveNum"), "3 20") << name;
+        if (claim == kDaily) {
+          EXPECT_EQ(text("mESACTaskNum1") + " " + text("mESACLveNum"), "3 20") << name;
+        }
         if (claim == kPackage) {
           tap("onESACIcoPic1");
           EXPECT_THAT(notices(), ElementsAre("@Task_ActivityPackage_AlreadyReward")) << name;
         }
-        if (claim == kGrowth) EXPECT_EQ(row(1).text("mObjLabel"), "t5") << name;
+        if (claim == kGrowth) {
+          EXPECT_EQ(row(1).text("mObjLabel"), "t5") << name;
+        }
         EXPECT_THAT(sent(), IsEmpty()) << name;
         messages();
       }
