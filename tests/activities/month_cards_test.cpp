@@ -222,5 +222,16 @@ TEST_F(OlderMonthCardTest, AClaimReplySetsTheGoldItCarriesWhateverItsStatus) {
   }
 }
 
+// The older page's answers share their numbers with the newer page's: they are the older page's alone, and a frame
+// after them changes nothing that the older page set.
+TEST_F(OlderMonthCardTest, ItsAnswersAreNotTakenForTheNewerPages) {
+  reply(350, olderCard(1, 1, 0));
+  reply(348, olderCard(1, 1, 0) + "status: 1 userDiamond: 107 reward { itemId: 3 itemType: 5 count: 100 }");
+  EXPECT_EQ(player().goldcoins, 107);
+  frames(2);
+  EXPECT_EQ(player().goldcoins, 107);
+  EXPECT_THAT(calls(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace qel

@@ -5,6 +5,12 @@
 
 namespace qel::activities {
 
+/// Which of the two month card pages was entered last. Their answers share their numbers and not their fields, so
+/// only the newer page's, in use, keeps one that no visit heard.
+struct MonthCardInUse {
+  bool newer = false;
+};
+
 void installMonthCard(FeatureLayer& layer);
 void installMonthCard2(FeatureLayer& layer);
 void installMonthCard2PopPage(FeatureLayer& layer);

@@ -54,6 +54,7 @@ class MonthCard final : public Page {
   }
 
   void onEnter() override {
+    layer().state<MonthCardInUse>().newer = false;
     registerPacket();
     auto request = versioned<oldcard::OPMonthlyCardInfo>(1);
     request.set_adventureid(kAdventureId);

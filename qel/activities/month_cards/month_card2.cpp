@@ -73,6 +73,7 @@ class MonthCard2 final : public MonthCard2Base {
   void onEnter() override {
     state_.unheardPurchase.applyUnheard();
     state_.unheardClaim.applyUnheard();
+    layer().state<MonthCardInUse>().newer = true;
     registerPacket();
     if (!state_.throttle.letsThrough(host())) return ShowPage(kOpeningTab);
     auto request = versioned<OPMonthlyCardInfo>(1);
@@ -183,6 +184,7 @@ void installMonthCard2(FeatureLayer& layer) {
       layer, OPCODE_MONTHLY_CARD_GET_MONTHLYCARD_S, "MonthCard2.unheardPurchase",
       [](FeatureLayer& of) -> auto& { return of.state<MonthCard2State>().unheardPurchase; },
       [](FeatureLayer& of, const OPMonthlyCardBuyRet& push) {
+        if (!of.state<MonthCardInUse>().newer) return;
         of.state<MonthCard2State>().takeCardState(Services(of).host(), push.monthlycard());
         RewardManagerLogic(of).setRewardLogic(push.buyreward());
       });
@@ -190,6 +192,7 @@ void installMonthCard2(FeatureLayer& layer) {
       layer, OPCODE_MONTHLY_CARD_GET_REWARD_S, "MonthCard2.unheardClaim",
       [](FeatureLayer& of) -> auto& { return of.state<MonthCard2State>().unheardClaim; },
       [](FeatureLayer& of, const OPMonthlyCardGetRewardRet& reply) {
+        if (!of.state<MonthCardInUse>().newer) return;
         of.state<MonthCard2State>().takeCardState(Services(of).host(), reply.monthlycard());
         RewardManagerLogic(of).setRewardLogic(reply.userreward());
       });
